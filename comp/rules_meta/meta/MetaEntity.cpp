@@ -1,0 +1,37 @@
+#include "MetaEntity.h"
+
+#include "SchluesselNichtDefiniertException.h"
+
+namespace tarvelrules_33_0 {
+
+MetaEntity::MetaEntity(const std::set<std::string>& schluessel) : schluessel_(&schluessel) {}
+
+const std::set<std::string>& MetaEntity::getSchluessel() const { return *schluessel_; }
+
+const std::string& MetaEntity::getTypName() const {
+    static const std::string name("MetaEntity");
+    return name;
+}
+
+const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
+    pruefeSchluessel(schluessel);
+    auto it = werte_.find(schluessel);
+    if (it != werte_.end()) {
+        return it->second;
+    }
+    static const boost::any leer;
+    return leer;
+}
+
+void MetaEntity::setWert(const std::string& schluessel, const boost::any& wert) {
+    pruefeSchluessel(schluessel);
+    werte_[schluessel] = wert;
+}
+
+void MetaEntity::pruefeSchluessel(const std::string& schluessel) const {
+    if (schluessel_->find(schluessel) == schluessel_->end()) {
+        throw SchluesselNichtDefiniertException(schluessel, this);
+    }
+}
+
+}  // namespace tarvelrules_33_0
