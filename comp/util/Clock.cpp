@@ -1,0 +1,51 @@
+// System clock and the process-wide clock override (Clock.h).
+#include "Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+
+namespace quba::util {
+namespace {
+
+class SystemClock : public IClock {
+ public:
+  LocalDateTime now() const override {
+    using namespace std::chrono;
+    const system_clock::time_point instant = system_clock::now();
+    const auto seconds = floor<std::chrono::seconds>(instant);
+    const std::time_t calendar = system_clock::to_time_t(seconds);
+    std::tm local{};
+    localtime_r(&calendar, &local);
+    LocalDateTime result;
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.hour = local.tm_hour;
+    result.minute = local.tm_min;
+    result.second = local.tm_sec;
+    result.millisecond =
+        static_cast<std::int32_t>(duration_cast<milliseconds>(instant - seconds).count());
+    return result;
+  }
+};
+
+std::atomic<const IClock*> installedClock{nullptr};
+
+}  // namespace
+
+const IClock& systemClock() {
+  static const SystemClock clock;
+  return clock;
+}
+
+const IClock& currentClock() {
+  const IClock* clock = installedClock.load();
+  return clock != nullptr ? *clock : systemClock();
+}
+
+ClockOverride::ClockOverride(const IClock& clock) : previous_(installedClock.exchange(&clock)) {}
+
+ClockOverride::~ClockOverride() { installedClock.store(previous_); }
+
+}  // namespace quba::util

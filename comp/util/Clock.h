@@ -1,0 +1,48 @@
+// The local wall clock, reached only through IClock so that tests put a fixed time in its
+// place. SimpleDate, SimpleTime and QubaDate take their current values from currentClock().
+//
+// The system clock is stateless and thread-safe. A ClockOverride installs a caller-owned
+// clock for the whole process until it goes out of scope; it is meant for tests, which
+// install one at a time and keep the clock alive for the override's life.
+#pragma once
+
+#include <cstdint>
+
+namespace quba::util {
+
+// One reading of the local time, every field from the same instant.
+struct LocalDateTime {
+  std::int32_t year = 0;         // e.g. 2016
+  std::int32_t month = 0;        // 1 to 12
+  std::int32_t day = 0;          // 1 to 31
+  std::int32_t hour = 0;         // 0 to 23
+  std::int32_t minute = 0;       // 0 to 59
+  std::int32_t second = 0;       // 0 to 60 (leap second)
+  std::int32_t millisecond = 0;  // 0 to 999
+};
+
+class IClock {
+ public:
+  virtual ~IClock() = default;
+  // The current local date and time, read once.
+  virtual LocalDateTime now() const = 0;
+};
+
+// The process's real clock: std::chrono::system_clock converted with localtime_r.
+const IClock& systemClock();
+
+// The clock installed by the innermost live ClockOverride, else systemClock().
+const IClock& currentClock();
+
+class ClockOverride {
+ public:
+  explicit ClockOverride(const IClock& clock);
+  ~ClockOverride();
+  ClockOverride(const ClockOverride&) = delete;
+  ClockOverride& operator=(const ClockOverride&) = delete;
+
+ private:
+  const IClock* previous_;
+};
+
+}  // namespace quba::util
