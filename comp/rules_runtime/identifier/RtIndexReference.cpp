@@ -1,0 +1,52 @@
+#include "RtIndexReference.h"
+
+#include "RtInternalIdentifier.h"
+
+#include <utility>
+
+namespace tarvelrules_33_0 {
+
+RtIndexReference::RtIndexReference() : kind_(KEINE) {}
+
+RtIndexReference::RtIndexReference(const RtInternalIdentifier& identifier)
+    : kind_(IDENTIFIER), identifier_(identifier.clone()) {}
+
+RtIndexReference::RtIndexReference(std::string text) : kind_(TEXT), text_(std::move(text)) {}
+
+RtIndexReference::RtIndexReference(const RtIndexReference& other)
+    : kind_(other.kind_), identifier_(other.identifier_ ? other.identifier_->clone() : nullptr),
+      text_(other.text_) {}
+
+RtIndexReference& RtIndexReference::operator=(RtIndexReference other) {
+    swap(other);
+    return *this;
+}
+
+RtIndexReference::RtIndexReference(RtIndexReference&& other) noexcept = default;
+
+RtIndexReference::~RtIndexReference() = default;
+
+void RtIndexReference::swap(RtIndexReference& other) noexcept {
+    std::swap(kind_, other.kind_);
+    identifier_.swap(other.identifier_);
+    text_.swap(other.text_);
+}
+
+bool RtIndexReference::operator<(const RtIndexReference& other) const {
+    if (kind_ != other.kind_) {
+        return kind_ < other.kind_;
+    }
+    if (identifier_ && other.identifier_) {
+        if (*identifier_ < *other.identifier_) {
+            return true;
+        }
+        if (*other.identifier_ < *identifier_) {
+            return false;
+        }
+    } else if (identifier_ || other.identifier_) {
+        return !identifier_;
+    }
+    return text_ < other.text_;
+}
+
+} // namespace tarvelrules_33_0

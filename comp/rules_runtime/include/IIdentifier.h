@@ -1,0 +1,35 @@
+// IIdentifier: a field instance of the form, addressed by a name (unique field name or container
+// path beginning with '/'), a vector of indices and a sub-area number ("usb", -2 for none).
+// This is the form in which identifiers cross component boundaries.
+//
+// Ownership: clone() hands a new heap copy to the caller. Implementations are not thread-safe
+// unless they say so; the accessors return references valid while the object lives unchanged.
+#ifndef TARVELRULES_IIDENTIFIER_H
+#define TARVELRULES_IIDENTIFIER_H
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvelrules_33_0 {
+
+class IIdentifier {
+public:
+    virtual ~IIdentifier();
+
+    virtual const std::string& getName() const = 0;
+    virtual const std::vector<int32_t>& getIndices() const = 0;
+    virtual int32_t getUsb() const = 0;
+    // A new copy of the identifier; the caller owns it.
+    virtual std::unique_ptr<IIdentifier> clone() const = 0;
+};
+
+// Set of identifiers that belong to someone else (ordered by address). Used for the field sets of
+// reports and of application conditions.
+using IdentifierPtrSet = std::set<const IIdentifier*>;
+
+} // namespace tarvelrules_33_0
+
+#endif
