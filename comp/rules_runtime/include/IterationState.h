@@ -3,7 +3,8 @@
 // The index vector holds the sub-area number (usb) first and then one index per
 // dimension; the name is the key of the current index group, empty when there is
 // none. A plain value: copy it freely. Not synchronised; use from one thread.
-#pragma once
+#ifndef TARVELRULES_ITERATIONSTATE_H
+#define TARVELRULES_ITERATIONSTATE_H
 
 #include <cstdint>
 #include <string>
@@ -34,3 +35,5 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
+
+#endif

@@ -1,0 +1,19 @@
+// IndexVectorLess: the key order of maps keyed by index vectors: the shorter vector first,
+// vectors of equal length element by element (signed). Stateless.
+#ifndef TARVELRULES_INDEXVECTORORDER_H
+#define TARVELRULES_INDEXVECTORORDER_H
+
+#include <cstdint>
+#include <vector>
+
+namespace tarvelrules_33_0 {
+
+struct IndexVectorLess {
+    bool operator()(const std::vector<int32_t>& a, const std::vector<int32_t>& b) const {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+
+}  // namespace tarvelrules_33_0
+
+#endif

@@ -1,0 +1,52 @@
+// RtIdentifierTemplateBuilder: the fluent builder generated rules use to make templates:
+//   RtIdentifierTemplateBuilder().name("Kz09_0").isField(1).usb(-2).index(1).index(1).build()
+// Every setter returns the builder. A local object of one rule evaluation; not thread-safe.
+#ifndef TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
+#define TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
+
+#include "IndexRange.h"
+#include "RtIdentifierTemplate.h"
+#include "SemanticIndexTemplate.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvelrules_33_0 {
+
+class RtIdentifierTemplateBuilder {
+public:
+    RtIdentifierTemplateBuilder() = default;
+
+    RtIdentifierTemplateBuilder& name(const std::string& name);
+    // Non-zero for a field name, 0 for a container path.
+    RtIdentifierTemplateBuilder& isField(int32_t flag);
+    RtIdentifierTemplateBuilder& usb(int32_t usb);
+    RtIdentifierTemplateBuilder& usbRange(int32_t from, int32_t to);
+    RtIdentifierTemplateBuilder& index(int32_t index);
+    RtIdentifierTemplateBuilder& indexRange(int32_t from, int32_t to);
+    RtIdentifierTemplateBuilder& semanticText(const std::string& text);
+    RtIdentifierTemplateBuilder& semanticTemplate(const RtIdentifierTemplate& tmpl);
+    RtIdentifierTemplateBuilder& semantic(const SemanticIndexTemplate& semantic);
+    RtIdentifierTemplateBuilder& text(const std::string& text);
+    // Name, usb and index ranges, semantic index and text of the template; field flag from its kind.
+    RtIdentifierTemplateBuilder& fromTemplate(const RtIdentifierTemplate& tmpl);
+    // Every index range whose from is -1 becomes (value, value).
+    RtIdentifierTemplateBuilder& resolveIterationIndex(int32_t value);
+
+    // A new template that always carries a semantic index (kind 0 when none was set); kind
+    // FELD when the field flag is non-zero, else CONTAINER.
+    RtIdentifierTemplate build() const;
+
+private:
+    std::string name_;
+    IndexRange usb_;
+    std::vector<IndexRange> indexRanges_;
+    SemanticIndexTemplate semantic_;
+    int32_t isField_ = 0;
+    std::string text_;
+};
+
+}  // namespace tarvelrules_33_0
+
+#endif

@@ -1,0 +1,91 @@
+#include "TemplateIteration.h"
+
+#include "Evaluability.h"
+#include "IndexIterator.h"
+#include "IndexMask.h"
+#include "RtIdentifierTemplate.h"
+#include "TemplateCursor.h"
+#include "ValidationState.h"
+
+#include <utility>
+
+namespace tarvelrules_33_0 {
+
+TemplateIteration::TemplateIteration(const RtIdentifierTemplate& tmpl, const IterationState& state)
+    : name_(tmpl.getName()),
+      iteration_(IndexIteration::fromTemplate(tmpl, state)),
+      isField_(tmpl.isField()),
+      semantic_(tmpl.getSemantic() ? *tmpl.getSemantic() : SemanticIndexTemplate()),
+      text_(tmpl.getText()),
+      state_(state) {}
+
+TemplateIteration::TemplateIteration(const RtInternalIdentifier& identifier, const IterationState& state)
+    : name_(identifier.getName()),
+      iteration_(IndexIteration::fromIdentifier(identifier, state)),
+      isField_(name_.empty() || name_[0] != '/'),
+      semantic_(SemanticIndexTemplate::fromReferenceContent(identifier.getReference())),
+      text_(identifier.getText()),
+      state_(state) {}
+
+void TemplateIteration::swap(TemplateIteration& other) noexcept {
+    std::swap(name_, other.name_);
+    std::swap(iteration_, other.iteration_);
+    std::swap(isField_, other.isField_);
+    std::swap(semantic_, other.semantic_);
+    std::swap(text_, other.text_);
+    std::swap(state_, other.state_);
+}
+
+RtInternalIdentifier TemplateIteration::firstInstance() const {
+    const RtIndexReference reference = semanticReference();
+    const IterationState first = iteration_.iterator().next();
+    return RtInternalIdentifier::fromIterationState(name_, first.getIndices(), first.getName(), text_, reference);
+}
+
+TemplateCursor TemplateIteration::cursor() const { return TemplateCursor(*this); }
+
+bool TemplateIteration::spansDimension(std::size_t position) const {
+    return position < size() && iteration_.getLower()[position] < iteration_.getUpper()[position];
+}
+
+bool TemplateIteration::clampFirst(const ValidationState& run) {
+    return size() > 0 && clampUpper(0, run.maxIndex(0));
+}
+
+bool TemplateIteration::clampLast(const ValidationState& run) {
+    return size() > 0 && clampUpper(size() - 1, run.hoechsteZeile());
+}
+
+bool TemplateIteration::clampMasked(const ValidationState& run, const IndexMask& mask, std::size_t firstPosition) {
+    bool lowered = false;
+    std::size_t end = size();
+    if (isField_ && end > 0) {
+        --end;  // the last dimension of a field is its line, bounded by the maximum field index
+        if (mask.lastIsSet()) lowered = clampLast(run);
+    }
+    for (std::size_t p = firstPosition; p < end; ++p) {
+        if (mask.test(p) && clampUpper(p, run.maxIndex(static_cast<int32_t>(p)))) lowered = true;
+    }
+    return lowered;
+}
+
+bool TemplateIteration::isUndecidable(const ValidationState& run) const {
+    const auto& table = run.getRelevanzTabelle();
+    const auto entry = table.find(name_);
+    if (entry == table.end()) return true;
+    for (const RtInternalIdentifier& relevant : entry->second) {
+        const auto& indices = relevant.getIndices();
+        if (spansDimension(0) && relevant.getUsb() != 0) return true;
+        for (std::size_t k = 0; k < indices.size(); ++k) {
+            if (indices[k] != 0 && spansDimension(k + 1)) return true;
+        }
+    }
+    // A template without instances reads nothing, so only its semantic index can make it
+    // undecidable.
+    if (iteration_.iterator().hasNext() && !isEvaluable(run, firstInstance())) return true;
+    if (semantic_.getKind() == SemanticIndexTemplate::TEMPLATE)
+        return TemplateIteration(semantic_.getTemplate(), state_).isUndecidable(run);
+    return false;
+}
+
+}  // namespace tarvelrules_33_0

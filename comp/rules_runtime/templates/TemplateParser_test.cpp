@@ -1,0 +1,133 @@
+#include "MapBuilder.h"
+#include "RtIdentifierTemplateBuilder.h"
+#include "TemplateParser.h"
+#include "VectorBuilder.h"
+
+#include <boost/lexical_cast.hpp>
+#include <gtest/gtest.h>
+
+namespace tarvelrules_33_0 {
+namespace {
+
+TEST(TemplateParser, PlaceholderWithFourFixedIndices) {
+    const RtIdentifierTemplate t = parseTemplate("Kz09_0@-2@1@1@1@1");
+    EXPECT_EQ(t.getName(), "Kz09_0");
+    EXPECT_EQ(t.getUsb(), IndexRange(-2, -2));
+    EXPECT_EQ(t.getIndexRanges(), std::vector<IndexRange>(4, IndexRange(1, 1)));
+    EXPECT_EQ(t.getKind(), RtIdentifierTemplate::CONTAINER);
+    ASSERT_NE(t.getSemantic(), nullptr);
+    EXPECT_EQ(t.getSemantic()->getKind(), SemanticIndexTemplate::KEINE);
+    EXPECT_EQ(t.getText(), "");
+}
+
+TEST(TemplateParser, IterationTokenRangeKeyTextAndQuotedGroup) {
+    const RtIdentifierTemplate t = parseTemplate("  Feld@-2@e@1-3 ->Schluessel#\"Gruppe\"");
+    EXPECT_EQ(t.getName(), "Feld");
+    EXPECT_EQ(t.getUsb(), IndexRange(-2, -2));
+    EXPECT_EQ(t.getIndexRanges(), (std::vector<IndexRange>{{-1, -1}, {1, 3}}));
+    EXPECT_EQ(t.getText(), "Schluessel");
+    ASSERT_NE(t.getSemantic(), nullptr);
+    EXPECT_EQ(t.getSemantic()->getKind(), SemanticIndexTemplate::REFERENZ);
+    EXPECT_TRUE(t.getSemantic()->getReference().isText());
+    EXPECT_EQ(t.getSemantic()->getReference().getText(), "Gruppe");
+}
+
+TEST(TemplateParser, SpecialTokensAndSemanticTemplate) {
+    const RtIdentifierTemplate t = parseTemplate("/A/B@-4@-6@7#Key@-2@e@1");
+    EXPECT_EQ(t.getUsb(), IndexRange(-4, -4));
+    EXPECT_EQ(t.getIndexRanges(), (std::vector<IndexRange>{{-6, -6}, {7, 7}}));
+    ASSERT_EQ(t.getSemantic()->getKind(), SemanticIndexTemplate::TEMPLATE);
+    const RtIdentifierTemplate& key = t.getSemantic()->getTemplate();
+    EXPECT_EQ(key.getName(), "Key");
+    EXPECT_EQ(key.getIndexRanges(), (std::vector<IndexRange>{{-1, -1}, {1, 1}}));
+}
+
+TEST(TemplateParser, SemanticIndexTexts) {
+    struct Case {
+        const char* text;
+        int32_t kind;
+        const char* reference;
+    };
+    const Case cases[] = {{"", SemanticIndexTemplate::REFERENZ, ""},
+                          {"\"", SemanticIndexTemplate::REFERENZ, ""},
+                          {"\"K\"", SemanticIndexTemplate::REFERENZ, "K"},
+                          {"F@-2@1", SemanticIndexTemplate::TEMPLATE, ""}};
+    for (const Case& c : cases) {
+        const SemanticIndexTemplate s = parseSemanticIndex(c.text);
+        EXPECT_EQ(s.getKind(), c.kind) << c.text;
+        EXPECT_EQ(s.getReference().getText(), c.reference) << c.text;
+    }
+}
+
+TEST(TemplateParser, TokensThatAreNotNumbersFail) {
+    for (const char* text : {"F@x", "F@-2@1-", "F@-3", "F@1@"}) {
+        EXPECT_THROW(parseTemplate(text), boost::bad_lexical_cast) << text;
+    }
+}
+
+TEST(TemplateBuilder, KindFollowsTheFieldFlag) {
+    const RtIdentifierTemplate field = RtIdentifierTemplateBuilder().name("F").isField(1).usb(-2).index(1).build();
+    const RtIdentifierTemplate container = RtIdentifierTemplateBuilder().name("/A").usb(-2).build();
+    EXPECT_EQ(field.getKind(), RtIdentifierTemplate::FELD);
+    EXPECT_TRUE(field.isField());
+    EXPECT_EQ(container.getKind(), RtIdentifierTemplate::CONTAINER);
+    EXPECT_TRUE(RtIdentifierTemplate().isEmpty());
+    EXPECT_EQ(RtIdentifierTemplate().getSemantic(), nullptr);
+}
+
+TEST(TemplateBuilder, FromTemplateAndResolvedIterationIndex) {
+    const RtIdentifierTemplate source = RtIdentifierTemplateBuilder()
+                                            .name("F")
+                                            .isField(1)
+                                            .usbRange(1, 3)
+                                            .index(-1)
+                                            .indexRange(2, 4)
+                                            .semanticText("G")
+                                            .text("T")
+                                            .build();
+    const RtIdentifierTemplate copy = RtIdentifierTemplateBuilder().fromTemplate(source).build();
+    EXPECT_EQ(copy, source);
+    const RtIdentifierTemplate resolved =
+        RtIdentifierTemplateBuilder().fromTemplate(source).resolveIterationIndex(5).build();
+    EXPECT_EQ(resolved.getUsb(), IndexRange(1, 3));
+    EXPECT_EQ(resolved.getIndexRanges(), (std::vector<IndexRange>{{5, 5}, {2, 4}}));
+    EXPECT_EQ(resolved.getSemantic()->getReference().getText(), "G");
+}
+
+TEST(TemplateBuilder, CopiesOwnTheirSemanticIndex) {
+    RtIdentifierTemplate a = RtIdentifierTemplateBuilder()
+                                 .name("F")
+                                 .semanticTemplate(RtIdentifierTemplateBuilder().name("K").index(1).build())
+                                 .build();
+    RtIdentifierTemplate b = a;
+    EXPECT_NE(a.getSemantic(), b.getSemantic());
+    EXPECT_EQ(a, b);
+    a = RtIdentifierTemplate();
+    EXPECT_EQ(b.getSemantic()->getTemplate().getName(), "K");
+}
+
+TEST(TemplateOrder, AbsentSemanticFirstThenTextThenKind) {
+    const RtIdentifierTemplate withSemantic = RtIdentifierTemplateBuilder().name("F").build();
+    const RtIdentifierTemplate plain("F", IndexRange(), {}, nullptr, "", RtIdentifierTemplate::CONTAINER);
+    EXPECT_LT(plain, withSemantic);
+    EXPECT_FALSE(withSemantic < plain);
+    EXPECT_LT(RtIdentifierTemplateBuilder().name("F").text("a").build(),
+              RtIdentifierTemplateBuilder().name("F").text("b").build());
+    EXPECT_LT(RtIdentifierTemplateBuilder().name("F").index(1).build(),
+              RtIdentifierTemplateBuilder().name("F").index(1).index(0).build());
+}
+
+TEST(TemplateCollections, MapKeysDifferingOnlyInTextAreDistinct) {
+    MapBuilder<RtIdentifierTemplate, RtIdentifierTemplate> map;
+    const RtIdentifierTemplate member = RtIdentifierTemplateBuilder().name("M").build();
+    map.put(RtIdentifierTemplateBuilder().name("K").text("a").build(), {member});
+    map.put(RtIdentifierTemplateBuilder().name("K").text("b").build(), {member, member});
+    EXPECT_EQ(map.get().size(), 2u);
+
+    VectorBuilder<RtIdentifierTemplate> vector(2);
+    vector.add(member).add(member);
+    EXPECT_EQ(vector.get().size(), 2u);
+}
+
+}  // namespace
+}  // namespace tarvelrules_33_0
