@@ -36,6 +36,10 @@ bool isEvaluable(const ValidationState& run, const RtInternalIdentifier& identif
     if (reference.isNone()) return passesSimpleTest(run, identifier);
     if (reference.isIdentifier() && reference.getIdentifier() && !passesSimpleTest(run, *reference.getIdentifier()))
         return false;
+    // Only an index -4 is bound through the reference; without one the identifier stands alone.
+    const auto& indices = identifier.getIndices();
+    if (std::find(indices.begin(), indices.end(), IndexKonstante::REFERENZ) == indices.end())
+        return passesSimpleTest(run, identifier);
     const RtInternalIdentifier keyField = run.resolveReference(run.groupIdentifier(identifier));
     if (!passesSimpleTest(run, keyField)) return false;
     const RtInternalIdentifier resolved = run.resolveReference(identifier);
@@ -44,9 +48,9 @@ bool isEvaluable(const ValidationState& run, const RtInternalIdentifier& identif
     // field was excluded or, in a partial validation, no instance of it is relevant.
     if (run.isGroupMarked(keyField)) return false;
     if (run.isPartialValidation()) {
-        const auto& indices = keyField.getIndices();
-        if (indices.size() >= 2) {
-            RtInternalIdentifier anyGroup = keyField.withIndex(indices.size() - 2, IndexKonstante::BELIEBIG);
+        const auto& keyIndices = keyField.getIndices();
+        if (keyIndices.size() >= 2) {
+            RtInternalIdentifier anyGroup = keyField.withIndex(keyIndices.size() - 2, IndexKonstante::BELIEBIG);
             anyGroup.setUsb(IndexKonstante::KEINE);
             if (!isRelevant(run, anyGroup)) return false;
         }
