@@ -1,0 +1,82 @@
+// KXMLNutzdatenHandler: the SAX2 content and error handler of one K-XML read. Every leaf element
+// becomes one value in the result's IDaten, named by its element path and indexed by the
+// occurrence of every path step within its parent instance. The root's "art" and "version"
+// attributes go to the control information, the entries of a Zusatzdaten element to the result's
+// Zusatzdaten map, "alias" attributes (optionally) to the alias data. Attribute errors are added
+// to the error list and reading goes on.
+//
+// Lives for one parse; not thread-safe. It owns nothing of the result: the targets of the
+// XMLReaderErgebnis (SteuerungsInformation and Daten must not be null), the logger and the error list must outlive it. Throws SaxAbbruch when the
+// nesting exceeds GehaerteterSaxParser::MAX_ELEMENTTIEFE.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "ILogger.h"
+#include "UniversalStringTranscoder.h"
+#include "XMLReaderErgebnis.h"
+#include "XMLReaderFehler.h"
+
+namespace tarvelrules_33_0 {
+
+class KXMLNutzdatenHandler : public xercesc::DefaultHandler {
+public:
+    // logger must not be null; fehler may be.
+    KXMLNutzdatenHandler(const XMLReaderErgebnis& ergebnis, ILogger& logger,
+                         std::vector<XMLReaderFehler>* fehler, bool mitWurzelelement, bool utf8);
+
+    KXMLNutzdatenHandler(const KXMLNutzdatenHandler&) = delete;
+    KXMLNutzdatenHandler& operator=(const KXMLNutzdatenHandler&) = delete;
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname,
+                      const XMLCh* const qname, const xercesc::Attributes& attrs) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                    const XMLCh* const qname) override;
+
+    void warning(const xercesc::SAXParseException& exc) override;
+    void error(const xercesc::SAXParseException& exc) override;
+    void fatalError(const xercesc::SAXParseException& exc) override;
+
+    // A parser message in the output encoding; characters it cannot represent become '?'.
+    std::string meldungsText(const XMLCh* text) const;
+
+private:
+    // One counted element that is open: its occurrence index within its parent instance, the
+    // length of the path text up to and including it, and the occurrence counters of its
+    // children, so that every new instance numbers its children from 1 again.
+    struct Ebene {
+        int32_t index = 0;
+        std::size_t pfadLaenge = 0;
+        std::map<std::string, int32_t> kinder;
+    };
+
+    void wurzelAttribute(const std::string& lokalerName, const xercesc::Attributes& attrs);
+    void elementAttribute(const XMLCh* localname, const xercesc::Attributes& attrs);
+    void meldeFehler(const char* code, const char* textUtf8);
+    void speichereWert();
+
+    XMLReaderErgebnis ergebnis_;
+    ILogger& logger_;
+    std::vector<XMLReaderFehler>* fehler_;
+    const bool mitWurzelelement_;
+    UniversalStringTranscoder transcoder_;
+
+    bool erstesElement_ = true;
+    bool elementOffen_ = false;
+    int tiefe_ = 0;           // all open elements
+    int zusatzTiefe_ = 0;     // open elements from Zusatzdaten on; > 0 inside it
+    std::string pfadText_;    // "/e1/.../ek" of the counted open elements
+    Ebene wurzelEbene_;       // counts the top-level elements when the root is not counted
+    std::vector<Ebene> ebenen_;
+    std::vector<int32_t> indices_;
+    std::string alias_;
+    std::string zusatzName_;
+    std::string zeichen_;
+};
+
+}  // namespace tarvelrules_33_0
