@@ -1,7 +1,9 @@
 // IndexIteration: a lower and an upper bound per dimension (dimension 0 is the usb) whose
 // index tuples an IndexIterator enumerates like an odometer, the last dimension fastest.
 // The first dimension whose lower bound is -6 runs over the keys of index groups instead of
-// numbers. Large index spaces can be walked through the run's register of existing prefixes.
+// numbers (the iteration's name alone when it is set, else the keys its group source gives;
+// with neither there is no tuple). Large index spaces can be walked through the run's
+// register of existing prefixes.
 //
 // A value type. The group source and the prefix register are not owned; they must outlive the
 // iteration and every iterator made from it. Not thread-safe.
