@@ -1,0 +1,219 @@
+// The XPath reader's driver (XmlReader.h): sets up parser and handlers, runs the
+// progressive parse step by step and turns what it ends with into a result set.
+#include "xml/XmlReader.h"
+
+#include <new>
+#include <stdexcept>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "xml/WrongEncodingException.h"
+#include "xml/XmlEncodingHandler.h"
+#include "xml/XmlParseState.h"
+#include "xml/XmlProlog.h"
+#include "xml/XmlReaderHandler.h"
+#include "xml/XmlReaderHandlerException.h"
+#include "xml/XmlReaderParser.h"
+
+namespace quba::util::xml {
+
+using namespace xercesc;
+
+namespace {
+
+// Takes the read's handlers off the parser again when the read ends, however it ends, so
+// that a kept parser never points at handlers that are gone.
+class HandlerInstallation {
+ public:
+  HandlerInstallation(SAX2XMLReader& parser, XmlReaderHandler& handler,
+                      XmlEncodingHandler& encodingHandler)
+      : parser_(parser), encodingHandler_(encodingHandler) {
+    parser_.setContentHandler(&handler);
+    parser_.setErrorHandler(&handler);
+    parser_.setLexicalHandler(&handler);
+    parser_.setEntityResolver(&handler);
+    parser_.installAdvDocHandler(&encodingHandler_);
+  }
+  ~HandlerInstallation() {
+    parser_.removeAdvDocHandler(&encodingHandler_);
+    parser_.setContentHandler(nullptr);
+    parser_.setErrorHandler(nullptr);
+    parser_.setLexicalHandler(nullptr);
+    parser_.setEntityResolver(nullptr);
+  }
+  HandlerInstallation(const HandlerInstallation&) = delete;
+  HandlerInstallation& operator=(const HandlerInstallation&) = delete;
+
+ private:
+  SAX2XMLReader& parser_;
+  XmlEncodingHandler& encodingHandler_;
+};
+
+// A document type declaration is refused before the parser sees any of it. (The parser
+// reports one without internal subset and external id to no handler.)
+void refuseDoctype(const XmlParseState& state) {
+  const std::size_t at = findDoctype(state.input, state.inputLength);
+  if (at == state.inputLength) return;
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (state.input[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  throw SAXParseException(transcodeFromString(kDoctypeRefused, state.transcoder).get(),
+                          nullptr, nullptr, line, column);
+}
+
+// Runs the parse steps of one read; returns the result of the last one.
+bool parseSteps(XmlParseState& state, XmlReaderHandler& handler, bool startsParse,
+                const XmlEncodingHandler& encodingHandler) {
+  bool more = state.moreToCome;
+  if (startsParse) {
+    refuseDoctype(state);
+    more = state.parser->parseFirst(*state.source, state.scanToken);
+    state.declaredEncoding = encodingHandler.getDeclaredEncoding();
+  }
+  while (more) {
+    state.tokenStart = static_cast<std::size_t>(state.parser->getSrcOffset());
+    handler.setTokenStart(state.tokenStart);
+    more = state.parser->parseNext(state.scanToken);
+    if (handler.isStopRequested()) break;
+  }
+  return more;
+}
+
+std::string parserMessage(const XMLCh* message, const XmlParseState& state) {
+  return "\"" + transcodeToString(message, state.transcoder) + "\"";
+}
+
+XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
+                  const std::string& stopXPath, XmlParseState& state,
+                  const std::string& expectedEncoding) {
+  if (state.failedCode != 0) {
+    return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false);
+  }
+  const bool startsParse = !state.parser;
+  if (!startsParse && (input != state.input || length != state.inputLength)) {
+    return XmlResultSet::errorOnly(
+        XmlResultSet::kReaderError,
+        "Ein fortgesetztes Lesen muss dieselben XML-Daten erhalten wie das erste", false);
+  }
+  XmlReaderHandler handler(input, length, root, stopXPath, state);
+  if (startsParse) {
+    state.parser = createReaderParser(state.securityManager);
+    state.source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(input),
+                                                       length, "XML Document", false);
+    if (!expectedEncoding.empty()) {
+      state.source->setEncoding(transcodeFromString(expectedEncoding.c_str(), state.transcoder).get());
+    }
+    state.input = input;
+    state.inputLength = length;
+  }
+  XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
+  HandlerInstallation installation(*state.parser, handler, encodingHandler);
+
+  XmlResultSet result = XmlResultSet::errorOnly(XmlResultSet::kOk, std::string(), false);
+  // A read that ends by an exception not caught below leaves the parse unusable too.
+  state.failedCode = XmlResultSet::kReaderError;
+  state.failedMessage = "Das fruehere Lesen dieser XML-Daten ist abgebrochen";
+  try {
+    state.moreToCome = parseSteps(state, handler, startsParse, encodingHandler);
+    state.failedCode = 0;
+    state.failedMessage.clear();
+    return XmlResultSet::readResult(handler.takeColumns(), state.declaredEncoding,
+                                    encodingHandler.isEncodingDeclared());
+  } catch (const OutOfMemoryException&) {
+    throw std::bad_alloc();
+  } catch (const XMLException& e) {
+    result = XmlResultSet::errorOnly(
+        XmlResultSet::kParserError,
+        "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(e.getCode()) +
+            " Nachricht: " + parserMessage(e.getMessage(), state),
+        encodingHandler.isEncodingDeclared());
+  } catch (const SAXParseException& e) {
+    std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " +
+                          std::to_string(e.getLineNumber()) + " Spalte " +
+                          std::to_string(e.getColumnNumber()) +
+                          ". Nachricht: " + parserMessage(e.getMessage(), state);
+    const bool declared = encodingHandler.isEncodingDeclared();
+    result = handler.hasColumns()
+                 ? XmlResultSet::readResultWithError(XmlResultSet::kNotWellFormed, message,
+                                                     handler.takeColumns(),
+                                                     state.declaredEncoding, declared)
+                 : XmlResultSet::errorOnly(XmlResultSet::kNotWellFormed, message, declared);
+  } catch (const WrongEncodingException& e) {
+    result = XmlResultSet::errorOnly(XmlResultSet::kEncodingError, e.what(),
+                                     encodingHandler.isEncodingDeclared());
+  } catch (const XmlReaderHandlerException& e) {
+    result = XmlResultSet::errorOnly(XmlResultSet::kReaderError, e.what(),
+                                     encodingHandler.isEncodingDeclared());
+  }
+  state.failedCode = result.getErrorCode();
+  state.failedMessage = result.getErrorMessage();
+  return result;
+}
+
+template <typename Take>
+std::string readFirst(const char* input, std::size_t length, const std::string& xpath,
+                      Take take) {
+  XmlQuery root;
+  const int index = root.addChild(XmlQuery(xpath, 1));
+  const XmlResultSet result = readXml(input, length, root, std::string(), nullptr, std::string());
+  const std::string prefix = "Fehler beim Lesen der XML-Daten (XPath: " + xpath + "): ";
+  if (result.hasError() && !result.hasValue(static_cast<std::size_t>(index))) {
+    throw std::runtime_error(prefix + result.getErrorMessage());
+  }
+  try {
+    return take(result, static_cast<std::size_t>(index));
+  } catch (const XmlResultSet::ParseException& e) {
+    throw std::runtime_error(prefix + e.what());
+  }
+}
+
+}  // namespace
+
+XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root,
+                     const std::string& expectedEncoding) {
+  return readXml(input, length, root, std::string(), nullptr, expectedEncoding);
+}
+
+XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root,
+                     const std::string& stopXPath, XmlParseStateHolder* holder,
+                     const std::string& expectedEncoding) {
+  if (holder != nullptr) {
+    return read(input, length, root, stopXPath, holder->getState(), expectedEncoding);
+  }
+  XmlParseState state;
+  return read(input, length, root, stopXPath, state, expectedEncoding);
+}
+
+std::string readXmlValue(const char* input, std::size_t length, const std::string& xpath) {
+  return readFirst(input, length, xpath, [](const XmlResultSet& result, std::size_t index) {
+    return result.getValue(index);
+  });
+}
+
+std::string readXmlValue(const std::string& input, const std::string& xpath) {
+  return readXmlValue(input.data(), input.size(), xpath);
+}
+
+std::string readXmlRawValue(const char* input, std::size_t length, const std::string& xpath) {
+  return readFirst(input, length, xpath, [](const XmlResultSet& result, std::size_t index) {
+    const char* start = nullptr;
+    std::size_t rawLength = 0;
+    return result.getRawValue(index, start, rawLength) ? std::string(start, rawLength)
+                                                       : std::string();
+  });
+}
+
+std::string readXmlRawValue(const std::string& input, const std::string& xpath) {
+  return readXmlRawValue(input.data(), input.size(), xpath);
+}
+
+}  // namespace quba::util::xml

@@ -1,0 +1,247 @@
+// SAX2 handler of the XPath reader (XmlReaderHandler.h).
+#include "xml/XmlReaderHandler.h"
+
+#include <cstring>
+#include <string_view>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+#include "xml/XmlReaderHandlerException.h"
+
+namespace quba::util::xml {
+
+using namespace xercesc;
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
+                                   const std::string& stopXPath, XmlParseState& state)
+    : input_(input), length_(length), state_(state), tokenStart_(state.tokenStart) {
+  compileQuery(root, root_);
+  stopPath_ = parseXPath(stopXPath);
+  allLimited_ = allNodesLimited(root_);
+  rootColumn_.xpath = root_.xpath;
+  root_.current = &rootColumn_;
+}
+
+void XmlReaderHandler::setTokenStart(std::size_t offset) { tokenStart_ = checkedOffset(offset); }
+
+XmlResultRow XmlReaderHandler::takeColumns() {
+  if (rootColumn_.subResults.empty()) return XmlResultRow();
+  return std::move(*rootColumn_.subResults.front());
+}
+
+void XmlReaderHandler::refuse(const char* message) const {
+  if (state_.locator != nullptr) {
+    throw SAXParseException(transcodeFromString(message, state_.transcoder).get(),
+                            *state_.locator);
+  }
+  throw SAXParseException(transcodeFromString(message, state_.transcoder).get(), nullptr,
+                          nullptr, 0, 0);
+}
+
+std::size_t XmlReaderHandler::checkedOffset(std::size_t offset) const {
+  if (offset > length_) {
+    throw XmlReaderHandlerException("Position " + std::to_string(offset) +
+                                    " liegt ausserhalb der XML-Daten (Laenge " +
+                                    std::to_string(length_) + ")");
+  }
+  return offset;
+}
+
+std::size_t XmlReaderHandler::sourceOffset() const {
+  return checkedOffset(static_cast<std::size_t>(state_.parser->getSrcOffset()));
+}
+
+// Element and attribute names are almost always ASCII: copy those units directly and
+// leave the transcoder to the rest.
+const std::string& XmlReaderHandler::nameOf(const XMLCh* text) {
+  name_.clear();
+  if (text == nullptr) return name_;
+  for (const XMLCh* p = text; *p != 0; ++p) {
+    if (*p >= 128) {
+      name_ = transcodeToString(text, state_.transcoder);
+      return name_;
+    }
+    name_ += static_cast<char>(*p);
+  }
+  return name_;
+}
+
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname,
+                                    const XMLCh* const, const Attributes& attrs) {
+  if (state_.openElements.size() >= kMaxDepth) {
+    refuse("Die XML-Daten sind zu tief verschachtelt");
+  }
+  const std::string& name = nameOf(localname);
+  const std::int32_t position = state_.siblings.next(name);
+  state_.siblings.push();
+  state_.pushStep(name, position, XPathStep::kElement);
+  state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_});
+
+  // The namespace level is opened in every case, so that the element's end closes its
+  // own level even when a later read goes on after a stop here.
+  if (!stopPath_.empty() && matchXPath(stopPath_, state_.position()) == kFullMatch) {
+    stopRequested_ = true;
+  } else if (attrs.getLength() > 0 && root_.hasAttributeSteps) {
+    matchAttributes(attrs);
+  }
+  state_.namespaceLevels.emplace_back();
+}
+
+// The parser gives no positions of attribute values, so they are found in the start tag:
+// after the element name, each attribute in the parser's order is its name, "=" and a
+// quoted value. Any XML blank separates. When the scan does not find a value, that
+// attribute and the ones after it are not recorded.
+bool XmlReaderHandler::matchAttributes(const Attributes& attrs) {
+  const char* const end = input_ + length_;
+  const char* p = input_ + tokenStart_;
+  p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+  if (p == nullptr) return true;
+  ++p;
+  while (p != end && !isBlank(*p) && *p != '>' && *p != '/') ++p;
+  for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+    while (p != end && isBlank(*p)) ++p;
+    while (p != end && !isBlank(*p) && *p != '=') ++p;
+    while (p != end && *p != '"' && *p != '\'') ++p;
+    if (p == end || p + 1 == end) return true;
+    const char quote = *p++;
+    const auto* close =
+        static_cast<const char*>(std::memchr(p, quote, static_cast<std::size_t>(end - p)));
+    if (close == nullptr) return true;
+    state_.pushStep(nameOf(attrs.getLocalName(i)), -1, XPathStep::kAttribute);
+    record(static_cast<std::size_t>(p - input_), static_cast<std::size_t>(close - p), 0, 0);
+    state_.popStep();
+    if (stopRequested_) return false;
+    p = close + 1;
+  }
+  return true;
+}
+
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+  if (state_.openElements.empty()) return;
+  const XmlOpenElement open = state_.openElements.back();
+  if (state_.namespaceLevels.size() > 1) state_.namespaceLevels.pop_back();
+  const std::size_t valueLength = tokenStart_ > open.valueStart ? tokenStart_ - open.valueStart : 0;
+  const std::size_t elementEnd = sourceOffset();
+  const std::size_t elementLength =
+      elementEnd > open.elementStart ? elementEnd - open.elementStart : 0;
+  record(open.valueStart, valueLength, open.elementStart, elementLength);
+  state_.openElements.pop_back();
+  state_.popStep();
+  state_.siblings.pop();
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+  const std::string key = transcodeToString(prefix, state_.transcoder);
+  state_.namespaceLevels.back()[key] = transcodeToString(uri, state_.transcoder);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+  state_.namespaceLevels.back().erase(transcodeToString(prefix, state_.transcoder));
+}
+
+void XmlReaderHandler::setDocumentLocator(const Locator* const locator) {
+  state_.locator = locator;
+}
+
+void XmlReaderHandler::fatalError(const SAXParseException& e) { throw SAXParseException(e); }
+
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+  refuse(kDoctypeRefused);
+}
+
+InputSource* XmlReaderHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
+  refuse("Externe Entitaeten werden nicht geladen");
+}
+
+void XmlReaderHandler::record(std::size_t valueStart, std::size_t valueLength,
+                              std::size_t elementStart, std::size_t elementLength) {
+  if (valueStart > length_ || valueLength > length_ - valueStart || elementStart > length_ ||
+      elementLength > length_ - elementStart) {
+    throw XmlReaderHandlerException("Bereich liegt ausserhalb der XML-Daten");
+  }
+  if (recordMatch(root_, valueStart, valueLength, elementStart, elementLength) && allLimited_ &&
+      allFull(root_)) {
+    stopRequested_ = true;
+  }
+}
+
+bool XmlReaderHandler::recordMatch(CompiledXmlQuery& node, std::size_t valueStart,
+                                   std::size_t valueLength, std::size_t elementStart,
+                                   std::size_t elementLength) {
+  bool recorded = false;
+  for (CompiledXmlQuery& child : node.children) {
+    const XPathMatch match = matchXPath(child.steps, state_.position());
+    if (match == kBelowMatch) {
+      recorded = recordMatch(child, valueStart, valueLength, elementStart, elementLength) ||
+                 recorded;
+      continue;
+    }
+    if (match != kFullMatch) continue;
+    XmlResultColumn* column = child.current ? child.current : openColumn(child);
+    if (column != nullptr && column->values.size() < child.limit) {
+      column->values.push_back(XmlRange{input_ + valueStart, valueLength});
+      column->namespaceMaps.push_back(state_.namespaceLevels.back());
+      column->elementRanges.push_back(XmlRange{input_ + elementStart, elementLength});
+      if (!child.children.empty() && column->values.size() > column->subResults.size()) {
+        column->subResults.push_back(std::make_shared<XmlResultRow>(child.children.size()));
+      }
+      recorded = true;
+    }
+    // The match is over, recorded or not: the next match of a descendant belongs to the
+    // next match of this node.
+    if (!child.children.empty()) {
+      for (CompiledXmlQuery& grandChild : child.children) clearCurrentColumns(grandChild);
+      child.current = nullptr;
+    }
+  }
+  return recorded;
+}
+
+// Opens the column of `node` in the row of the match now in progress of each ancestor.
+// A match of an ancestor beyond its limit gets no row: what lies inside it is not
+// recorded, so every row belongs to a recorded match.
+XmlResultColumn* XmlReaderHandler::openColumn(CompiledXmlQuery& node) {
+  CompiledXmlQuery* anchor = node.parent;
+  while (anchor->current == nullptr) anchor = anchor->parent;
+  // Walk down from the anchor along the chain of ancestors to `node`.
+  std::vector<CompiledXmlQuery*> chain;
+  for (CompiledXmlQuery* n = &node; n != anchor; n = n->parent) chain.push_back(n);
+  CompiledXmlQuery* parent = anchor;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    XmlResultColumn& parentColumn = *parent->current;
+    const bool reuseLast = parent == anchor && !parentColumn.subResults.empty();
+    if (!reuseLast) {
+      if (parent->parent != nullptr && parentColumn.values.size() >= parent->limit) {
+        return nullptr;
+      }
+      parentColumn.subResults.push_back(std::make_shared<XmlResultRow>(parent->children.size()));
+    }
+    CompiledXmlQuery& child = **it;
+    child.current = &(*parentColumn.subResults.back())[child.position];
+    child.current->xpath = child.xpath;
+    parent = &child;
+  }
+  return node.current;
+}
+
+void XmlReaderHandler::clearCurrentColumns(CompiledXmlQuery& node) {
+  node.current = nullptr;
+  for (CompiledXmlQuery& child : node.children) clearCurrentColumns(child);
+}
+
+bool XmlReaderHandler::allFull(const CompiledXmlQuery& node) {
+  for (const CompiledXmlQuery& child : node.children) {
+    if (child.current == nullptr || child.current->values.size() < child.limit) return false;
+    if (!allFull(child)) return false;
+  }
+  return true;
+}
+
+}  // namespace quba::util::xml

@@ -1,0 +1,87 @@
+// SAX2 handler of the XPath reader: follows the current position in the document,
+// records the matches of the compiled query into result columns, refuses a DOCTYPE and
+// every external entity, bounds the element depth, and asks the driver to stop at the
+// stop XPath or once every limited query node is full.
+//
+// Private to the reader. Made for one read; keeps its position in the given parse state
+// (which must outlive it) so that a later read with the same state goes on from there.
+// Holds the input pointer without owning it. Not thread-safe.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "xml/CompiledXmlQuery.h"
+#include "xml/XmlParseState.h"
+#include "xml/XmlQuery.h"
+
+namespace quba::util::xml {
+
+// The message of a refused document type declaration.
+inline constexpr const char* kDoctypeRefused =
+    "Eine DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt";
+
+class XmlReaderHandler : public xercesc::DefaultHandler {
+ public:
+  // Compiles `root` and `stopXPath`; throws boost::bad_lexical_cast for a bad position.
+  XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
+                   const std::string& stopXPath, XmlParseState& state);
+  XmlReaderHandler(const XmlReaderHandler&) = delete;
+  XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
+
+  // Elements deeper than this are refused as not well-formed input.
+  static constexpr std::size_t kMaxDepth = 256;
+
+  // The offset the parser has reached before the parse step about to run.
+  void setTokenStart(std::size_t offset);
+  bool isStopRequested() const { return stopRequested_; }
+  // True once the top-level columns have their row.
+  bool hasColumns() const { return !rootColumn_.subResults.empty(); }
+  // The top-level columns, one per child of the query root; empty when none matched.
+  XmlResultRow takeColumns();
+
+  void startElement(const XMLCh* const uri, const XMLCh* const localname,
+                    const XMLCh* const qname, const xercesc::Attributes& attrs) override;
+  void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                  const XMLCh* const qname) override;
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+  void endPrefixMapping(const XMLCh* const prefix) override;
+  void setDocumentLocator(const xercesc::Locator* const locator) override;
+  void fatalError(const xercesc::SAXParseException& e) override;
+  // Hardening: no DTD and no external entity is ever read.
+  void startDTD(const XMLCh* const name, const XMLCh* const publicId,
+                const XMLCh* const systemId) override;
+  xercesc::InputSource* resolveEntity(const XMLCh* const publicId,
+                                      const XMLCh* const systemId) override;
+
+ private:
+  [[noreturn]] void refuse(const char* message) const;
+  std::size_t checkedOffset(std::size_t offset) const;
+  std::size_t sourceOffset() const;
+  const std::string& nameOf(const XMLCh* text);
+  // Returns false when a stop was requested while the attributes were matched.
+  bool matchAttributes(const xercesc::Attributes& attrs);
+  // Records a match of the current position; true when a value was recorded somewhere.
+  bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength,
+                   std::size_t elementStart, std::size_t elementLength);
+  void record(std::size_t valueStart, std::size_t valueLength, std::size_t elementStart,
+              std::size_t elementLength);
+  XmlResultColumn* openColumn(CompiledXmlQuery& node);
+  static void clearCurrentColumns(CompiledXmlQuery& node);
+  static bool allFull(const CompiledXmlQuery& node);
+
+  const char* input_;
+  std::size_t length_;
+  XmlParseState& state_;
+  CompiledXmlQuery root_;
+  XmlResultColumn rootColumn_;
+  XPathSteps stopPath_;
+  bool allLimited_ = false;
+  bool stopRequested_ = false;
+  std::size_t tokenStart_;
+  std::string name_;  // reused buffer for converted names
+};
+
+}  // namespace quba::util::xml
