@@ -14,4 +14,9 @@ std::unique_ptr<IIdentifier> KXMLIdentifierImpl::clone() const {
     return std::make_unique<KXMLIdentifierImpl>(*this);
 }
 
+void KXMLIdentifierImpl::setze(const std::string& name, const std::vector<int32_t>& indices) {
+    name_ = name;
+    indices_ = indices;
+}
+
 }  // namespace tarvelrules_33_0

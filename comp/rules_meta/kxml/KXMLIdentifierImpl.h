@@ -25,6 +25,10 @@ public:
     int32_t getUsb() const override { return -2; }
     std::unique_ptr<IIdentifier> clone() const override;
 
+    // Replaces name and indices, reusing the storage; lets a reader keep one identifier for all
+    // values instead of allocating one per value.
+    void setze(const std::string& name, const std::vector<int32_t>& indices);
+
 private:
     std::string name_;
     std::vector<int32_t> indices_;

@@ -6,7 +6,6 @@
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
 #include "GehaerteterSaxParser.h"
-#include "KXMLIdentifierImpl.h"
 #include "RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
@@ -77,7 +76,7 @@ void KXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
 }
 
 void KXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    zeichen_ += transcoder_.fromXMLCh(chars, length);
+    transcoder_.anhaengen(zeichen_, chars, length);
 }
 
 void KXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
@@ -131,10 +130,10 @@ void KXMLNutzdatenHandler::speichereWert() {
         logger_.debug("Fuege Element '" + pfadText_ + "' mit Indices [" + liste +
                       "] und Wert hinzu.");
     }
-    const KXMLIdentifierImpl identifier(pfadText_, indices_);
-    ergebnis_.Daten->setWert(identifier, zeichen_);
+    identifier_.setze(pfadText_, indices_);
+    ergebnis_.Daten->setWert(identifier_, zeichen_);
     if (ergebnis_.AliasDaten != nullptr && !alias_.empty()) {
-        ergebnis_.AliasDaten->setWert(identifier, alias_);
+        ergebnis_.AliasDaten->setWert(identifier_, alias_);
     }
 }
 

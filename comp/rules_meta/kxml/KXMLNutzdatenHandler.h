@@ -10,13 +10,14 @@
 // nesting exceeds GehaerteterSaxParser::MAX_ELEMENTTIEFE.
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "ILogger.h"
+#include "KXMLIdentifierImpl.h"
 #include "UniversalStringTranscoder.h"
 #include "XMLReaderErgebnis.h"
 #include "XMLReaderFehler.h"
@@ -52,7 +53,7 @@ private:
     struct Ebene {
         int32_t index = 0;
         std::size_t pfadLaenge = 0;
-        std::map<std::string, int32_t> kinder;
+        std::unordered_map<std::string, int32_t> kinder;
     };
 
     void wurzelAttribute(const std::string& lokalerName, const xercesc::Attributes& attrs);
@@ -74,6 +75,7 @@ private:
     Ebene wurzelEbene_;       // counts the top-level elements when the root is not counted
     std::vector<Ebene> ebenen_;
     std::vector<int32_t> indices_;
+    KXMLIdentifierImpl identifier_{std::string(), {}};
     std::string alias_;
     std::string zusatzName_;
     std::string zeichen_;

@@ -124,6 +124,15 @@ std::string UniversalStringTranscoder::fromXMLCh(const XMLCh* text, XMLSize_t la
     return kodiere(gewaehlt(), text, laenge);
 }
 
+void UniversalStringTranscoder::anhaengen(std::string& ziel, const XMLCh* text,
+                                          XMLSize_t laenge) const {
+    if (text != nullptr && istAscii(text, laenge)) {
+        ziel.append(text, text + laenge);
+    } else {
+        ziel += kodiere(gewaehlt(), text, laenge);
+    }
+}
+
 std::string UniversalStringTranscoder::umkodieren(const std::string& text) const {
     const XMLChString utf16 = dekodiere(*utf8Transcoder_, text);
     return kodiere(*isoTranscoder_, utf16.c_str(), utf16.size());

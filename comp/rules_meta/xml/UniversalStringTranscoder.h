@@ -39,6 +39,9 @@ public:
     std::string fromXMLCh(const XMLCh* text) const;
     // Encodes the first laenge units of a UTF-16 text in the selected encoding.
     std::string fromXMLCh(const XMLCh* text, XMLSize_t laenge) const;
+    // Appends the encoding of the first laenge units to ziel (the same as
+    // ziel += fromXMLCh(text, laenge), without the temporary).
+    void anhaengen(std::string& ziel, const XMLCh* text, XMLSize_t laenge) const;
     // Turns a UTF-8 text into ISO-8859-15, whatever the flag says.
     std::string umkodieren(const std::string& text) const;
 
