@@ -1,0 +1,36 @@
+// DatumsPlatzhalter: one part of a date (year 'y', month 'M' or day 'd') together
+// with the filler text that marks the part as unknown ("0000", "00", "00").
+//
+// Values; the three shared constants are created at load and only read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarvelrules_33_0 {
+
+struct DatumsPlatzhalter {
+    char buchstabe;
+    std::string fueller;
+
+    // True when the placeholder's letter occurs in the text.
+    bool kommtVorIn(const std::string& text) const;
+
+    bool operator==(const DatumsPlatzhalter& other) const { return buchstabe == other.buchstabe; }
+
+    static const DatumsPlatzhalter JAHR;
+    static const DatumsPlatzhalter MONAT;
+    static const DatumsPlatzhalter TAG;
+};
+
+// Ordered list of date parts, e.g. the display order of the presentation settings.
+using Datumsreihenfolge = std::vector<DatumsPlatzhalter>;
+
+// The year token appended when a year is added to a format.
+extern const std::string JAHR_TOKEN;
+
+// 'J' gives the year, 'M' the month, 'T' the day; any other letter throws
+// std::runtime_error "Unerlaubte Eingabe <letter>".
+const DatumsPlatzhalter& platzhalterFuer(char buchstabe);
+
+}  // namespace tarvelrules_33_0

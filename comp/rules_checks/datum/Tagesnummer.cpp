@@ -1,0 +1,151 @@
+#include "Tagesnummer.h"
+
+#include "DatumParser.h"
+#include "DatumText.h"
+
+#include <ctime>
+#include <exception>
+#include <stdexcept>
+
+namespace tarvelrules_33_0 {
+
+Tagesnummer tagesnummerGeprueft(int32_t tag, int32_t monat, int32_t jahr) {
+    if (jahr < 1400 || jahr > 9999) {
+        throw std::runtime_error("Year is out of valid range: 1400..9999");
+    }
+    if (monat < 1 || monat > 12) {
+        throw std::runtime_error("Month number is out of range 1..12");
+    }
+    if (tag < 1 || tag > tageImMonat(monat, istSchaltjahr(jahr))) {
+        throw std::runtime_error("Day of month is not valid for year");
+    }
+    // Julian day number of the Gregorian date.
+    const int32_t a = (14 - monat) / 12;
+    const int32_t y = jahr + 4800 - a;
+    const int32_t m = monat + 12 * a - 3;
+    return tag + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
+Tagesnummer tagesnummer(int32_t tag, int32_t monat, int32_t jahr) {
+    try {
+        return tagesnummerGeprueft(tag, monat, jahr);
+    } catch (const std::exception&) {
+        return UNGUELTIGE_TAGESNUMMER;
+    }
+}
+
+Kalenderdatum zerlegeTagesnummer(Tagesnummer tagesnummer) {
+    // Inverse of the Julian day number, in 64 bits so that no input overflows.
+    const int64_t a = static_cast<int64_t>(tagesnummer) + 32044;
+    const int64_t b = (4 * a + 3) / 146097;
+    const int64_t c = a - 146097 * b / 4;
+    const int64_t d = (4 * c + 3) / 1461;
+    const int64_t e = c - 1461 * d / 4;
+    const int64_t m = (5 * e + 2) / 153;
+    return Kalenderdatum{static_cast<int32_t>(100 * b + d - 4800 + m / 10),
+                         static_cast<int32_t>(m + 3 - 12 * (m / 10)),
+                         static_cast<int32_t>(e - (153 * m + 2) / 5 + 1)};
+}
+
+Tagesnummer letzterTagDesMonats(Tagesnummer tagesnummer) {
+    const Kalenderdatum datum = zerlegeTagesnummer(tagesnummer);
+    return tagesnummerGeprueft(tageImMonat(datum.monat, istSchaltjahr(datum.jahr)), datum.monat, datum.jahr);
+}
+
+std::string letzterTagText(const DatumText& datum) {
+    const Kalenderdatum letzter = zerlegeTagesnummer(letzterTagDesMonats(parseDatum(datum)));
+    return std::to_string(letzter.tag);
+}
+
+bool istSchaltjahr(int32_t jahr) { return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0); }
+
+int32_t tageImMonat(int32_t monat, bool schaltjahr) {
+    static const int32_t TAGE[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12) {
+        return 0;
+    }
+    return (monat == 2 && schaltjahr) ? 29 : TAGE[monat - 1];
+}
+
+int32_t aktuellesJahr() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&jetzt, &lokal);
+    return lokal.tm_year + 1900;
+}
+
+int32_t zweistelligesJahr(int32_t jj) { return zweistelligesJahr(jj, aktuellesJahr()); }
+
+int32_t zweistelligesJahr(int32_t jj, int32_t aktJahr) {
+    const int32_t jahr = jj + (aktJahr / 100) * 100;
+    return jahr > aktJahr ? jahr - 100 : jahr;
+}
+
+namespace {
+
+// Decimal value of text[pos, pos + laenge); -1 when the position is absent or the
+// text too short, KEINE_ZAHL when the slice is not a decimal number.
+constexpr int32_t KEINE_ZAHL = -2;
+
+int32_t zahlAn(const std::string& text, std::string::size_type pos, std::string::size_type laenge) {
+    if (pos == std::string::npos || pos + laenge > text.size()) {
+        return -1;
+    }
+    int32_t wert = 0;
+    for (std::string::size_type i = pos; i < pos + laenge; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            return KEINE_ZAHL;
+        }
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
+}  // namespace
+
+bool isGueltigesDatum(const std::string& text, const std::string& format) {
+    return isGueltigesDatum(text, format, aktuellesJahr());
+}
+
+bool isGueltigesDatum(const std::string& text, const std::string& format, int32_t aktJahr) {
+    if (text.size() != format.size()) {
+        return false;
+    }
+    const auto pd = format.find("dd");
+    const auto pm = format.find("MM");
+    const auto py = format.find("yyyy");
+    const auto pyy = py == std::string::npos ? format.find("yy") : std::string::npos;
+    if (pd == std::string::npos && pm == std::string::npos && py == std::string::npos &&
+        pyy == std::string::npos) {
+        return false;
+    }
+    const int32_t tag = zahlAn(text, pd, 2);
+    const int32_t monat = zahlAn(text, pm, 2);
+    int32_t jahr = zahlAn(text, py, 4);
+    const int32_t jj = zahlAn(text, pyy, 2);
+    if (tag == KEINE_ZAHL || monat == KEINE_ZAHL || jahr == KEINE_ZAHL || jj == KEINE_ZAHL) {
+        return false;
+    }
+    if (pyy != std::string::npos) {
+        if (jj == -1) {
+            return false;
+        }
+        jahr = zweistelligesJahr(jj, aktJahr);
+    }
+    if (pm != std::string::npos && (monat < 1 || monat > 12)) {
+        return false;
+    }
+    if (pd == std::string::npos) {
+        return true;
+    }
+    if (pm == std::string::npos) {
+        return false;
+    }
+    // Without a year February counts 28 days.
+    const bool schaltjahr = jahr != -1 && istSchaltjahr(jahr);
+    const int32_t maximum = tageImMonat(monat, schaltjahr);
+    return tag >= 1 && tag <= maximum;
+}
+
+}  // namespace tarvelrules_33_0
