@@ -94,7 +94,7 @@ std::string DatumDarstellung::getDarstellungsformat(const std::string& f) const 
             continue;
         }
         if (teil == DatumsPlatzhalter::JAHR) {
-            token.push_back(JAHR_TOKEN);
+            token.emplace_back(JAHR_TOKEN);
         } else if (teil == DatumsPlatzhalter::MONAT) {
             token.push_back(monatsformat(nullenOptional_));
         } else {

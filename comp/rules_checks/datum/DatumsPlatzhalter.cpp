@@ -4,11 +4,6 @@
 
 namespace tarvelrules_33_0 {
 
-const DatumsPlatzhalter DatumsPlatzhalter::JAHR{'y', "0000"};
-const DatumsPlatzhalter DatumsPlatzhalter::MONAT{'M', "00"};
-const DatumsPlatzhalter DatumsPlatzhalter::TAG{'d', "00"};
-const std::string JAHR_TOKEN = "yyyy";
-
 bool DatumsPlatzhalter::kommtVorIn(const std::string& text) const {
     return text.find(buchstabe) != std::string::npos;
 }

@@ -96,7 +96,7 @@ void setzeUnbekannteTeile(DatumText& datum, Datumsreihenfolge& ersetzt) {
 
 void stelleUnbekannteTeileWiederHer(DatumText& datum, const Datumsreihenfolge& ersetzt) {
     for (const DatumsPlatzhalter& teil : ersetzt) {
-        setzeTeil(datum, teil, teil.fueller);
+        setzeTeil(datum, teil, std::string(teil.fueller));
     }
 }
 
