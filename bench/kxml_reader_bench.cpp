@@ -15,8 +15,8 @@
 #include <string>
 
 #include "DatenImpl.h"
-#include "ISteuerungsInformation.h"
 #include "KXMLReader.h"
+#include "KXMLTestHilfen.h"
 
 using namespace tarvelrules_33_0;
 
@@ -47,18 +47,6 @@ std::string block(int felder) {
     xml += "</Pemoxbogen>\n</Steuerfall>\n</Anmeldungssteuern>\n";
     return xml;
 }
-
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art_; }
-    std::string getVersion() const override { return version_; }
-    void setArt(const std::string& a) override { art_ = a; }
-    void setVersion(const std::string& v) override { version_ = v; }
-
-private:
-    std::string art_;
-    std::string version_;
-};
 
 // Counts the values, so that the reader's own cost is measured without a store.
 class Zaehler : public IDaten {
@@ -97,7 +85,7 @@ void BM_KXMLRead(benchmark::State& state) {
     KXMLReader reader(true, false);
     long werte = 0;
     for (auto _ : state) {
-        Steuerung steuerung;
+        test::Steuerung steuerung;
         Daten daten;
         std::map<std::string, std::string> zusatz;
         XMLReaderErgebnis ergebnis;

@@ -1,5 +1,5 @@
-// Test doubles for the K-XML reader tests: a recording logger, control information and a helper
-// that reads a text into a fresh result.
+// Test doubles for the K-XML reader tests, its benchmark and its fuzz entry: a recording logger,
+// control information and a helper that reads a text into a fresh result.
 #pragma once
 
 #include <cstdint>
