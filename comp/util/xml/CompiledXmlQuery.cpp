@@ -17,12 +17,15 @@ void build(const XmlQuery& query, const XPathSteps* parentSteps, CompiledXmlQuer
   for (const XPathStep& step : node.steps) {
     if (step.kind == XPathStep::kAttribute) node.hasAttributeSteps = true;
   }
+  bool descendant = false;
+  for (const XPathStep& step : node.steps) descendant = descendant || step.kind == XPathStep::kDescendant;
   node.children.resize(query.getChildren().size());
   for (std::size_t i = 0; i < node.children.size(); ++i) {
     CompiledXmlQuery& child = node.children[i];
     build(query.getChildren()[i], &node.steps, child);
     child.parent = &node;
     child.position = i;
+    child.matchedPrefix = descendant ? 0 : node.steps.size();
     node.hasAttributeSteps = node.hasAttributeSteps || child.hasAttributeSteps;
   }
 }

@@ -27,6 +27,9 @@ struct CompiledXmlQuery {
   CompiledXmlQuery* parent = nullptr;         // null for the root
   std::size_t position = 0;                   // index among the parent's children
   bool hasAttributeSteps = false;             // some node of this subtree has an "@" step
+  // Leading steps known to match whenever this node is examined: the parent's steps when
+  // they hold no descendant step (the parent matched with the path going on, step by step).
+  std::size_t matchedPrefix = 0;
 };
 
 // Builds `compiled` from `root` in place. Throws boost::bad_lexical_cast for a position

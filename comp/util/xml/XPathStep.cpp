@@ -25,8 +25,26 @@ XPathStep stepOf(const std::string& piece) {
 }
 
 bool agrees(const XPathStep& pattern, const XPathStep& path) {
+  if (pattern.kind != path.kind) return false;
   if (pattern.index != -1 && path.index != -1 && pattern.index != path.index) return false;
-  return pattern.kind == path.kind && pattern.name == path.name;
+  return pattern.name == path.name;
+}
+
+// Without descendant steps pattern and path go step by step together.
+XPathMatch matchAligned(std::span<const XPathStep> pattern, std::span<const XPathStep> path) {
+  const std::size_t common = std::min(pattern.size(), path.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (!agrees(pattern[i], path[i])) return kNoMatch;
+  }
+  if (pattern.size() > path.size()) return kNoMatch;
+  return pattern.size() == path.size() ? kFullMatch : kBelowMatch;
+}
+
+bool hasDescendantStep(std::span<const XPathStep> pattern) {
+  for (const XPathStep& step : pattern) {
+    if (step.kind == XPathStep::kDescendant) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -57,8 +75,9 @@ XPathSteps parseXPath(const std::string& xpath) {
 // while path steps remain, which is why the closure is taken before each step and not at
 // the end.
 XPathMatch matchXPath(std::span<const XPathStep> pattern, std::span<const XPathStep> path) {
+  if (!hasDescendantStep(pattern)) return matchAligned(pattern, path);
   const std::size_t m = pattern.size();
-  std::array<unsigned char, 2 * 64> small{};
+  std::array<unsigned char, 2 * 64> small;
   std::vector<unsigned char> large;
   unsigned char* current = small.data();
   if (m + 1 > 64) {
@@ -66,6 +85,7 @@ XPathMatch matchXPath(std::span<const XPathStep> pattern, std::span<const XPathS
     current = large.data();
   }
   unsigned char* next = current + (m + 1 > 64 ? m + 1 : 64);
+  std::fill(current, current + m + 1, 0);
   current[0] = 1;
   bool below = false;
   for (const XPathStep& step : path) {

@@ -30,6 +30,7 @@ namespace quba::util::xml {
 struct XmlOpenElement {
   std::size_t valueStart;    // just after the start tag's ">"
   std::size_t elementStart;  // the start tag's "<"
+  bool live;                 // some query node may match here or below
 };
 
 class XmlParseState {

@@ -93,7 +93,7 @@ std::string parserMessage(const XMLCh* message, const XmlParseState& state) {
 }
 
 XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
-                  const std::string& stopXPath, XmlParseState& state,
+                  const std::string& stopXPath, XmlParseState& state, bool keepsState,
                   const std::string& expectedEncoding) {
   if (state.failedCode != 0) {
     return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false);
@@ -104,7 +104,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
         XmlResultSet::kReaderError,
         "Ein fortgesetztes Lesen muss dieselben XML-Daten erhalten wie das erste", false);
   }
-  XmlReaderHandler handler(input, length, root, stopXPath, state);
+  XmlReaderHandler handler(input, length, root, stopXPath, state, keepsState);
   if (startsParse) {
     state.parser = createReaderParser(state.securityManager);
     state.source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(input),
@@ -187,10 +187,10 @@ XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root
                      const std::string& stopXPath, XmlParseStateHolder* holder,
                      const std::string& expectedEncoding) {
   if (holder != nullptr) {
-    return read(input, length, root, stopXPath, holder->getState(), expectedEncoding);
+    return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding);
   }
   XmlParseState state;
-  return read(input, length, root, stopXPath, state, expectedEncoding);
+  return read(input, length, root, stopXPath, state, false, expectedEncoding);
 }
 
 std::string readXmlValue(const char* input, std::size_t length, const std::string& xpath) {

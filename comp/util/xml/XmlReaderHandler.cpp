@@ -20,13 +20,48 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
-                                   const std::string& stopXPath, XmlParseState& state)
+                                   const std::string& stopXPath, XmlParseState& state,
+                                   bool keepsState)
     : input_(input), length_(length), state_(state), tokenStart_(state.tokenStart) {
   compileQuery(root, root_);
   stopPath_ = parseXPath(stopXPath);
   allLimited_ = allNodesLimited(root_);
+  collectNodes(root_);
+  // The elements a kept state has open were judged by an earlier read's query.
+  if (keepsState) allLive_ = true;
+  skipDeadLevels_ = !allLive_ && stopPath_.empty();
   rootColumn_.xpath = root_.xpath;
   root_.current = &rootColumn_;
+}
+
+void XmlReaderHandler::collectNodes(const CompiledXmlQuery& node) {
+  for (const CompiledXmlQuery& child : node.children) {
+    bool descendant = false;
+    for (const XPathStep& step : child.steps) {
+      descendant = descendant || step.kind == XPathStep::kDescendant;
+    }
+    if (descendant) allLive_ = true;
+    alignedNodes_.push_back(&child);
+    collectNodes(child);
+  }
+}
+
+// Whether a node may match at the new element or below it, judged by the element's own
+// step only: every ancestor has passed the same test, so an element that fails it lies
+// outside every node's path. (It may pass for a node whose earlier steps failed; then
+// the element is only examined in vain.)
+bool XmlReaderHandler::isLive(const XPathStep& step) const {
+  if (allLive_) return true;
+  const std::size_t depth = state_.depth();
+  for (const CompiledXmlQuery* node : alignedNodes_) {
+    if (node->steps.size() < depth) continue;
+    const XPathStep& expected = node->steps[depth - 1];
+    if (expected.kind == step.kind && (expected.index == -1 || expected.index == step.index) &&
+        expected.name == step.name) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void XmlReaderHandler::setTokenStart(std::size_t offset) { tokenStart_ = checkedOffset(offset); }
@@ -78,17 +113,27 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
   if (state_.openElements.size() >= kMaxDepth) {
     refuse("Die XML-Daten sind zu tief verschachtelt");
   }
+  const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
+  if (!parentLive && skipDeadLevels_) {
+    // Nothing below a dead element is ever looked at: keep only the levels balanced.
+    state_.siblings.push();
+    state_.pushStep(std::string(), -1, XPathStep::kElement);
+    state_.openElements.push_back(XmlOpenElement{0, 0, false});
+    state_.namespaceLevels.emplace_back();
+    return;
+  }
   const std::string& name = nameOf(localname);
   const std::int32_t position = state_.siblings.next(name);
   state_.siblings.push();
   state_.pushStep(name, position, XPathStep::kElement);
-  state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_});
+  const bool live = parentLive && isLive(state_.position().back());
+  state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
 
   // The namespace level is opened in every case, so that the element's end closes its
   // own level even when a later read goes on after a stop here.
   if (!stopPath_.empty() && matchXPath(stopPath_, state_.position()) == kFullMatch) {
     stopRequested_ = true;
-  } else if (attrs.getLength() > 0 && root_.hasAttributeSteps) {
+  } else if (live && attrs.getLength() > 0 && root_.hasAttributeSteps) {
     matchAttributes(attrs);
   }
   state_.namespaceLevels.emplace_back();
@@ -127,11 +172,14 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
   if (state_.openElements.empty()) return;
   const XmlOpenElement open = state_.openElements.back();
   if (state_.namespaceLevels.size() > 1) state_.namespaceLevels.pop_back();
-  const std::size_t valueLength = tokenStart_ > open.valueStart ? tokenStart_ - open.valueStart : 0;
-  const std::size_t elementEnd = sourceOffset();
-  const std::size_t elementLength =
-      elementEnd > open.elementStart ? elementEnd - open.elementStart : 0;
-  record(open.valueStart, valueLength, open.elementStart, elementLength);
+  if (open.live) {
+    const std::size_t valueLength =
+        tokenStart_ > open.valueStart ? tokenStart_ - open.valueStart : 0;
+    const std::size_t elementEnd = sourceOffset();
+    const std::size_t elementLength =
+        elementEnd > open.elementStart ? elementEnd - open.elementStart : 0;
+    record(open.valueStart, valueLength, open.elementStart, elementLength);
+  }
   state_.openElements.pop_back();
   state_.popStep();
   state_.siblings.pop();
@@ -176,8 +224,11 @@ bool XmlReaderHandler::recordMatch(CompiledXmlQuery& node, std::size_t valueStar
                                    std::size_t valueLength, std::size_t elementStart,
                                    std::size_t elementLength) {
   bool recorded = false;
+  const std::span<const XPathStep> position = state_.position();
   for (CompiledXmlQuery& child : node.children) {
-    const XPathMatch match = matchXPath(child.steps, state_.position());
+    const std::size_t skip = child.matchedPrefix <= position.size() ? child.matchedPrefix : 0;
+    const XPathMatch match =
+        matchXPath(std::span<const XPathStep>(child.steps).subspan(skip), position.subspan(skip));
     if (match == kBelowMatch) {
       recorded = recordMatch(child, valueStart, valueLength, elementStart, elementLength) ||
                  recorded;

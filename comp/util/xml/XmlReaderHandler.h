@@ -26,8 +26,10 @@ inline constexpr const char* kDoctypeRefused =
 class XmlReaderHandler : public xercesc::DefaultHandler {
  public:
   // Compiles `root` and `stopXPath`; throws boost::bad_lexical_cast for a bad position.
+  // `keepsState`: the state outlives the read (a holder's), so a later read may need the
+  // position of every element this one leaves open.
   XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
-                   const std::string& stopXPath, XmlParseState& state);
+                   const std::string& stopXPath, XmlParseState& state, bool keepsState);
   XmlReaderHandler(const XmlReaderHandler&) = delete;
   XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
 
@@ -63,6 +65,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   const std::string& nameOf(const XMLCh* text);
   // Returns false when a stop was requested while the attributes were matched.
   bool matchAttributes(const xercesc::Attributes& attrs);
+  bool isLive(const XPathStep& step) const;
+  void collectNodes(const CompiledXmlQuery& node);
   // Records a match of the current position; true when a value was recorded somewhere.
   bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength,
                    std::size_t elementStart, std::size_t elementLength);
@@ -79,6 +83,13 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   XmlResultColumn rootColumn_;
   XPathSteps stopPath_;
   bool allLimited_ = false;
+  // Nodes without descendant steps, for telling which elements can hold no match; when
+  // some node has a descendant step every element counts as live.
+  std::vector<const CompiledXmlQuery*> alignedNodes_;
+  bool allLive_ = false;
+  // Below an element that holds no match, elements are only counted as levels: allowed
+  // when nothing needs their positions later (no kept state, no stop path).
+  bool skipDeadLevels_ = false;
   bool stopRequested_ = false;
   std::size_t tokenStart_;
   std::string name_;  // reused buffer for converted names

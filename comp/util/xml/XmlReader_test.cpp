@@ -27,6 +27,9 @@ TEST(XmlReaderTest, PositionsSelectSiblings) {
   EXPECT_EQ(length, 1u);
   EXPECT_EQ(set.getValue(0), "y");
   EXPECT_EQ(matches("<a><b/><c/><b>2</b></a>", "/a/b[2]"), (Texts{"2"}));
+  // Elements outside every queried path are passed over, their siblings still counted.
+  EXPECT_EQ(matches("<a><y><b>0</b></y><x><b>1</b></x><x><b>2</b></x></a>", "/a/x[2]/b"),
+            (Texts{"2"}));
 }
 
 TEST(XmlReaderTest, XPathForms) {

@@ -1,0 +1,196 @@
+// XPath read of synthetic transfer documents (1, 100 and 10,000 payload blocks, each a few
+// kilobytes) with the query tree of the transfer-document reading, beside a bare SAX2 parse
+// of the same bytes with empty handlers. Both create their parser per iteration, as every
+// read does. Prints the time ratio per size, the time per block and the memory a read
+// allocates at its peak and keeps in its result set, relative to the document size.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "xml/XmlReader.h"
+#include "xml/XmlReaderParser.h"
+#include "xml/XmlTranscoder.h"
+
+using namespace quba::util::xml;
+
+// Live and peak heap bytes of the process, so that a read's memory can be told apart from
+// the document's size.
+namespace {
+std::size_t gLive = 0;
+std::size_t gPeak = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  gLive += malloc_usable_size(p);
+  if (gLive > gPeak) gPeak = gLive;
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (p == nullptr) return;
+  gLive -= malloc_usable_size(p);
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+// One payload block: header and a form of about three kilobytes.
+std::string block(int n) {
+  std::string xml =
+      "<Nutzdatenblock>\n<NutzdatenHeader version=\"11\">\n<NutzdatenTicket>" +
+      std::to_string(100000 + n) +
+      "</NutzdatenTicket>\n<Empfaenger id=\"F\">9198</Empfaenger>\n<Hersteller>"
+      "<ProduktName>Bench</ProduktName><ProduktVersion>1.0</ProduktVersion></Hersteller>\n"
+      "<DatenLieferant>M\374ller &amp; S\366hne, Hauptstra\337e 1</DatenLieferant>\n"
+      "</NutzdatenHeader>\n<Nutzdaten>\n"
+      "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">\n"
+      "<DatenLieferant><Name>M\374ller</Name><Strasse>Hauptstra\337e 1</Strasse>"
+      "<PLZ>12345</PLZ><Ort>Musterstadt</Ort></DatenLieferant>\n"
+      "<Erstellungsdatum>20160110</Erstellungsdatum>\n<Steuerfall>\n"
+      "<Unternehmer><Bezeichnung>M\374ller &amp; S\366hne GmbH</Bezeichnung></Unternehmer>\n"
+      "<Pemoxbogen>\n<Jahr>2016</Jahr><Zeitraum>01</Zeitraum>"
+      "<Steuernummer>9198011310010</Steuernummer>\n";
+  for (int kz = 10; kz < 130; ++kz) {
+    const std::string name = "Kz" + std::to_string(kz);
+    xml += "<" + name + ">" + std::to_string(kz * 13 + n % 7) + "," +
+           std::to_string(kz % 100) + "</" + name + ">\n";
+  }
+  xml += "</Pemoxbogen>\n</Steuerfall>\n</Anmeldungssteuern>\n</Nutzdaten>\n</Nutzdatenblock>\n";
+  return xml;
+}
+
+std::string transferDocument(int blocks) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+      "<Tarvel xmlns=\"http://www.example.invalid/tarvel\" version=\"11\">\n"
+      "<TransferHeader version=\"11\"><Verfahren>Anmeldungssteuern</Verfahren>"
+      "<DatenArt>Pemox</DatenArt></TransferHeader>\n<DatenTeil>\n";
+  for (int i = 0; i < blocks; ++i) xml += block(i);
+  xml += "</DatenTeil>\n</Tarvel>\n";
+  return xml;
+}
+
+const std::string& document(int blocks) {
+  static std::map<int, std::string> documents;
+  auto it = documents.find(blocks);
+  if (it == documents.end()) it = documents.emplace(blocks, transferDocument(blocks)).first;
+  return it->second;
+}
+
+// The query tree of the transfer-document reading.
+XmlQuery transferQuery() {
+  XmlQuery header("NutzdatenHeader", -1);
+  for (const char* xpath : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
+                            "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
+                            "DatenLieferant[1]"}) {
+    header.addChild(XmlQuery(xpath, -1));
+  }
+  XmlQuery blockNode("/Tarvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
+  blockNode.addChild(header);
+  blockNode.addChild(XmlQuery("Nutzdaten", -1));
+  XmlQuery root;
+  root.addChild(blockNode);
+  root.addChild(XmlQuery("/Tarvel[1]/DatenTeil[1]", -1));
+  return root;
+}
+
+void BM_BareSax2(benchmark::State& state) {
+  const std::string& xml = document(static_cast<int>(state.range(0)));
+  xercesc::DefaultHandler empty;
+  const WideTextHandle encoding = transcodeFromString("ISO-8859-15", TranscoderHandle());
+  for (auto _ : state) {
+    xercesc::SecurityManager securityManager;
+    std::unique_ptr<xercesc::SAX2XMLReader> parser = createReaderParser(securityManager);
+    parser->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, false);
+    parser->setContentHandler(&empty);
+    parser->setErrorHandler(&empty);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
+                                      "XML Document", false);
+    source.setEncoding(encoding.get());
+    parser->parse(source);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(xml.size()));
+}
+
+void BM_ReadXml(benchmark::State& state) {
+  const std::string& xml = document(static_cast<int>(state.range(0)));
+  const XmlQuery query = transferQuery();
+  std::size_t peak = 0;
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    const std::size_t before = gLive;
+    gPeak = gLive;
+    const XmlResultSet result = readXml(xml.data(), xml.size(), query, "ISO-8859-15");
+    if (result.hasError() || result.getResultSets(0).size() != std::size_t(state.range(0))) {
+      state.SkipWithError(result.getErrorMessage().c_str());
+      break;
+    }
+    peak = gPeak - before;
+    kept = gLive - before;
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(xml.size()));
+  state.counters["peak/input"] = double(peak) / double(xml.size());
+  state.counters["kept/input"] = double(kept) / double(xml.size());
+  state.counters["kept/block"] = double(kept) / double(state.range(0));
+}
+
+BENCHMARK(BM_BareSax2)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadXml)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Keeps the time per iteration of every run for the ratios; with --benchmark_repetitions
+// the median is used.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration) {
+        times.emplace(r.run_name.str(), r.GetAdjustedRealTime());
+      } else if (r.aggregate_name == "median") {
+        times[r.run_name.str()] = r.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  xercesc::XMLPlatformUtils::Initialize();
+  benchmark::Initialize(&argc, argv);
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (int blocks : {1, 100, 10000}) {
+    const std::string arg = "/" + std::to_string(blocks);
+    const auto bare = reporter.times.find("BM_BareSax2" + arg);
+    const auto read = reporter.times.find("BM_ReadXml" + arg);
+    if (bare == reporter.times.end() || read == reporter.times.end()) continue;
+    std::printf("%5d blocks (%8zu bytes): readXml / bare SAX2 parse = %.2f, "
+                "readXml per block %.1f us\n",
+                blocks, document(blocks).size(), read->second / bare->second,
+                read->second / blocks);
+  }
+  benchmark::Shutdown();
+  xercesc::XMLPlatformUtils::Terminate();
+  return 0;
+}
