@@ -1,0 +1,53 @@
+#include "FeldtypVordefiniertFactory.h"
+
+#include "BICVerifier.h"
+#include "BundesfinanzamtsnummerVerifier.h"
+#include "DatumMMJJVerifier.h"
+#include "DatumTTMMJJVerifier.h"
+#include "EMailVerifier.h"
+#include "FeldtypNamen.h"
+#include "IBANVerifier.h"
+#include "IdNrVerifier.h"
+#include "LaenderkuerzelVerifier.h"
+#include "RegistrierungsnummerVerifier.h"
+#include "VerfahrenskennungVerifier.h"
+
+#include <stdexcept>
+
+namespace tarvelrules_33_0 {
+namespace {
+
+// Function-local statics: created on first use, thread-safe.
+template <typename Verifier>
+const IFeldtypVordefiniert& einzige() {
+    static const Verifier verifier;
+    return verifier;
+}
+
+[[noreturn]] void nichtVerfuegbar(const std::string& typName) {
+    throw std::runtime_error("Der vordefinierte Feldtyp '" + typName +
+                             "' ist in dieser Version nicht verfuegbar: sein Wert kann nicht geprueft werden.");
+}
+
+}  // namespace
+
+const IFeldtypVordefiniert& FeldtypVordefiniertFactory::getFeldtyp(const std::string& typName) {
+    using namespace feldtyp;
+    if (typName == IDNR) return einzige<IdNrVerifier>();
+    if (typName == STEUERNUMMER) nichtVerfuegbar(typName);
+    if (typName == BUNDESFINANZAMTSNUMMER) return einzige<BundesfinanzamtsnummerVerifier>();
+    if (typName == LAENDERKUERZEL) return einzige<LaenderkuerzelVerifier>();
+    if (typName == USTIDNR) nichtVerfuegbar(typName);
+    if (typName == BUNDESSTEUERNUMMER) nichtVerfuegbar(typName);
+    if (typName == EMAIL) return einzige<EMailVerifier>();
+    if (typName == IBAN) return einzige<IBANVerifier>();
+    if (typName == BIC) return einzige<BICVerifier>();
+    if (typName == DATUM_MMJJ) return einzige<DatumMMJJVerifier>();
+    if (typName == DATUM_TTMMJJ) return einzige<DatumTTMMJJVerifier>();
+    if (typName == DEUTSCHE_USTIDNR) nichtVerfuegbar(typName);
+    if (typName == VERFAHRENSKENNUNG) return einzige<VerfahrenskennungVerifier>();
+    if (typName == REGISTRIERUNGSNUMMER) return einzige<RegistrierungsnummerVerifier>();
+    throw std::runtime_error("Ungueltiger Vordefinierter Typ");
+}
+
+}  // namespace tarvelrules_33_0
