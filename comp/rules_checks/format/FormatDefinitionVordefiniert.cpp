@@ -1,0 +1,76 @@
+#include "FormatDefinitionVordefiniert.h"
+
+#include "FeldtypNamen.h"
+#include "FormatMeldung.h"
+#include "FormatVorgaben.h"
+#include "IFormaleFehlerConstants.h"
+#include "PruefKontext.h"
+#include "RtStringUtil.h"
+#include "TextVergleich.h"
+
+#include <stdexcept>
+
+namespace tarvelrules_33_0 {
+
+FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(const FormatVorgabeVordefiniert& vorgabe)
+    : minLaengePruefung_(vorgabe.minLaengePruefung),
+      maxLaengePruefung_(vorgabe.maxLaengePruefung),
+      minLaengeText_(toString(vorgabe.minLaengePruefung)),
+      maxLaengeText_(toString(vorgabe.maxLaengePruefung)),
+      feldtyp_(vorgabe.typName == nullptr ? std::string() : std::string(vorgabe.typName)) {
+    eigenschaften_.setze(formatschluessel::MIN_LAENGE, minLaengePruefung_);
+    eigenschaften_.setze(formatschluessel::MAX_LAENGE, maxLaengePruefung_);
+    eigenschaften_.setze(formatschluessel::FELDTYP, feldtyp_.getTypName());
+}
+
+int32_t FormatDefinitionVordefiniert::pruefe(const PruefKontext& kontext, const IMetaDataValidierung&) const {
+    const VordefiniertPruefErgebnis ergebnis = feldtyp_.pruefe(kontext);
+    if (!ergebnis.verifierEntscheidet) {
+        return ergebnis.pruefErgebnis;
+    }
+    if (ergebnis.verifierId == 0) {
+        if (feldtyp_.getTypName() != feldtyp::EMAIL) {
+            return PRUEFUNG_GUELTIG;
+        }
+        const auto laenge = static_cast<int64_t>(textLaenge(kontext.wert, kontext.encodingUTF8));
+        if (minLaengePruefung_ > 0 && laenge < minLaengePruefung_) {
+            const std::string meldung = waehleFormalenFehlertext(46, kontext.dolvTexte, kontext.encodingUTF8);
+            return meldeFormalenFehler(IFormaleFehlerConstants::stringZuKurz,
+                                       replaceAll(meldung, "<minLength>", minLaengeText_), kontext);
+        }
+        if (maxLaengePruefung_ >= 1 && laenge > maxLaengePruefung_) {
+            const std::string meldung = waehleFormalenFehlertext(47, kontext.dolvTexte, kontext.encodingUTF8);
+            return meldeFormalenFehler(IFormaleFehlerConstants::stringZuLang,
+                                       replaceAll(meldung, "<maxLength>", maxLaengeText_), kontext);
+        }
+        return PRUEFUNG_GUELTIG;
+    }
+    const std::string& schluessel = feldtyp_.getFehlerSchluessel();
+    if (schluessel.empty()) {
+        throw std::runtime_error("Der vordefinierte Feldtyp '" + feldtyp_.getTypName() +
+                                 "' wird nicht unterstuetzt.");
+    }
+    const std::string meldung =
+        waehleVordefiniertenFehlertext(schluessel, ergebnis.verifierId, kontext.dolvTexte, kontext.encodingUTF8);
+    return meldeFormalenFehler(schluessel, meldung, kontext);
+}
+
+const boost::any& FormatDefinitionVordefiniert::getWert(const std::string& schluessel) const {
+    return eigenschaften_.get(schluessel);
+}
+
+std::string FormatDefinitionVordefiniert::getDefaultWert(const IMetaDataValidierung&,
+                                                         const DarstellungsInformation&) const {
+    return "";
+}
+
+std::string FormatDefinitionVordefiniert::konvertiere(const std::string& text, const KonvertierungsInformation& konv,
+                                                      bool zurDarstellung, IDefdatenSteuernummer* defdaten) const {
+    return feldtyp_.konvertiere(text, konv, zurDarstellung, defdaten).first;
+}
+
+int32_t FormatDefinitionVordefiniert::vergleiche(const std::string& a, const std::string& b) const {
+    return vergleicheOhneGrossKlein(a, b);
+}
+
+}  // namespace tarvelrules_33_0

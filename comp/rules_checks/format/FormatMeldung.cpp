@@ -1,0 +1,85 @@
+#include "FormatMeldung.h"
+
+#include "DefaultFehlerLookup.h"
+#include "DolvFehlerLookup.h"
+#include "IDaten.h"
+#include "IErgebnis.h"
+#include "IFormaleFehlerConstants.h"
+#include "PruefKontext.h"
+#include "RtStringUtil.h"
+#include "RtUtf8.h"
+#include "UniversalStringTranscoder.h"
+
+namespace tarvelrules_33_0 {
+namespace {
+
+const DefaultFehlerLookup& katalog(bool dolvTexte) {
+    if (dolvTexte) {
+        return DolvFehlerLookup::instanz();
+    }
+    return DefaultFehlerLookup::instanz();
+}
+
+std::string imFormularEncoding(const std::string& utf8, bool encodingUTF8) {
+    return encodingUTF8 ? utf8 : nachIso885915(utf8);
+}
+
+}  // namespace
+
+std::string nachIso885915(const std::string& utf8) {
+    if (utf8.empty()) {
+        return utf8;
+    }
+    const UniversalStringTranscoder transcoder(false);
+    return transcoder.umkodieren(utf8);
+}
+
+std::string waehleFormalenFehlertext(int32_t id, bool dolvTexte, bool encodingUTF8) {
+    return imFormularEncoding(katalog(dolvTexte).getFormalenFehlertext(id), encodingUTF8);
+}
+
+std::string waehleVordefiniertenFehlertext(const std::string& errorKey, int32_t fehlerId, bool dolvTexte,
+                                           bool encodingUTF8) {
+    return imFormularEncoding(katalog(dolvTexte).getVordefiniertenFehlertext(errorKey, fehlerId), encodingUTF8);
+}
+
+std::string getFeldname(const PruefKontext& kontext) {
+    if (kontext.daten == nullptr || kontext.identifier == nullptr) {
+        return "";
+    }
+    return kontext.daten->getPfad(*kontext.identifier);
+}
+
+std::string ersetzeFeldname(const std::string& text, const PruefKontext& kontext) {
+    return replaceAll(text, "<fieldName>", getFeldname(kontext));
+}
+
+std::string ersetzeFeldPlatzhalter(const std::string& text, const PruefKontext& kontext) {
+    const std::string mitWert = replaceAll(text, "$Feld.Wert$", kontext.wert);
+    return replaceAll(mitWert, "$Feld$", "$" + getFeldname(kontext) + "$");
+}
+
+int32_t meldeFormalenFehler(const std::string& errorId, const std::string& meldung, const PruefKontext& kontext) {
+    return fuegeFormalenFehlerHinzu(kontext.ergebnis, errorId, kontext.identifier, ersetzeFeldname(meldung, kontext),
+                                    kontext.nurPruefen);
+}
+
+int32_t fuegeFormalenFehlerHinzu(IErgebnis* ergebnis, const std::string& errorId, const IIdentifier* identifier,
+                                 const std::string& meldung, bool nurPruefen) {
+    if (!nurPruefen && ergebnis != nullptr && identifier != nullptr) {
+        const IdentifierPtrSet felder{identifier};
+        ergebnis->addFehler(IFormaleFehlerConstants::formalePruefung, errorId, *identifier, meldung,
+                            IErgebnis::WERT_FEHLER, felder, IdentifierPtrSet{}, IdentifierPtrSet{});
+    }
+    return errorId == IFormaleFehlerConstants::testIDNummer ? 2 : 1;
+}
+
+std::size_t textLaenge(const std::string& wert, bool encodingUTF8) {
+    return encodingUTF8 ? utf8Length(wert) : wert.size();
+}
+
+std::string ersetzeZahl(const std::string& text, const std::string& platzhalter, int64_t zahl) {
+    return replaceAll(text, platzhalter, toString(zahl));
+}
+
+}  // namespace tarvelrules_33_0

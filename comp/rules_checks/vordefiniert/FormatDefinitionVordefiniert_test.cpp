@@ -1,0 +1,92 @@
+#include "FormatDefinitionVordefiniert.h"
+#include "FormatMeldung.h"
+#include "FormatTestHilfe.h"
+#include "FormatVorgaben.h"
+#include "RtStringUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace tarvelrules_33_0;
+using namespace tarvelrules_33_0::testhilfe;
+
+TEST(FormatDefinitionVordefiniert, VerifierErrorsUseTheTextsOfTheirKey) {
+    Pruefung pruefung;
+    pruefung.encodingUTF8 = false;
+    const FormatDefinitionVordefiniert iban(FormatVorgabeVordefiniert{-1, 34, "IBAN"});
+    EXPECT_EQ(pruefung.pruefe(iban, "DE89370400440532013000"), 0);
+    EXPECT_EQ(pruefung.pruefe(iban, "DE98370400440532013000"), 1);
+    EXPECT_EQ(pruefung.fehlerId(), "ungueltigeIBAN");
+    EXPECT_EQ(pruefung.text(), "Feld '$/Anmeldungssteuern/Feld$': Ung\374ltige IBAN: Die Pr\374fziffernberechnung zur "
+                               "angegebenen IBAN f\374hrt zu einer abweichenden Pr\374fziffer.");
+    EXPECT_EQ(pruefung.protokoll.meldungen.at(0).regel, "formalePruefung");
+
+    const FormatDefinitionVordefiniert bic(FormatVorgabeVordefiniert{-1, 11, "BIC"});
+    EXPECT_EQ(pruefung.pruefe(bic, "CHASUS33"), 1);
+    EXPECT_EQ(pruefung.fehlerId(), "ungueltigeBIC");
+    EXPECT_EQ(pruefung.text(), replaceAll(waehleVordefiniertenFehlertext("ungueltigeBIC", 102, false, false),
+                                          "<fieldName>", FELDPFAD));
+}
+
+TEST(FormatDefinitionVordefiniert, EMailLengthIsCheckedAfterTheVerifier) {
+    Pruefung pruefung;
+    const FormatDefinitionVordefiniert email(FormatVorgabeVordefiniert{-1, 70, "EMail"});
+    const std::string lang = std::string(60, 'a') + "@example.de";  // 71 characters
+    EXPECT_EQ(pruefung.pruefe(email, lang), 1);
+    EXPECT_EQ(pruefung.fehlerId(), "stringZuLang");
+    EXPECT_EQ(pruefung.text(), "Das Feld '$/Anmeldungssteuern/Feld$' darf maximal 70 Zeichen enthalten.");
+    EXPECT_EQ(pruefung.pruefe(email, lang.substr(1)), 0);
+    EXPECT_EQ(pruefung.pruefe(email, "kein Name"), 1);
+    EXPECT_EQ(pruefung.fehlerId(), "ungueltigeEmail");
+}
+
+TEST(FormatDefinitionVordefiniert, IdentificationNumberBeginningWithZeroIsATestNumber) {
+    Pruefung pruefung;
+    const FormatDefinitionVordefiniert idnr(FormatVorgabeVordefiniert{11, 11, "IDNr"});
+    EXPECT_EQ(pruefung.pruefe(idnr, "01234567812"), 2);
+    EXPECT_EQ(pruefung.fehlerId(), "testIDNummer");
+    EXPECT_EQ(pruefung.text(), "Feld '$/Anmeldungssteuern/Feld$' ist eine Test-Identifikationsnummer und nur f\303\274r "
+                               "den Testbetrieb zugelassen.");
+    EXPECT_EQ(pruefung.pruefe(idnr, "12345678911"), 0);
+    EXPECT_EQ(pruefung.pruefe(idnr, "12345678912"), 1);
+    EXPECT_EQ(pruefung.fehlerId(), "ungueltigeIDNummer");
+    // A test number with a wrong check digit is an invalid number, not a test number.
+    EXPECT_EQ(pruefung.pruefe(idnr, "01234567813"), 1);
+    EXPECT_EQ(pruefung.fehlerId(), "ungueltigeIDNummer");
+}
+
+TEST(FormatDefinitionVordefiniert, SiblingInterfaceLeavesTaxOfficeTypesToTheHost) {
+    Pruefung pruefung;
+    pruefung.dolvTexte = true;
+    const FormatDefinitionVordefiniert land(FormatVorgabeVordefiniert{2, 2, "Laenderkuerzel"});
+    const VordefiniertPruefErgebnis ergebnis = land.getFeldtyp().pruefe(pruefung.kontext("??"));
+    EXPECT_EQ(ergebnis, VordefiniertPruefErgebnis::ausPruefErgebnis(0));
+    EXPECT_EQ(pruefung.pruefe(land, "??"), 0);
+    EXPECT_TRUE(pruefung.protokoll.meldungen.empty());
+}
+
+TEST(FormatDefinitionVordefiniert, TaxNumbersAreNotCheckedWithoutTheirVerifier) {
+    Pruefung pruefung;
+    const FormatDefinitionVordefiniert steuernummer(FormatVorgabeVordefiniert{13, 13, "Steuernummer"});
+    EXPECT_THROW(pruefung.pruefe(steuernummer, "9198012345678"), std::runtime_error);
+    const FormatDefinitionVordefiniert unbekannt(FormatVorgabeVordefiniert{1, 5, "Unbekannt"});
+    EXPECT_THROW(pruefung.pruefe(unbekannt, "x"), std::runtime_error);
+    EXPECT_THROW(unbekannt.getFeldtyp().getFehlerSchluessel(), std::runtime_error);
+}
+
+TEST(FormatDefinitionVordefiniert, ConversionPropertiesAndOrder) {
+    const Pruefung pruefung(darstellung({{"KonvertiereSteuernummer", "j"}}));
+    const FormatDefinitionVordefiniert iban(FormatVorgabeVordefiniert{-1, 34, "IBAN"});
+    const VordefinierterFeldtyp& feldtyp = iban.getFeldtyp();
+    EXPECT_EQ(feldtyp.konvertiere("", pruefung.konvertierung, false, nullptr),
+              KonvertierungsErgebnis("", "Wert mit der Laenge 0 wird nicht konvertiert."));
+    EXPECT_EQ(feldtyp.konvertiere("DE89", pruefung.konvertierung, true, nullptr), KonvertierungsErgebnis("DE89", ""));
+    EXPECT_EQ(iban.konvertiere("DE89", pruefung.konvertierung, false, nullptr), "DE89");
+    EXPECT_EQ(feldtyp.getFehlerSchluessel(), "ungueltigeIBAN");
+    EXPECT_EQ(boost::any_cast<std::string>(iban.getWert("Feldtyp")), "IBAN");
+    EXPECT_EQ(boost::any_cast<int32_t>(iban.getWert("MaxLaenge")), 34);
+    EXPECT_EQ(iban.getTyp(), 6);
+    EXPECT_EQ(iban.vergleiche("de89", "DE90"), -1);
+    EXPECT_EQ(iban.vergleiche("DE89", "de89"), 0);
+}
