@@ -9,6 +9,7 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "StringUtil.h"
 #include "xml/WrongEncodingException.h"
 #include "xml/XmlEncodingHandler.h"
 #include "xml/XmlParseState.h"
@@ -70,6 +71,28 @@ void refuseDoctype(const XmlParseState& state) {
                           nullptr, nullptr, line, column);
 }
 
+// Encodings in which the byte of "<" stands for nothing else, so that a tag's start can be
+// found by looking back from the parser's offset.
+bool findsTagStarts(const std::string& encoding) {
+  const std::string name = trim(toLower(encoding), kBlanks);
+  return name == "iso-8859-15" || name == "iso-8859-1" || name == "utf-8" || name == "us-ascii";
+}
+
+// A read that nothing continues parses the document in one call: the handler finds the
+// tag starts itself, which spares the parser's step-by-step mode. Returns false (no more
+// to come).
+bool parseWhole(XmlParseState& state, XmlReaderHandler& handler,
+                const XmlEncodingHandler& encodingHandler) {
+  refuseDoctype(state);
+  handler.findTagStarts();
+  try {
+    state.parser->parse(*state.source);
+  } catch (const XmlReadStopped&) {
+  }
+  state.declaredEncoding = encodingHandler.getDeclaredEncoding();
+  return false;
+}
+
 // Runs the parse steps of one read; returns the result of the last one.
 bool parseSteps(XmlParseState& state, XmlReaderHandler& handler, bool startsParse,
                 const XmlEncodingHandler& encodingHandler) {
@@ -123,7 +146,9 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
   state.failedCode = XmlResultSet::kReaderError;
   state.failedMessage = "Das fruehere Lesen dieser XML-Daten ist abgebrochen";
   try {
-    state.moreToCome = parseSteps(state, handler, startsParse, encodingHandler);
+    state.moreToCome = !keepsState && findsTagStarts(expectedEncoding)
+                           ? parseWhole(state, handler, encodingHandler)
+                           : parseSteps(state, handler, startsParse, encodingHandler);
     state.failedCode = 0;
     state.failedMessage.clear();
     return XmlResultSet::readResult(handler.takeColumns(), state.declaredEncoding,

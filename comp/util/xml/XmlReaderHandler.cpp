@@ -66,6 +66,20 @@ bool XmlReaderHandler::isLive(const XPathStep& step) const {
 
 void XmlReaderHandler::setTokenStart(std::size_t offset) { tokenStart_ = checkedOffset(offset); }
 
+void XmlReaderHandler::beginTag() {
+  if (!findTagStarts_) return;
+  const std::size_t end = sourceOffset();
+  const void* open = end == 0 ? nullptr : memrchr(input_, '<', end);
+  const std::size_t tag = open ? static_cast<std::size_t>(static_cast<const char*>(open) - input_) : 0;
+  if (stopRequested_ && tag != stopToken_) throw XmlReadStopped();
+  tokenStart_ = tag;
+}
+
+void XmlReaderHandler::requestStop() {
+  stopRequested_ = true;
+  stopToken_ = tokenStart_;
+}
+
 XmlResultRow XmlReaderHandler::takeColumns() {
   if (rootColumn_.subResults.empty()) return XmlResultRow();
   return std::move(*rootColumn_.subResults.front());
@@ -114,6 +128,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     refuse("Die XML-Daten sind zu tief verschachtelt");
   }
   const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
+  if (stopRequested_ || parentLive || !skipDeadLevels_) beginTag();
   if (!parentLive && skipDeadLevels_) {
     // Nothing below a dead element is ever looked at: keep only the levels balanced.
     state_.siblings.push();
@@ -132,7 +147,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
   // The namespace level is opened in every case, so that the element's end closes its
   // own level even when a later read goes on after a stop here.
   if (!stopPath_.empty() && matchXPath(stopPath_, state_.position()) == kFullMatch) {
-    stopRequested_ = true;
+    requestStop();
   } else if (live && attrs.getLength() > 0 && root_.hasAttributeSteps) {
     matchAttributes(attrs);
   }
@@ -171,6 +186,7 @@ bool XmlReaderHandler::matchAttributes(const Attributes& attrs) {
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
   if (state_.openElements.empty()) return;
   const XmlOpenElement open = state_.openElements.back();
+  if (stopRequested_ || open.live) beginTag();
   if (state_.namespaceLevels.size() > 1) state_.namespaceLevels.pop_back();
   if (open.live) {
     const std::size_t valueLength =
@@ -198,7 +214,11 @@ void XmlReaderHandler::setDocumentLocator(const Locator* const locator) {
   state_.locator = locator;
 }
 
-void XmlReaderHandler::fatalError(const SAXParseException& e) { throw SAXParseException(e); }
+void XmlReaderHandler::fatalError(const SAXParseException& e) {
+  // After a stop request the document is no longer being read: what follows is no error.
+  if (findTagStarts_ && stopRequested_) throw XmlReadStopped();
+  throw SAXParseException(e);
+}
 
 void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
   refuse(kDoctypeRefused);
@@ -216,7 +236,7 @@ void XmlReaderHandler::record(std::size_t valueStart, std::size_t valueLength,
   }
   if (recordMatch(root_, valueStart, valueLength, elementStart, elementLength) && allLimited_ &&
       allFull(root_)) {
-    stopRequested_ = true;
+    requestStop();
   }
 }
 

@@ -23,6 +23,9 @@ namespace quba::util::xml {
 inline constexpr const char* kDoctypeRefused =
     "Eine DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt";
 
+// Thrown by the handler out of a whole-document parse to end it after a stop request.
+struct XmlReadStopped {};
+
 class XmlReaderHandler : public xercesc::DefaultHandler {
  public:
   // Compiles `root` and `stopXPath`; throws boost::bad_lexical_cast for a bad position.
@@ -38,6 +41,12 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
 
   // The offset the parser has reached before the parse step about to run.
   void setTokenStart(std::size_t offset);
+  // For a parse of the whole document in one call: the handler finds the start of each
+  // tag itself, by looking back from the parser's offset for the tag's "<" (a tag holds
+  // no other "<"), which needs an encoding in which "<" is that byte and no byte of
+  // another character. A stop request then ends the parse with XmlReadStopped at the
+  // first callback of a later tag, or at a later error.
+  void findTagStarts() { findTagStarts_ = true; }
   bool isStopRequested() const { return stopRequested_; }
   // True once the top-level columns have their row.
   bool hasColumns() const { return !rootColumn_.subResults.empty(); }
@@ -66,6 +75,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   // Returns false when a stop was requested while the attributes were matched.
   bool matchAttributes(const xercesc::Attributes& attrs);
   bool isLive(const XPathStep& step) const;
+  void beginTag();
+  void requestStop();
   void collectNodes(const CompiledXmlQuery& node);
   // Records a match of the current position; true when a value was recorded somewhere.
   bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength,
@@ -91,6 +102,8 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   // when nothing needs their positions later (no kept state, no stop path).
   bool skipDeadLevels_ = false;
   bool stopRequested_ = false;
+  bool findTagStarts_ = false;
+  std::size_t stopToken_ = 0;  // the tag at which the stop was requested
   std::size_t tokenStart_;
   std::string name_;  // reused buffer for converted names
 };

@@ -43,12 +43,18 @@ TEST(XmlReaderOptionsTest, SingleValues) {
             "XML-Entitaet: Zeichen #8211 nicht zulaessig bei ");
 }
 
+// Both ways of parsing: step by step (no expected encoding) and in one call.
+const char* const kEncodings[] = {"", "ISO-8859-15"};
+
 TEST(XmlReaderOptionsTest, StopXPathEndsTheReadAtItsElement) {
-  const std::string doc = "<a><b>1</b><c><b>2</b></c><b>3</b></a>";
-  const XmlResultSet set =
-      readXml(doc.data(), doc.size(), XmlQuery("/a/b"), "/a/c", nullptr, "ISO-8859-15");
-  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
-  EXPECT_EQ(rawTexts(set, 0), (Texts{"1"}));
+  // Broken after the stop: the read never gets there.
+  const std::string doc = "<a><b>1</b><c><b>2</b></c><b>3</b></x>";
+  for (const char* encoding : kEncodings) {
+    const XmlResultSet set =
+        readXml(doc.data(), doc.size(), XmlQuery("/a/b"), "/a/c", nullptr, encoding);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(rawTexts(set, 0), (Texts{"1"})) << encoding;
+  }
 }
 
 TEST(XmlReaderOptionsTest, HolderGoesOnWhereTheLastReadStopped) {
@@ -98,16 +104,29 @@ TEST(XmlReaderOptionsTest, LimitedQueriesStopEarly) {
   const std::string doc = "<a><b>1</b><b>2</b><c>3</c><b>4</b></x>";
   XmlQuery two;
   two.addChild(XmlQuery("/a/b", 2));
-  const XmlResultSet early = readXml(doc.data(), doc.size(), two, "");
-  EXPECT_FALSE(early.hasError()) << early.getErrorMessage();
-  EXPECT_EQ(rawTexts(early, 0), (Texts{"1", "2"}));
-
   XmlQuery mixed = two;
   mixed.addChild(XmlQuery("/a/c", -1));
-  const XmlResultSet full = readXml(doc.data(), doc.size(), mixed, "");
-  EXPECT_EQ(full.getErrorCode(), 3) << "runs to the end";
-  EXPECT_EQ(rawTexts(full, 0), (Texts{"1", "2"}));
-  EXPECT_EQ(rawTexts(full, 1), (Texts{"3"}));
+  for (const char* encoding : kEncodings) {
+    const XmlResultSet early = readXml(doc.data(), doc.size(), two, encoding);
+    EXPECT_FALSE(early.hasError()) << early.getErrorMessage();
+    EXPECT_EQ(rawTexts(early, 0), (Texts{"1", "2"}));
+
+    const XmlResultSet full = readXml(doc.data(), doc.size(), mixed, encoding);
+    EXPECT_EQ(full.getErrorCode(), 3) << "runs to the end";
+    EXPECT_EQ(rawTexts(full, 0), (Texts{"1", "2"}));
+    EXPECT_EQ(rawTexts(full, 1), (Texts{"3"}));
+  }
+  // The end of an empty-element tag belongs to the step of its start: it is still read.
+  XmlQuery attributeAndElement;
+  attributeAndElement.addChild(XmlQuery("/r/a/@n", 1));
+  attributeAndElement.addChild(XmlQuery("/r/a", 1));
+  const std::string tags = "<r><a n='1'/><b/></x>";
+  for (const char* encoding : kEncodings) {
+    const XmlResultSet set = readXml(tags.data(), tags.size(), attributeAndElement, encoding);
+    EXPECT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(rawTexts(set, 0), (Texts{"1"}));
+    EXPECT_EQ(rawTexts(set, 1), (Texts{""}));
+  }
 }
 
 TEST(XmlReaderOptionsTest, NamespaceMapsAndElementRanges) {
@@ -117,31 +136,41 @@ TEST(XmlReaderOptionsTest, NamespaceMapsAndElementRanges) {
   root.addChild(XmlQuery("/a/b", -1));
   root.addChild(XmlQuery("/a/c", -1));
   root.addChild(XmlQuery("/a/c/@k", -1));
-  const XmlResultSet set = readXml(doc.data(), doc.size(), root, "");
-  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
-  EXPECT_EQ(set.getNamespaceMaps(0), (std::vector<NamespaceMap>{{{"", "D"}, {"p", "U"}}}));
-  EXPECT_EQ(set.getNamespaceMaps(1), (std::vector<NamespaceMap>{{}}));
-  EXPECT_EQ(set.getNamespaceMaps("/a/c"), (std::vector<NamespaceMap>{{{"q", "V"}}}));
-  EXPECT_EQ(set.getNamespaceMaps(3), (std::vector<NamespaceMap>{{{"q", "V"}}}));
+  for (const char* encoding : kEncodings) {
+    const XmlResultSet set = readXml(doc.data(), doc.size(), root, encoding);
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getNamespaceMaps(0), (std::vector<NamespaceMap>{{{"", "D"}, {"p", "U"}}}));
+    EXPECT_EQ(set.getNamespaceMaps(1), (std::vector<NamespaceMap>{{}}));
+    EXPECT_EQ(set.getNamespaceMaps("/a/c"), (std::vector<NamespaceMap>{{{"q", "V"}}}));
+    EXPECT_EQ(set.getNamespaceMaps(3), (std::vector<NamespaceMap>{{{"q", "V"}}}));
+
+    const char* start = nullptr;
+    std::size_t length = 0;
+    ASSERT_TRUE(set.getElementRange(2, 0, start, length));
+    EXPECT_EQ(std::string(start, length), "<p:c xmlns:q='V' q:k='1'>x</p:c>");
+    ASSERT_TRUE(set.getElementRange(1, 0, start, length));
+    EXPECT_EQ(std::string(start, length), "<b/>");
+    ASSERT_TRUE(set.getElementRange(0, 0, start, length));
+    EXPECT_EQ(std::string(start, length), doc);
+    ASSERT_TRUE(set.getElementRange(3, 0, start, length));
+    EXPECT_EQ(start, doc.data());
+    EXPECT_EQ(length, 0u);
+    EXPECT_FALSE(set.getElementRange(2, 1, start, length));
+  }
 
   const char* start = nullptr;
   std::size_t length = 0;
-  ASSERT_TRUE(set.getElementRange(2, 0, start, length));
-  EXPECT_EQ(std::string(start, length), "<p:c xmlns:q='V' q:k='1'>x</p:c>");
-  ASSERT_TRUE(set.getElementRange(1, 0, start, length));
-  EXPECT_EQ(std::string(start, length), "<b/>");
-  ASSERT_TRUE(set.getElementRange(0, 0, start, length));
-  EXPECT_EQ(std::string(start, length), doc);
-  ASSERT_TRUE(set.getElementRange(3, 0, start, length));
-  EXPECT_EQ(start, doc.data());
-  EXPECT_EQ(length, 0u);
-  EXPECT_FALSE(set.getElementRange(2, 1, start, length));
-
   const std::string simple = "<a><b>x</b></a>";
   const XmlResultSet b = test::readOne(simple, "/a/b");
   ASSERT_TRUE(b.getElementRange(0, 0, start, length));
   EXPECT_EQ(start - simple.data(), 3);
   EXPECT_EQ(length, 8u);
+  const std::string prolog = "<?xml version='1.0'?>\n<!-- c -->\n<a>x</a>\n";
+  for (const char* encoding : kEncodings) {
+    const XmlResultSet a = test::readOne(prolog, "/a", encoding);
+    ASSERT_TRUE(a.getElementRange(0, 0, start, length)) << encoding;
+    EXPECT_EQ(std::string(start, length), "<a>x</a>") << encoding;
+  }
 }
 
 TEST(XmlReaderOptionsTest, EncodingDeclaredFlagReachesDerivedSets) {

@@ -2,6 +2,8 @@
 // texts and offsets.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -22,8 +24,13 @@ inline XmlResultSet readOne(const std::string& doc, const std::string& xpath,
   return readXml(doc.data(), doc.size(), XmlQuery(xpath), encoding);
 }
 
+// The values of `xpath`, read both ways the reader parses: step by step (no expected
+// encoding) and in one call (ISO-8859-15 expected); both must agree.
 inline std::vector<std::string> matches(const std::string& doc, const std::string& xpath) {
-  return rawTexts(readOne(doc, xpath), 0);
+  const std::vector<std::string> stepwise = rawTexts(readOne(doc, xpath), 0);
+  const std::vector<std::string> whole = rawTexts(readOne(doc, xpath, "ISO-8859-15"), 0);
+  EXPECT_EQ(stepwise, whole) << xpath << " on " << doc;
+  return stepwise;
 }
 
 }  // namespace quba::util::xml::test
