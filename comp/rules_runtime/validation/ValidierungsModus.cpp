@@ -1,0 +1,39 @@
+#include "ValidierungsModus.h"
+
+#include "Tagesnummer.h"
+
+#include <array>
+#include <ctime>
+
+namespace tarvelrules_33_0 {
+
+namespace {
+
+Tagesnummer heute() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&jetzt, &lokal);
+    return tagesnummer(lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900);
+}
+
+const std::string& name(const std::array<std::string, 3>& namen, int32_t art) {
+    static const std::string leer;
+    return art >= 0 && art < static_cast<int32_t>(namen.size()) ? namen[static_cast<std::size_t>(art)] : leer;
+}
+
+}  // namespace
+
+ValidierungsModus::ValidierungsModus() : aktuellesDatumFuerTest_(heute()) {}
+
+const std::string& ValidierungsModus::pruefungsartName(int32_t art) {
+    static const std::array<std::string, 3> namen = {"nurFormalOhnePflichtFeldPruefung",
+                                                     "gesamtPruefungMitAbbruchBeiFormalenFehlern", "gesamtPruefung"};
+    return name(namen, art);
+}
+
+const std::string& ValidierungsModus::regelartName(int32_t art) {
+    static const std::array<std::string, 3> namen = {"FEHLER", "HINWEIS", "ALLE"};
+    return name(namen, art);
+}
+
+}  // namespace tarvelrules_33_0
