@@ -34,14 +34,15 @@ std::size_t gLive = 0;
 std::size_t gPeak = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line: the compiler would otherwise see free() of memory from operator new.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) throw std::bad_alloc();
   gLive += malloc_usable_size(p);
   if (gLive > gPeak) gPeak = gLive;
   return p;
 }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   if (p == nullptr) return;
   gLive -= malloc_usable_size(p);
   std::free(p);
