@@ -126,18 +126,7 @@ int32_t FormatDefinitionString::pruefe(const PruefKontext& kontext, const IMetaD
         return meldeFormalenFehler(IFormaleFehlerConstants::stringMitNewline,
                                    waehleFormalenFehlertext(48, kontext.dolvTexte, kontext.encodingUTF8), kontext);
     }
-    const auto laenge = static_cast<int64_t>(textLaenge(wert, kontext.encodingUTF8));
-    if (minLaengePruefung_ > 0 && laenge < minLaengePruefung_) {
-        const std::string meldung = waehleFormalenFehlertext(46, kontext.dolvTexte, kontext.encodingUTF8);
-        return meldeFormalenFehler(IFormaleFehlerConstants::stringZuKurz,
-                                   ersetzeZahl(meldung, "<minLength>", minLaengePruefung_), kontext);
-    }
-    if (maxLaengePruefung_ >= 1 && laenge > maxLaengePruefung_) {
-        const std::string meldung = waehleFormalenFehlertext(47, kontext.dolvTexte, kontext.encodingUTF8);
-        return meldeFormalenFehler(IFormaleFehlerConstants::stringZuLang,
-                                   ersetzeZahl(meldung, "<maxLength>", maxLaengePruefung_), kontext);
-    }
-    return PRUEFUNG_GUELTIG;
+    return pruefeTextLaenge(kontext, minLaengePruefung_, maxLaengePruefung_);
 }
 
 const boost::any& FormatDefinitionString::getWert(const std::string& schluessel) const {

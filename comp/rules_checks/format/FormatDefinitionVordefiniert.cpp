@@ -3,9 +3,7 @@
 #include "FeldtypNamen.h"
 #include "FormatMeldung.h"
 #include "FormatVorgaben.h"
-#include "IFormaleFehlerConstants.h"
 #include "PruefKontext.h"
-#include "RtStringUtil.h"
 #include "TextVergleich.h"
 
 #include <stdexcept>
@@ -15,8 +13,6 @@ namespace tarvelrules_33_0 {
 FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(const FormatVorgabeVordefiniert& vorgabe)
     : minLaengePruefung_(vorgabe.minLaengePruefung),
       maxLaengePruefung_(vorgabe.maxLaengePruefung),
-      minLaengeText_(toString(vorgabe.minLaengePruefung)),
-      maxLaengeText_(toString(vorgabe.maxLaengePruefung)),
       feldtyp_(vorgabe.typName == nullptr ? std::string() : std::string(vorgabe.typName)) {
     eigenschaften_.setze(formatschluessel::MIN_LAENGE, minLaengePruefung_);
     eigenschaften_.setze(formatschluessel::MAX_LAENGE, maxLaengePruefung_);
@@ -32,18 +28,7 @@ int32_t FormatDefinitionVordefiniert::pruefe(const PruefKontext& kontext, const 
         if (feldtyp_.getTypName() != feldtyp::EMAIL) {
             return PRUEFUNG_GUELTIG;
         }
-        const auto laenge = static_cast<int64_t>(textLaenge(kontext.wert, kontext.encodingUTF8));
-        if (minLaengePruefung_ > 0 && laenge < minLaengePruefung_) {
-            const std::string meldung = waehleFormalenFehlertext(46, kontext.dolvTexte, kontext.encodingUTF8);
-            return meldeFormalenFehler(IFormaleFehlerConstants::stringZuKurz,
-                                       replaceAll(meldung, "<minLength>", minLaengeText_), kontext);
-        }
-        if (maxLaengePruefung_ >= 1 && laenge > maxLaengePruefung_) {
-            const std::string meldung = waehleFormalenFehlertext(47, kontext.dolvTexte, kontext.encodingUTF8);
-            return meldeFormalenFehler(IFormaleFehlerConstants::stringZuLang,
-                                       replaceAll(meldung, "<maxLength>", maxLaengeText_), kontext);
-        }
-        return PRUEFUNG_GUELTIG;
+        return pruefeTextLaenge(kontext, minLaengePruefung_, maxLaengePruefung_);
     }
     const std::string& schluessel = feldtyp_.getFehlerSchluessel();
     if (schluessel.empty()) {

@@ -35,8 +35,6 @@ public:
 private:
     int32_t minLaengePruefung_;
     int32_t maxLaengePruefung_;
-    std::string minLaengeText_;
-    std::string maxLaengeText_;
     VordefinierterFeldtyp feldtyp_;
     FormatEigenschaften eigenschaften_;
 };

@@ -78,6 +78,21 @@ std::size_t textLaenge(const std::string& wert, bool encodingUTF8) {
     return encodingUTF8 ? utf8Length(wert) : wert.size();
 }
 
+int32_t pruefeTextLaenge(const PruefKontext& kontext, int32_t minLaenge, int32_t maxLaenge) {
+    const auto laenge = static_cast<int64_t>(textLaenge(kontext.wert, kontext.encodingUTF8));
+    if (minLaenge > 0 && laenge < minLaenge) {
+        const std::string meldung = waehleFormalenFehlertext(46, kontext.dolvTexte, kontext.encodingUTF8);
+        return meldeFormalenFehler(IFormaleFehlerConstants::stringZuKurz,
+                                   ersetzeZahl(meldung, "<minLength>", minLaenge), kontext);
+    }
+    if (maxLaenge >= 1 && laenge > maxLaenge) {
+        const std::string meldung = waehleFormalenFehlertext(47, kontext.dolvTexte, kontext.encodingUTF8);
+        return meldeFormalenFehler(IFormaleFehlerConstants::stringZuLang,
+                                   ersetzeZahl(meldung, "<maxLength>", maxLaenge), kontext);
+    }
+    return 0;
+}
+
 std::string ersetzeZahl(const std::string& text, const std::string& platzhalter, int64_t zahl) {
     return replaceAll(text, platzhalter, toString(zahl));
 }

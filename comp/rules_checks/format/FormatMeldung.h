@@ -42,6 +42,10 @@ int32_t fuegeFormalenFehlerHinzu(IErgebnis* ergebnis, const std::string& errorId
 // Length of a value: code points when the form is UTF-8, else bytes.
 std::size_t textLaenge(const std::string& wert, bool encodingUTF8);
 
+// The length test of strings and e-mail addresses: shorter than a positive minimum reports id 46
+// "stringZuKurz", longer than a maximum of at least 1 id 47 "stringZuLang"; otherwise 0.
+int32_t pruefeTextLaenge(const PruefKontext& kontext, int32_t minLaenge, int32_t maxLaenge);
+
 // Every occurrence of the placeholder replaced by the decimal text of the number.
 std::string ersetzeZahl(const std::string& text, const std::string& platzhalter, int64_t zahl);
 
