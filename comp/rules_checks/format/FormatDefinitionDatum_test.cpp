@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::testhilfe;
 
@@ -83,6 +85,14 @@ TEST(FormatDefinitionDatum, DisplayFormFromTheSettings) {
     EXPECT_EQ(definition.konvertiere("31.12.2016", pruefung.konvertierung, true, nullptr), "2016-12-31");
     EXPECT_EQ(definition.konvertiere("2016-12-31", pruefung.konvertierung, false, nullptr), "31.12.2016");
     EXPECT_EQ(definition.konvertiere("", pruefung.konvertierung, false, nullptr), "");
+    // A text that does not fit the display format is an error, never 1 January 1970.
+    EXPECT_THROW(definition.konvertiere("31.12.2016", pruefung.konvertierung, false, nullptr), std::runtime_error);
+
+    const FormatDefinitionDatumBereich bereich(FormatVorgabeDatumBereich{"dd.MM.yyyy", false, "-", 0});
+    EXPECT_EQ(bereich.konvertiere("01.01.2016-31.12.2016", pruefung.konvertierung, true, nullptr),
+              "2016-01-01/2016-12-31");
+    EXPECT_EQ(bereich.konvertiere("2016-01-01/2016-12-31", pruefung.konvertierung, false, nullptr),
+              "01.01.2016-31.12.2016");
 }
 
 TEST(FormatDefinitionDatum, ReadableFormatPropertiesAndOrder) {
