@@ -2,6 +2,8 @@
 // an empty handler, as every read creates its own). Prints the ratio of the two per block size.
 #include <benchmark/benchmark.h>
 
+#include "TimeReporter.h"
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -103,41 +105,25 @@ BENCHMARK(BM_BareSax2)->Arg(100)->Arg(10000);
 BENCHMARK_TEMPLATE(BM_KXMLRead, Zaehler)->Arg(100)->Arg(10000);
 BENCHMARK_TEMPLATE(BM_KXMLRead, DatenImpl)->Arg(100)->Arg(10000);
 
-// Keeps the time per iteration of every run so that main can print the ratios; with
-// --benchmark_repetitions the median is used.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration) {
-                zeiten.emplace(r.run_name.str(), r.GetAdjustedRealTime());
-            } else if (r.aggregate_name == "median") {
-                zeiten[r.run_name.str()] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> zeiten;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (int felder : {100, 10000}) {
         const std::string arg = "/" + std::to_string(felder);
-        const auto bare = reporter.zeiten.find("BM_BareSax2" + arg);
-        if (bare == reporter.zeiten.end()) {
+        const double* bare = reporter.time("BM_BareSax2" + arg);
+        if (bare == nullptr) {
             continue;
         }
         for (const char* art : {"Zaehler", "DatenImpl"}) {
-            const auto k = reporter.zeiten.find(std::string("BM_KXMLRead<") + art + ">" + arg);
-            if (k != reporter.zeiten.end()) {
+            const double* k = reporter.time(std::string("BM_KXMLRead<") + art + ">" + arg);
+            if (k != nullptr) {
                 std::printf("ratio K-XML read (%s) / bare SAX2 parse, %d fields: %.2f\n", art,
-                            felder, k->second / bare->second);
+                            felder, *k / *bare);
             }
         }
     }

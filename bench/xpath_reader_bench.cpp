@@ -5,6 +5,8 @@
 // allocates at its peak and keeps in its result set, relative to the document size.
 #include <benchmark/benchmark.h>
 
+#include "TimeReporter.h"
+
 #include <malloc.h>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -157,39 +159,23 @@ void BM_ReadXml(benchmark::State& state) {
 BENCHMARK(BM_BareSax2)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadXml)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run for the ratios; with --benchmark_repetitions
-// the median is used.
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) {
-        times.emplace(r.run_name.str(), r.GetAdjustedRealTime());
-      } else if (r.aggregate_name == "median") {
-        times[r.run_name.str()] = r.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   xercesc::XMLPlatformUtils::Initialize();
   benchmark::Initialize(&argc, argv);
-  Reporter reporter;
+  TimeReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (int blocks : {1, 100, 10000}) {
     const std::string arg = "/" + std::to_string(blocks);
-    const auto bare = reporter.times.find("BM_BareSax2" + arg);
-    const auto read = reporter.times.find("BM_ReadXml" + arg);
-    if (bare == reporter.times.end() || read == reporter.times.end()) continue;
+    const double* bare = reporter.time("BM_BareSax2" + arg);
+    const double* read = reporter.time("BM_ReadXml" + arg);
+    if (bare == nullptr || read == nullptr) continue;
     std::printf("%5d blocks (%8zu bytes): readXml / bare SAX2 parse = %.2f, "
                 "readXml per block %.1f us\n",
-                blocks, document(blocks).size(), read->second / bare->second,
-                read->second / blocks);
+                blocks, document(blocks).size(), *read / *bare,
+                *read / blocks);
   }
   benchmark::Shutdown();
   xercesc::XMLPlatformUtils::Terminate();
