@@ -142,7 +142,11 @@ Tagesnummer parseDatum(const DatumText& datum) {
 std::string formatiereDatum(Tagesnummer tagesnummer, const std::string& format) {
     const Kalenderdatum datum = zerlegeTagesnummer(tagesnummer);
     const std::string s = getTrenner(format);
-    auto zweistellig = [](int32_t wert) { return (wert < 10 ? "0" : "") + std::to_string(wert); };
+    auto zweistellig = [](int32_t wert) {
+        std::string ziffern = wert < 10 ? "0" : "";
+        ziffern += std::to_string(wert);
+        return ziffern;
+    };
     std::string text;
     bool erster = true;
     for (char buchstabe : zerlegeFormat(format)) {
