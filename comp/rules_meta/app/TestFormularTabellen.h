@@ -61,7 +61,7 @@ inline const MetaFeldDefinition FELDER[] = {
     {9, 0, nullptr, 0, nullptr, "Kz10_1", "/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz10", 1, false, 4, &J1, "", "",
      "S", false, "14", false, false, "1,1,10", "1,1,11", "Berichtigte Anmeldung", "Berichtigte Anmeldung"},
     {10, 0, nullptr, 0, nullptr, "Kz81", "/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz81", 1, false, 0, &Z1, "", "", "",
-     false, "26", false, false, "1,1,81;2,1,82;1,1,8x;3,1", "1,1,11", "zum Steuersatz von 19 Prozent", ""},
+     false, "26", false, false, "1,1,81;2,1,82;3,1", "1,1,11", "zum Steuersatz von 19 Prozent", ""},
     {11, 0, nullptr, 0, nullptr, "Art", "/Anmeldungssteuern/Steuerfall/Pemoxbogen/Art", 1, false, 7, &E2, "", "", "",
      false, "0", false, false, "", "", "", ""},
     {0, 0, nullptr, 0, nullptr, nullptr, nullptr, 0, false, 9, nullptr, nullptr, nullptr, nullptr, false, nullptr,

@@ -22,13 +22,15 @@ using Anweisungen = std::vector<std::vector<IMetaZuordnung*>>;
 
 const std::string PRAEFIX = " zusaetzlich zum Schluessel uebergebene Parameter muss vom Typ ";
 
+// The pointer the parameter holds; the tax-number data may be null (the checks then accept every
+// tax number), the data and the maps may not.
 template <typename T>
-T parameterAls(const boost::any& wert, const std::string& meldung) {
+T parameterAls(const boost::any& wert, const std::string& meldung, bool nullErlaubt = false) {
     const T* zeiger = boost::any_cast<T>(&wert);
     if (zeiger == nullptr) {
         throw std::runtime_error(meldung);
     }
-    if (*zeiger == nullptr) {
+    if (*zeiger == nullptr && !nullErlaubt) {
         throw std::runtime_error("Die zum Schluessel uebergebenen Parameter duerfen nicht null sein.");
     }
     return *zeiger;
@@ -126,10 +128,10 @@ boost::any uebernehmeWerte(const MetaDatenartVZApp& app, const std::string& schl
     WertMap* abgelehnt = nullptr;
     if (vorjahr) {
         parameterAls<WertMap*>(parameter[1], "Der zweite" + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
-        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[2], "Der dritte" + PRAEFIX + "IDefdatenSteuernummer* sein.");
+        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[2], "Der dritte" + PRAEFIX + "IDefdatenSteuernummer* sein.", true);
         abgelehnt = parameterAls<WertMap*>(parameter[3], "Der vierte" + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
     } else {
-        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[1], "Der zweite" + PRAEFIX + "IDefdatenSteuernummer sein.");
+        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[1], "Der zweite" + PRAEFIX + "IDefdatenSteuernummer sein.", true);
         const std::string ordinal = "dritte";
         abgelehnt = parameterAls<WertMap*>(parameter[2], "Der " + ordinal + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
     }
