@@ -17,6 +17,7 @@
 #include "TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
+using testformular::fehlerText;
 
 namespace {
 
@@ -25,15 +26,6 @@ const MetaDatenartVZApp& app() { return testformular::buildTestFormular(); }
 template <typename T>
 T params(const std::string& schluessel, std::vector<boost::any> parameter) {
     return boost::any_cast<T>(app().getWertParams(schluessel, parameter));
-}
-
-std::string fehlerText(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
 }
 
 } // namespace

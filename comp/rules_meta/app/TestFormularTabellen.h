@@ -6,6 +6,10 @@
 // and completes it like the form's meta object does.
 #pragma once
 
+#include <exception>
+#include <functional>
+#include <string>
+
 #include "FormatVorgaben.h"
 #include "MetaDatenartVZApp.h"
 #include "MetaLokalePflichtInfo.h"
@@ -104,6 +108,16 @@ inline const MetaDatenartVZApp& buildTestFormular() {
         return neu;
     }();
     return *app;
+}
+
+// The text of the exception the call throws, or "(kein Fehler)".
+inline std::string fehlerText(const std::function<void()>& aufruf) {
+    try {
+        aufruf();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "(kein Fehler)";
 }
 
 } // namespace tarvelrules_33_0::testformular

@@ -11,6 +11,7 @@
 #include "TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
+using testformular::fehlerText;
 
 namespace {
 
@@ -20,15 +21,6 @@ const MetaFeld& feld(const std::string& name) {
         throw std::invalid_argument(name);
     }
     return *f;
-}
-
-std::string fehlerText(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
 }
 
 } // namespace

@@ -173,18 +173,18 @@ void MetaLokalePflichtInfo::ergaenzeBedingtePflicht(const IdentifierWertMenge& s
 
 void MetaLokalePflichtInfo::ergaenzeAusloesendePflicht(const IdentifierWertMenge& s, int32_t usb,
                                                        IdentifierWertMenge& out) const {
-    for (const std::vector<int32_t>& v : indexRaum(s)) {
-        if (beruehrt(instanziiere(pflicht_, v, usb), s, *meta_)) {
-            const IdentifierWertMenge bedingung = instanziiere(bedingung_, v, usb);
-            out.insert(bedingung.begin(), bedingung.end());
-        }
-    }
+    ergaenzeBedingung(s, usb, out, [this, &s](const IdentifierWertMenge& pflicht) { return beruehrt(pflicht, s, *meta_); });
 }
 
 void MetaLokalePflichtInfo::ergaenzeMengenPflicht(const IdentifierWertMenge& s, int32_t usb,
                                                   IdentifierWertMenge& out) const {
+    ergaenzeBedingung(s, usb, out, [this, &s](const IdentifierWertMenge& pflicht) { return deckt(s, pflicht, *meta_); });
+}
+
+void MetaLokalePflichtInfo::ergaenzeBedingung(const IdentifierWertMenge& s, int32_t usb, IdentifierWertMenge& out,
+                                              const std::function<bool(const IdentifierWertMenge&)>& test) const {
     for (const std::vector<int32_t>& v : indexRaum(s)) {
-        if (deckt(s, instanziiere(pflicht_, v, usb), *meta_)) {
+        if (test(instanziiere(pflicht_, v, usb))) {
             const IdentifierWertMenge bedingung = instanziiere(bedingung_, v, usb);
             out.insert(bedingung.begin(), bedingung.end());
         }

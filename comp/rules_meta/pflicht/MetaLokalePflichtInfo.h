@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -70,6 +71,10 @@ public:
 private:
     IdentifierWertMenge instanziiere(const std::vector<Feldreferenz>& referenzen, const std::vector<int32_t>& v,
                                      int32_t usb) const;
+    // For every index vector whose instantiated required references pass the test, adds the
+    // instantiated condition references to out.
+    void ergaenzeBedingung(const IdentifierWertMenge& s, int32_t usb, IdentifierWertMenge& out,
+                           const std::function<bool(const IdentifierWertMenge&)>& test) const;
     bool qualifiziert(const RtInternalIdentifier& id, uint32_t position) const;
     void sammleWildcards(const std::vector<Feldreferenz>& referenzen);
 

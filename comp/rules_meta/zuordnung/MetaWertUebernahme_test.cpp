@@ -13,6 +13,7 @@
 #include "TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
+using testformular::fehlerText;
 
 namespace {
 
@@ -20,15 +21,6 @@ using WertMap = std::map<const IIdentifier*, std::string>;
 using Anweisungen = std::vector<std::vector<IMetaZuordnung*>>;
 
 const MetaDatenartVZApp& app() { return testformular::buildTestFormular(); }
-
-std::string fehlerText(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
 
 } // namespace
 
