@@ -6,6 +6,7 @@
 #include "IndexIterator.h"
 #include "IndexKonstante.h"
 #include "IndexMask.h"
+#include "IterationTestHilfen.h"
 #include "RtIdentifierTemplateBuilder.h"
 #include "TemplateCursor.h"
 #include "TemplateIteration.h"
@@ -22,25 +23,9 @@ constexpr int32_t KEINE = IndexKonstante::KEINE;
 constexpr int32_t ITER = IndexKonstante::ITERATION;
 constexpr int32_t GRUPPEN = IndexKonstante::GRUPPEN_ITERATION;
 
-Tupel combined(const RtInternalIdentifier& id) {
-    Tupel v{id.getUsb()};
-    v.insert(v.end(), id.getIndices().begin(), id.getIndices().end());
-    return v;
-}
-
-std::vector<Tupel> walk(const TemplateIteration& iteration) {
-    std::vector<Tupel> ids;
-    TemplateCursor cursor = iteration.cursor();
-    while (cursor.hasNext()) ids.push_back(combined(cursor.next()));
-    return ids;
-}
-
-RtIdentifierTemplate field(const std::string& name, IndexRange usb, std::vector<IndexRange> ranges) {
-    RtIdentifierTemplateBuilder b;
-    b.name(name).isField(1).usbRange(usb.from, usb.to);
-    for (const IndexRange& r : ranges) b.indexRange(r.from, r.to);
-    return b.build();
-}
+using testhilfe::combined;
+using testhilfe::field;
+using testhilfe::walk;
 
 RtInternalIdentifier id(const std::string& name, Tupel indices, int32_t usb = KEINE) {
     return RtInternalIdentifier(name, std::move(indices), usb);

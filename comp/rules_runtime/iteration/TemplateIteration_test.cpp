@@ -2,6 +2,7 @@
 #include "Evaluability.h"
 #include "FakeValidationState.h"
 #include "IndexMask.h"
+#include "IterationTestHilfen.h"
 #include "RtIdentifierTemplateBuilder.h"
 #include "TemplateCursor.h"
 #include "TemplateIteration.h"
@@ -13,27 +14,10 @@
 namespace tarvelrules_33_0 {
 namespace {
 
-using Ids = std::vector<std::vector<int32_t>>;  // usb first, then the indices
-
-std::vector<int32_t> combined(const RtInternalIdentifier& id) {
-    std::vector<int32_t> v{id.getUsb()};
-    v.insert(v.end(), id.getIndices().begin(), id.getIndices().end());
-    return v;
-}
-
-Ids walk(const TemplateIteration& iteration) {
-    Ids ids;
-    TemplateCursor cursor = iteration.cursor();
-    while (cursor.hasNext()) ids.push_back(combined(cursor.next()));
-    return ids;
-}
-
-RtIdentifierTemplate field(const std::string& name, IndexRange usb, std::vector<IndexRange> ranges) {
-    RtIdentifierTemplateBuilder b;
-    b.name(name).isField(1).usbRange(usb.from, usb.to);
-    for (const IndexRange& r : ranges) b.indexRange(r.from, r.to);
-    return b.build();
-}
+using testhilfe::combined;
+using testhilfe::field;
+using testhilfe::Ids;
+using testhilfe::walk;
 
 const IterationState kOuter({-2, 3, 7}, "");
 
