@@ -47,6 +47,7 @@ public:
         std::string wert;         // as the payload gives it
         std::string konvertiert;  // after the format definition's conversion
     };
+    using Werte = std::map<RtInternalIdentifier, Wertepaar>;
     using Applikationsbedingungen = std::map<std::string, IApplikationsBed*>;
     using Relevanztabelle = std::map<std::string, std::set<RtInternalIdentifier>>;
     // USB to the first indices stored on one sheet.
@@ -95,7 +96,7 @@ public:
     const std::set<RtInternalIdentifier>& getAusgeschlossen() const { return ausgeschlossen_; }
     const std::set<RtExternalIdentifier>& getAusgeschlossenExtern() const { return ausgeschlossenExtern_; }
     const std::map<std::string, RtExternalIdentifier>& getUnbekannteFelder() const { return unbekannteFelder_; }
-    const std::map<RtInternalIdentifier, Wertepaar>& getWerte() const { return werte_; }
+    const Werte& getWerte() const { return werte_; }
     IndexGruppenVerwaltung& getIndexGruppen() { return indexGruppen_; }
     const IndexGruppenVerwaltung& getIndexGruppen() const { return indexGruppen_; }
     const IMetaDataValidierung& getMeta() const { return meta_; }
@@ -153,9 +154,10 @@ public:
 private:
     void registerInstance(const RtInternalIdentifier& identifier);
     void markIfIndexField(const RtInternalIdentifier& identifier);
+    Werte::const_iterator findeWert(const RtInternalIdentifier& identifier) const;
 
     std::set<std::string> relevantInJederUsb_;
-    std::map<RtInternalIdentifier, Wertepaar> werte_;
+    Werte werte_;
     std::set<RtInternalIdentifier> ausgeschlossen_;
     std::set<RtExternalIdentifier> ausgeschlossenExtern_;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;

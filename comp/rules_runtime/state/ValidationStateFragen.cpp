@@ -39,22 +39,27 @@ bool ValidationState::isRelevantInEveryUsb(const std::string& name, const IndexM
     return mask.isEmpty() || relevantInJederUsb_.count(name) != 0;
 }
 
+ValidationState::Werte::const_iterator ValidationState::findeWert(const RtInternalIdentifier& identifier) const {
+    // Rules ask for values many times; an identifier without reference is looked up as it is.
+    if (identifier.getReference().isNone()) return werte_.find(identifier);
+    return werte_.find(resolveReference(identifier));
+}
+
 const std::string& ValidationState::value(const RtInternalIdentifier& identifier) const {
-    const auto gefunden = werte_.find(resolveReference(identifier));
+    const auto gefunden = findeWert(identifier);
     return gefunden == werte_.end() ? LEERER_TEXT : gefunden->second.wert;
 }
 
 std::string ValidationState::convertedValue(const RtInternalIdentifier& identifier) const {
-    const RtInternalIdentifier aufgeloest = resolveReference(identifier);
-    const auto gefunden = werte_.find(aufgeloest);
+    const auto gefunden = findeWert(identifier);
     if (gefunden == werte_.end()) return LEERER_TEXT;
     if (identifier.getText().empty()) return gefunden->second.konvertiert;
-    return attributWert(meta_.getFormatDefinition(aufgeloest.getName()), gefunden->second.konvertiert,
+    return attributWert(meta_.getFormatDefinition(gefunden->first.getName()), gefunden->second.konvertiert,
                         identifier.getText());
 }
 
 bool ValidationState::hasValue(const RtInternalIdentifier& identifier) const {
-    return werte_.count(resolveReference(identifier)) != 0;
+    return findeWert(identifier) != werte_.end();
 }
 
 RtInternalIdentifier ValidationState::resolveReference(const RtInternalIdentifier& identifier) const {
