@@ -71,10 +71,14 @@ public:
         static const char* const kategorien[] = {"rot", "blau"};
         keyFormat_ = std::make_unique<FormatDefinitionString>(
             FormatVorgabeEnumeration{"Falscher Wert", werte, nullptr, schluessel, kategorien});
+        static const char* const keineWerte[] = {nullptr};
+        leerFormat_ = std::make_unique<FormatDefinitionString>(
+            FormatVorgabeEnumeration{"Falscher Wert", keineWerte, nullptr, nullptr, nullptr});
     }
 
     std::vector<std::string> feldnamenListe;  // sub-area index fields; empty: groups by USB
     bool mitIndexFeldern = true;
+    bool keyOhneWerte = false;  // Key's enumeration has no values
 
     const std::vector<std::string>* getFeldnamenListe() const override { return &feldnamenListe; }
     const std::string& getAnwendung() const override { return anwendung_; }
@@ -122,7 +126,8 @@ public:
         return it == felder_.end() ? IndexKonstante::KEINE : it->second.maxUsb;
     }
     const IFormatDefinition* getFormatDefinition(const std::string& name) const override {
-        return name == "Key" ? keyFormat_.get() : nullptr;
+        if (name != "Key") return nullptr;
+        return keyOhneWerte ? leerFormat_.get() : keyFormat_.get();
     }
     int32_t getMaxZeile(const std::string& name) const override {
         const auto it = felder_.find(name);
@@ -142,6 +147,7 @@ private:
     std::vector<const IMetaFeld*> indexFelderG_;
     std::vector<const IMetaFeld*> keine_;
     std::unique_ptr<FormatDefinitionString> keyFormat_;
+    std::unique_ptr<FormatDefinitionString> leerFormat_;
     std::string anwendung_ = "Quba";
     std::string datenart_ = "Pemox";
     std::string vz_ = "2016";

@@ -147,6 +147,12 @@ TEST_F(ValidationStateTest, SingleGroupWithoutKeyGetsTheFirstEnumerationValue) {
     EXPECT_FALSE(state.isExcluded(id("Key", {1, 3, 1})));
 }
 
+TEST_F(ValidationStateTest, SingleGroupWithoutKeyNeedsAnEnumerationValue) {
+    lauf.meta.keyOhneWerte = true;
+    state.storeValue(id("Betrag", {1, 3, 1}), "30", "30");
+    EXPECT_THROW(state.completeGroupIndexFields(), std::out_of_range);
+}
+
 TEST_F(ValidationStateTest, SingleGroupWithoutKeyIsExcludedInAPartialRun) {
     const RtExternalIdentifier relevant("/A/G/Betrag", {1, 3, 1}, KEINE);
     state.setRelevanteFelder({&relevant});
