@@ -1,0 +1,25 @@
+// Walking the instances of a prepared TemplateIteration inside the rule context: the visitor
+// answers true to stop the walk. Internal to the rule context's sources.
+#ifndef TARVELRULES_INSTANZLAUF_H
+#define TARVELRULES_INSTANZLAUF_H
+
+#include "TemplateCursor.h"
+#include "TemplateIteration.h"
+
+namespace tarvelrules_33_0 {
+
+// True when the visitor stopped the walk.
+template <typename Besucher>
+bool durchlaufe(const TemplateIteration& iteration, Besucher&& besucher) {
+    TemplateCursor cursor = iteration.cursor();
+    while (cursor.hasNext()) {
+        if (besucher(cursor.next())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tarvelrules_33_0
+
+#endif
