@@ -10,7 +10,7 @@
 #include "FormatDefinitionDatum.h"
 #include "FormatDefinitionDatumBereich.h"
 #include "FormatVorgaben.h"
-#include "ILogger.h"
+#include "validation/ProtokollLogger.h"
 #include "KonvertierungsInformation.h"
 #include "RtExternalIdentifier.h"
 #include "RtIdentifierTemplateBuilder.h"
@@ -39,32 +39,13 @@ public:
     int32_t vergleiche(const std::string&, const std::string&) const override { return 0; }
 };
 
-// Records every line; every level is on.
-class AufzeichnenderLogger : public ILogger {
-public:
-    std::vector<std::string> zeilen;
-    bool traceAn = false;
-
-    void debug(const std::string& t) override { zeilen.push_back("DEBUG " + t); }
-    void info(const std::string& t) override { zeilen.push_back("INFO " + t); }
-    void trace(const std::string& t) override { zeilen.push_back("TRACE " + t); }
-    void warn(const std::string& t) override { zeilen.push_back("WARN " + t); }
-    void error(const std::string& t) override { zeilen.push_back("ERROR " + t); }
-    void fatal(const std::string& t) override { zeilen.push_back("FATAL " + t); }
-    bool isDebugEnabled() const override { return true; }
-    bool isInfoEnabled() const override { return true; }
-    bool isTraceEnabled() const override { return traceAn; }
-    bool isWarnEnabled() const override { return true; }
-    bool isErrorEnabled() const override { return true; }
-    bool isFatalEnabled() const override { return true; }
-
-    bool enthaelt(const std::string& teil) const {
-        for (const std::string& z : zeilen) {
-            if (z.find(teil) != std::string::npos) return true;
-        }
-        return false;
+// Whether some logged line contains the text.
+inline bool protokollEnthaelt(const testhilfe::ProtokollLogger& logger, const std::string& teil) {
+    for (const std::string& zeile : logger.zeilen) {
+        if (zeile.find(teil) != std::string::npos) return true;
     }
-};
+    return false;
+}
 
 // The form: one sheet "Bogen" without sub-areas holding single fields and a table of up to nine
 // lines, and a sheet "Anlage" with sub-areas (at most 5) and up to three copies.
@@ -88,6 +69,8 @@ protected:
         meta.container["/Bogen/Kopf"] = {1};
         meta.container["/Anlage"] = {3};
         modus.setAktuellesDatumFuerTest(2457708);  // 15 November 2016
+        log.debugAn = true;
+        log.infoAn = true;
     }
 
     void SetUp() override { neuerLauf(); }
@@ -121,7 +104,7 @@ protected:
     std::unique_ptr<ValidationState> state;
     std::unique_ptr<DatenImpl> daten;
     ErgebnisFacade ergebnis;
-    AufzeichnenderLogger log;
+    testhilfe::ProtokollLogger log;
     ValidationLogger vlog{log};
 
 private:

@@ -9,6 +9,7 @@
 #include "ValidationState.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace tarvelrules_33_0 {
@@ -91,8 +92,8 @@ QIMRationalNumber RuntimeController::countFilledInstances(const IterationState& 
     return anzahl(gezaehlt, gezaehlt < gesamt);
 }
 
-QIMRationalNumber RuntimeController::countEqual(const IterationState& s, const Templates& templates,
-                                                const std::string& wert) {
+QIMRationalNumber RuntimeController::countMatching(const IterationState& s, const Templates& templates,
+                                                   const std::function<bool(const std::string&)>& gleich) {
     int64_t gezaehlt = 0;
     bool offen = false;
     for (const RtIdentifierTemplate& tmpl : templates) {
@@ -106,7 +107,7 @@ QIMRationalNumber RuntimeController::countEqual(const IterationState& s, const T
             const int32_t zustand = instanceState(i);
             unbestimmt = zustand == NICHT_AUSWERTBAR;
             offen = offen || zustand == OHNE_WERT;
-            gezaehlt += zustand == MIT_WERT && state.convertedValue(i) == wert ? 1 : 0;
+            gezaehlt += zustand == MIT_WERT && gleich(state.convertedValue(i)) ? 1 : 0;
             return unbestimmt;
         });
         if (unbestimmt) {
@@ -117,28 +118,13 @@ QIMRationalNumber RuntimeController::countEqual(const IterationState& s, const T
 }
 
 QIMRationalNumber RuntimeController::countEqual(const IterationState& s, const Templates& templates,
+                                                const std::string& wert) {
+    return countMatching(s, templates, [&](const std::string& text) { return text == wert; });
+}
+
+QIMRationalNumber RuntimeController::countEqual(const IterationState& s, const Templates& templates,
                                                 const QIMRationalNumber& wert) {
-    int64_t gezaehlt = 0;
-    bool offen = false;
-    for (const RtIdentifierTemplate& tmpl : templates) {
-        TemplateIteration iteration(tmpl, s);
-        if (iteration.spansUsb() && state.isUsbUnvollstaendig()) {
-            return QIMRationalNumber::UNBESTIMMT;
-        }
-        offen = clampMasked(iteration) || offen;
-        bool unbestimmt = false;
-        durchlaufe(iteration, [&](const RtInternalIdentifier& i) {
-            const int32_t zustand = instanceState(i);
-            unbestimmt = zustand == NICHT_AUSWERTBAR;
-            offen = offen || zustand == OHNE_WERT;
-            gezaehlt += zustand == MIT_WERT && QIMRationalNumber(state.convertedValue(i)) == wert ? 1 : 0;
-            return unbestimmt;
-        });
-        if (unbestimmt) {
-            return QIMRationalNumber::UNBESTIMMT;
-        }
-    }
-    return anzahl(gezaehlt, offen);
+    return countMatching(s, templates, [&](const std::string& text) { return QIMRationalNumber(text) == wert; });
 }
 
 QIMRationalNumber RuntimeController::instanceCount(const std::string& sheet, int32_t usb) {

@@ -349,7 +349,7 @@ TEST_F(RuntimeControllerTest, RowsAndGaps) {
     EXPECT_EQ(2, k->zeilenNichtAufsteigend(zustand({-2, 1, 1}), zeile));
     EXPECT_EQ(1, k->zeilenNichtAufsteigend(zustand({-2, 1, 3}), zeile));
     EXPECT_EQ(2, k->zeilenNichtAufsteigend(zustand({-2, 1, 4}), zeile));
-    EXPECT_TRUE(log.enthaelt("DEBUG zeilenNichtAufsteigend"));
+    EXPECT_TRUE(protokollEnthaelt(log, "debug: zeilenNichtAufsteigend"));
 
     int32_t cache = 0;
     EXPECT_EQ(0, k->rowIsDuplicate(zustand({-2, 1, 1}), zeile, 2, -1, cache));

@@ -27,6 +27,7 @@
 #include "Wahrheitswert.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -213,6 +214,9 @@ protected:
     IndexMask indexMask;
 
 private:
+    // Number of filled instances whose converted value satisfies the test.
+    QIMRationalNumber countMatching(const IterationState& state, const Templates& templates,
+                                    const std::function<bool(const std::string&)>& gleich);
     QIMRationalNumber aggregate(const IterationState& state, const Templates& templates,
                                 const BedingungsOperatorHelper::Combiner& combiner);
     QIMDate rangeDate(const RtInternalIdentifier& instance, bool anfang);
