@@ -1,0 +1,139 @@
+// One validation run (formal phase and 35 rules) of a block of 100 fields beside the K-XML read
+// of the same block. The run starts from the data the read produced; both are reported as blocks
+// per second, and main prints the ratio of their times (goal: the run costs no more than the
+// read).
+#include <benchmark/benchmark.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "../comp/rules_runtime/run/PruefFormular.h"
+#include "CheckCommand.h"
+#include "DatenImpl.h"
+#include "ErgebnisFacade.h"
+#include "KXMLReader.h"
+#include "KXMLTestHilfen.h"
+#include "LoggerImpl.h"
+#include "TimeReporter.h"
+
+using namespace tarvelrules_33_0;
+
+namespace {
+
+// The test form's block as K-XML: every element below the root nested as its path says.
+std::string kxmlBlock() {
+    DatenImpl daten;
+    pruefformular::fuelleBlock(daten);
+    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+                      "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">\n";
+    std::string offen;  // the container path whose elements are open
+    auto schliesseBis = [&](const std::string& ziel) {
+        while (offen.size() > ziel.size() || ziel.compare(0, offen.size(), offen) != 0) {
+            const std::size_t schnitt = offen.rfind('/');
+            xml.append("</").append(offen, schnitt + 1).append(">\n");
+            offen.erase(schnitt);
+        }
+    };
+    for (const auto& [identifier, wert] : daten.eintraege()) {
+        const std::string pfad = identifier.getName().substr(std::string("/Anmeldungssteuern").size());
+        const std::string container = pfad.substr(0, pfad.rfind('/'));
+        schliesseBis(container);
+        while (offen != container) {
+            const std::size_t ende = container.find('/', offen.size() + 1);
+            const std::string naechster = container.substr(0, ende);
+            xml.append("<").append(naechster, offen.size() + 1).append(">\n");
+            offen = naechster;
+        }
+        const std::string element = pfad.substr(pfad.rfind('/') + 1);
+        std::string text;
+        for (const char c : wert) text += c == '\n' ? std::string("&#10;") : std::string(1, c);
+        xml.append("<").append(element).append(">").append(text).append("</").append(element).append(">\n");
+    }
+    schliesseBis("");
+    xml += "</Anmeldungssteuern>\n";
+    return xml;
+}
+
+const std::string& block() {
+    static const std::string xml = kxmlBlock();
+    return xml;
+}
+
+void lies(KXMLReader& reader, DatenImpl& daten) {
+    test::Steuerung steuerung;
+    std::map<std::string, std::string> zusatz;
+    XMLReaderErgebnis ergebnis;
+    ergebnis.SteuerungsInformation = &steuerung;
+    ergebnis.Daten = &daten;
+    ergebnis.Zusatzdaten = &zusatz;
+    reader.read(block(), ergebnis, nullptr, nullptr);
+}
+
+void BM_KXMLRead(benchmark::State& state) {
+    KXMLReader reader(true, false);
+    for (auto _ : state) {
+        DatenImpl daten;
+        lies(reader, daten);
+        benchmark::DoNotOptimize(daten);
+    }
+    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Validierung(benchmark::State& state) {
+    KXMLReader reader(true, false);
+    DatenImpl daten;
+    lies(reader, daten);
+    const IMetaDataValidierung& meta = pruefformular::meta();
+    // Argument: the check kind; 0 runs the formal phase alone, 2 the formal phase and the rules.
+    ValidierungsModus modus;
+    modus.setPruefungsart(int32_t(state.range(0)));
+    pruefformular::Regelwerk regelwerk;
+    LoggerImpl logger;
+    {
+        // The block must pass the formal phase whole and give no finding, else the run measures
+        // something else.
+        ErgebnisFacade ergebnis;
+        CheckCommand lauf(regelwerk, modus, meta, logger);
+        lauf.checkAll(daten, {}, ergebnis);
+        if (daten.eintraege().size() != 100 || lauf.getState().getWerte().size() != 100 ||
+            !ergebnis.getEintraege().empty()) {
+            state.SkipWithError("the block does not fit the test form");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        ErgebnisFacade ergebnis;
+        CheckCommand lauf(regelwerk, modus, meta, logger);
+        lauf.checkAll(daten, {}, ergebnis);
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_KXMLRead);
+BENCHMARK(BM_Validierung)->Arg(0)->Arg(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    xercesc::XMLPlatformUtils::Initialize();
+    benchmark::Initialize(&argc, argv);
+    TimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double* lesen = reporter.time("BM_KXMLRead");
+    const double* formal = reporter.time("BM_Validierung/0");
+    const double* pruefen = reporter.time("BM_Validierung/2");
+    if (lesen != nullptr && formal != nullptr) {
+        std::printf("ratio formal phase alone / K-XML read, 100 fields: %.2f\n", *formal / *lesen);
+    }
+    if (lesen != nullptr && pruefen != nullptr) {
+        std::printf("ratio validation run / K-XML read, 100 fields, 35 rules: %.2f\n", *pruefen / *lesen);
+    }
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}
