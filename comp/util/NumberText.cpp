@@ -53,7 +53,7 @@ std::string stripLeadingZeros(const std::string& text) {
   std::string part = unsignedPart(trimmed);
   if (part.front() == '0') {
     part = trimLeft(part, "0");
-    if (part.empty() || part.front() == ',') part.insert(0, "0");
+    if (part.empty() || part.front() == ',') part.insert(part.begin(), '0');
   }
   return signOf(trimmed) + part;
 }

@@ -56,7 +56,10 @@ std::string ersetzeFeldname(const std::string& text, const PruefKontext& kontext
 
 std::string ersetzeFeldPlatzhalter(const std::string& text, const PruefKontext& kontext) {
     const std::string mitWert = replaceAll(text, "$Feld.Wert$", kontext.wert);
-    return replaceAll(mitWert, "$Feld$", "$" + getFeldname(kontext) + "$");
+    std::string feld = "$";
+    feld += getFeldname(kontext);
+    feld += '$';
+    return replaceAll(mitWert, "$Feld$", feld);
 }
 
 int32_t meldeFormalenFehler(const std::string& errorId, const std::string& meldung, const PruefKontext& kontext) {
