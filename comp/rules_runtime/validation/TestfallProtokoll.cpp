@@ -169,7 +169,15 @@ std::string TestfallProtokoll::identifierText(const IIdentifier& identifier) {
         return text;
     }
     for (std::size_t i = 0; i < std::max(m, n); ++i) {
-        text += "/" + (i < m ? teile[i] : std::string()) + "[" + (i < n ? toString(indices[i]) : std::string()) + "]";
+        text += '/';
+        if (i < m) {
+            text += teile[i];
+        }
+        text += '[';
+        if (i < n) {
+            text += toString(indices[i]);
+        }
+        text += ']';
     }
     return text;
 }
