@@ -26,9 +26,29 @@ public:
     virtual std::unique_ptr<IIdentifier> clone() const = 0;
 };
 
-// Set of identifiers that belong to someone else (ordered by address). Used for the field sets of
-// reports and of application conditions.
-using IdentifierPtrSet = std::set<const IIdentifier*>;
+// Orders identifiers by content: shorter name first, then the name byte-wise, then the sub-area
+// number, then the indices. Stateless; safe from any thread.
+struct IdentifierZeigerOrdnung {
+    bool operator()(const IIdentifier* a, const IIdentifier* b) const {
+        const std::string& na = a->getName();
+        const std::string& nb = b->getName();
+        if (na.size() != nb.size()) {
+            return na.size() < nb.size();
+        }
+        if (const int c = na.compare(nb); c != 0) {
+            return c < 0;
+        }
+        if (a->getUsb() != b->getUsb()) {
+            return a->getUsb() < b->getUsb();
+        }
+        return a->getIndices() < b->getIndices();
+    }
+};
+
+// Set of identifiers that belong to someone else, ordered by content so that reports, logs and
+// results built from it come out the same on every run. Used for the field sets of reports and
+// of application conditions.
+using IdentifierPtrSet = std::set<const IIdentifier*, IdentifierZeigerOrdnung>;
 
 } // namespace tarvelrules_33_0
 

@@ -20,26 +20,8 @@ struct RtInternalIdentifierZeigerOrdnung {
     bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier* b) const { return *a < *b; }
 };
 
-// The same order over name, sub-area number and indices of any IIdentifier.
-struct IdentifierZeigerOrdnung {
-    bool operator()(const IIdentifier* a, const IIdentifier* b) const {
-        const std::string& na = a->getName();
-        const std::string& nb = b->getName();
-        if (na.size() != nb.size()) {
-            return na.size() < nb.size();
-        }
-        if (const int c = na.compare(nb); c != 0) {
-            return c < 0;
-        }
-        if (a->getUsb() != b->getUsb()) {
-            return a->getUsb() < b->getUsb();
-        }
-        return a->getIndices() < b->getIndices();
-    }
-};
-
 using RtInternalIdentifierZeigerMenge = std::set<const RtInternalIdentifier*, RtInternalIdentifierZeigerOrdnung>;
-using IdentifierZeigerMenge = std::set<const IIdentifier*, IdentifierZeigerOrdnung>;
+using IdentifierZeigerMenge = IdentifierPtrSet;
 
 } // namespace tarvelrules_33_0
 
