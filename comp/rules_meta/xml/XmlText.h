@@ -14,7 +14,9 @@ extern const std::map<char, std::string> XML_ESCAPE_TABELLE;
 // position 5) contains the word "encoding".
 bool hasEncodingDeclaration(const std::string& text);
 
-// The text with every special character replaced by its entity ('&' always becomes "&amp;").
+// The text with every special character replaced by its entity ('&' always becomes "&amp;"), ready
+// for an attribute value: TAB, LF and CR become character references, every other byte below 0x20
+// (which XML 1.0 cannot carry) becomes '?'.
 std::string escapeXml(const std::string& text);
 
 }  // namespace tarvelrules_33_0

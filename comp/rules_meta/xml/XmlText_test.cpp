@@ -30,6 +30,7 @@ TEST(XmlText, EscapeXml) {
     EXPECT_EQ(escapeXml("a&b\"c'd<e>f&amp;"), "a&amp;b&quot;c&apos;d&lt;e&gt;f&amp;amp;");
     EXPECT_EQ(escapeXml("f\374r nichts"), "f\374r nichts");
     EXPECT_EQ(escapeXml(""), "");
+    EXPECT_EQ(escapeXml(std::string("a\tb\nc\rd\001e\0f", 11)), "a&#9;b&#10;c&#13;d?e?f");
 }
 
 TEST(XmlText, ExceptionToStringIsTheMessageOnly) {
