@@ -2,16 +2,18 @@
 // name, a sub-area range, one index range per dimension, an optional semantic index (how the
 // group of an instance is found) and a group-key text.
 //
-// A plain value that owns its semantic index; copies copy it deeply. Not thread-safe.
+// A plain value that owns its semantic index; copies copy it deeply. A semantic index of kind 0
+// made by the builder is one shared, immutable instance, so that building and copying a plain
+// template allocates nothing beyond a long name or text. Not thread-safe.
 #ifndef TARVELRULES_RTIDENTIFIERTEMPLATE_H
 #define TARVELRULES_RTIDENTIFIERTEMPLATE_H
 
 #include "IndexRange.h"
+#include "IndexRanges.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace tarvelrules_33_0 {
 
@@ -26,7 +28,7 @@ public:
 
     // Empty template: kind LEER, no semantic index.
     RtIdentifierTemplate();
-    RtIdentifierTemplate(std::string name, IndexRange usb, std::vector<IndexRange> indexRanges,
+    RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                          std::unique_ptr<SemanticIndexTemplate> semantic, std::string text, int32_t kind);
     RtIdentifierTemplate(const RtIdentifierTemplate& other);
     RtIdentifierTemplate& operator=(const RtIdentifierTemplate& other);
@@ -40,9 +42,9 @@ public:
 
     const std::string& getName() const { return name_; }
     const IndexRange& getUsb() const { return usb_; }
-    const std::vector<IndexRange>& getIndexRanges() const { return indexRanges_; }
+    const IndexRanges& getIndexRanges() const { return indexRanges_; }
     // Null when the template carries no semantic index.
-    const SemanticIndexTemplate* getSemantic() const { return semantic_.get(); }
+    const SemanticIndexTemplate* getSemantic() const { return semantic_; }
     const std::string& getText() const { return text_; }
     int32_t getKind() const { return kind_; }
     bool isEmpty() const { return kind_ == LEER; }
@@ -55,10 +57,16 @@ public:
     bool operator!=(const RtIdentifierTemplate& other) const { return !(*this == other); }
 
 private:
+    friend class RtIdentifierTemplateBuilder;
+    // A copy of the semantic index, or the shared instance when its kind is 0.
+    RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
+                         const SemanticIndexTemplate& semantic, std::string text, int32_t kind);
+
     std::string name_;
     IndexRange usb_;
-    std::vector<IndexRange> indexRanges_;
-    std::unique_ptr<SemanticIndexTemplate> semantic_;
+    IndexRanges indexRanges_;
+    std::unique_ptr<SemanticIndexTemplate> eigene_;  // the semantic index when this template owns it
+    const SemanticIndexTemplate* semantic_ = nullptr;  // eigene_, the shared kind-0 instance or null
     std::string text_;
     int32_t kind_;
 };

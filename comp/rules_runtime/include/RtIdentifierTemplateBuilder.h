@@ -5,12 +5,12 @@
 #define TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
 
 #include "IndexRange.h"
+#include "IndexRanges.h"
 #include "RtIdentifierTemplate.h"
 #include "SemanticIndexTemplate.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace tarvelrules_33_0 {
 
@@ -41,7 +41,7 @@ public:
 private:
     std::string name_;
     IndexRange usb_;
-    std::vector<IndexRange> indexRanges_;
+    IndexRanges indexRanges_;
     SemanticIndexTemplate semantic_;
     int32_t isField_ = 0;
     std::string text_;

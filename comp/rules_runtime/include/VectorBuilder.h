@@ -1,10 +1,11 @@
 // VectorBuilder: collects the templates a rule passes to one rule-context operation.
-// The constructor reserves the expected number; get hands out a copy. A local object of one
-// rule evaluation; not thread-safe.
+// The constructor reserves the expected number; a temporary passed to add is moved in; get
+// hands out a copy. A local object of one rule evaluation; not thread-safe.
 #ifndef TARVELRULES_VECTORBUILDER_H
 #define TARVELRULES_VECTORBUILDER_H
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tarvelrules_33_0 {
@@ -17,6 +18,10 @@ public:
 
     VectorBuilder& add(const T& item) {
         items_.push_back(item);
+        return *this;
+    }
+    VectorBuilder& add(T&& item) {
+        items_.push_back(std::move(item));
         return *this;
     }
     std::vector<T> get() const { return items_; }

@@ -59,7 +59,7 @@ void IndexIteration::initGroupPosition() {
 }
 
 IndexIteration IndexIteration::fromTemplate(const RtIdentifierTemplate& tmpl, const IterationState& state) {
-    const std::vector<IndexRange>& ranges = tmpl.getIndexRanges();
+    const IndexRanges& ranges = tmpl.getIndexRanges();
     std::vector<int32_t> lower;
     std::vector<int32_t> upper;
     lower.reserve(ranges.size() + 1);

@@ -2,8 +2,6 @@
 
 #include "IndexKonstante.h"
 
-#include <memory>
-
 namespace tarvelrules_33_0 {
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::name(const std::string& name) {
@@ -68,7 +66,7 @@ RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::resolveIterationIndex(
 }
 
 RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const {
-    return RtIdentifierTemplate(name_, usb_, indexRanges_, std::make_unique<SemanticIndexTemplate>(semantic_), text_,
+    return RtIdentifierTemplate(name_, usb_, indexRanges_, semantic_, text_,
                                 isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
 }
 

@@ -13,7 +13,7 @@ TEST(TemplateParser, PlaceholderWithFourFixedIndices) {
     const RtIdentifierTemplate t = parseTemplate("Kz09_0@-2@1@1@1@1");
     EXPECT_EQ(t.getName(), "Kz09_0");
     EXPECT_EQ(t.getUsb(), IndexRange(-2, -2));
-    EXPECT_EQ(t.getIndexRanges(), std::vector<IndexRange>(4, IndexRange(1, 1)));
+    EXPECT_EQ(t.getIndexRanges(), IndexRanges(4, IndexRange(1, 1)));
     EXPECT_EQ(t.getKind(), RtIdentifierTemplate::CONTAINER);
     ASSERT_NE(t.getSemantic(), nullptr);
     EXPECT_EQ(t.getSemantic()->getKind(), SemanticIndexTemplate::KEINE);
@@ -24,7 +24,7 @@ TEST(TemplateParser, IterationTokenRangeKeyTextAndQuotedGroup) {
     const RtIdentifierTemplate t = parseTemplate("  Feld@-2@e@1-3 ->Schluessel#\"Gruppe\"");
     EXPECT_EQ(t.getName(), "Feld");
     EXPECT_EQ(t.getUsb(), IndexRange(-2, -2));
-    EXPECT_EQ(t.getIndexRanges(), (std::vector<IndexRange>{{-1, -1}, {1, 3}}));
+    EXPECT_EQ(t.getIndexRanges(), (IndexRanges{{-1, -1}, {1, 3}}));
     EXPECT_EQ(t.getText(), "Schluessel");
     ASSERT_NE(t.getSemantic(), nullptr);
     EXPECT_EQ(t.getSemantic()->getKind(), SemanticIndexTemplate::REFERENZ);
@@ -35,11 +35,11 @@ TEST(TemplateParser, IterationTokenRangeKeyTextAndQuotedGroup) {
 TEST(TemplateParser, SpecialTokensAndSemanticTemplate) {
     const RtIdentifierTemplate t = parseTemplate("/A/B@-4@-6@7#Key@-2@e@1");
     EXPECT_EQ(t.getUsb(), IndexRange(-4, -4));
-    EXPECT_EQ(t.getIndexRanges(), (std::vector<IndexRange>{{-6, -6}, {7, 7}}));
+    EXPECT_EQ(t.getIndexRanges(), (IndexRanges{{-6, -6}, {7, 7}}));
     ASSERT_EQ(t.getSemantic()->getKind(), SemanticIndexTemplate::TEMPLATE);
     const RtIdentifierTemplate& key = t.getSemantic()->getTemplate();
     EXPECT_EQ(key.getName(), "Key");
-    EXPECT_EQ(key.getIndexRanges(), (std::vector<IndexRange>{{-1, -1}, {1, 1}}));
+    EXPECT_EQ(key.getIndexRanges(), (IndexRanges{{-1, -1}, {1, 1}}));
 }
 
 TEST(TemplateParser, SemanticIndexTexts) {
@@ -90,7 +90,7 @@ TEST(TemplateBuilder, FromTemplateAndResolvedIterationIndex) {
     const RtIdentifierTemplate resolved =
         RtIdentifierTemplateBuilder().fromTemplate(source).resolveIterationIndex(5).build();
     EXPECT_EQ(resolved.getUsb(), IndexRange(1, 3));
-    EXPECT_EQ(resolved.getIndexRanges(), (std::vector<IndexRange>{{5, 5}, {2, 4}}));
+    EXPECT_EQ(resolved.getIndexRanges(), (IndexRanges{{5, 5}, {2, 4}}));
     EXPECT_EQ(resolved.getSemantic()->getReference().getText(), "G");
 }
 
@@ -104,6 +104,35 @@ TEST(TemplateBuilder, CopiesOwnTheirSemanticIndex) {
     EXPECT_EQ(a, b);
     a = RtIdentifierTemplate();
     EXPECT_EQ(b.getSemantic()->getTemplate().getName(), "K");
+}
+
+TEST(TemplateBuilder, ManyDimensionsAndPlainSemanticSurviveCopyAndMove) {
+    RtIdentifierTemplateBuilder builder;
+    builder.name("F").isField(1);
+    IndexRanges expected;
+    for (int32_t i = 1; i <= 9; ++i) {
+        builder.indexRange(i, i + 1);
+        expected.emplace_back(i, i + 1);
+    }
+    const RtIdentifierTemplate source = builder.build();
+    ASSERT_EQ(source.getIndexRanges().size(), 9u);
+    EXPECT_EQ(source.getIndexRanges(), expected);
+    EXPECT_EQ(source.getIndexRanges()[8], IndexRange(9, 10));
+
+    RtIdentifierTemplate copy = source;
+    const RtIdentifierTemplate moved = std::move(copy);
+    for (const RtIdentifierTemplate* t : {&source, &moved}) {
+        EXPECT_EQ(t->getIndexRanges(), expected);
+        ASSERT_NE(t->getSemantic(), nullptr);
+        EXPECT_EQ(t->getSemantic()->getKind(), SemanticIndexTemplate::KEINE);
+    }
+    EXPECT_EQ(moved, source);
+    // A prefix orders first, also across the switch to the heap.
+    RtIdentifierTemplateBuilder shorter;
+    shorter.name("F").isField(1);
+    for (int32_t i = 1; i <= 8; ++i) shorter.indexRange(i, i + 1);
+    EXPECT_LT(shorter.build(), source);
+    EXPECT_NE(shorter.build(), source);
 }
 
 TEST(TemplateOrder, AbsentSemanticFirstThenTextThenKind) {

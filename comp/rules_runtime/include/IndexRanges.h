@@ -1,0 +1,89 @@
+// IndexRanges: the index ranges of an identifier template, one per dimension, in order.
+// Holds up to INLINE ranges without a heap allocation (templates are built and copied on every
+// rule call); longer lists move to the heap. Compares like a vector: element by element, a
+// prefix first. A plain value; not thread-safe.
+#ifndef TARVELRULES_INDEXRANGES_H
+#define TARVELRULES_INDEXRANGES_H
+
+#include "IndexRange.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+namespace tarvelrules_33_0 {
+
+class IndexRanges {
+public:
+    using value_type = IndexRange;
+    using iterator = const IndexRange*;
+    using const_iterator = const IndexRange*;
+    using size_type = std::size_t;
+
+    static constexpr std::size_t INLINE = 6;
+
+    IndexRanges() = default;
+    IndexRanges(std::initializer_list<IndexRange> ranges) {
+        for (const IndexRange& r : ranges) push_back(r);
+    }
+    IndexRanges(std::size_t count, IndexRange range) {
+        for (std::size_t i = 0; i < count; ++i) push_back(range);
+    }
+
+    void push_back(IndexRange range) {
+        if (size_ < INLINE) {
+            inline_[size_] = range;
+        } else {
+            if (size_ == INLINE) overflow_.assign(inline_.begin(), inline_.end());
+            overflow_.push_back(range);
+        }
+        ++size_;
+    }
+    void emplace_back(int32_t from, int32_t to) { push_back(IndexRange(from, to)); }
+    void clear() {
+        size_ = 0;
+        overflow_.clear();
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const IndexRange* data() const { return size_ <= INLINE ? inline_.data() : overflow_.data(); }
+    IndexRange* data() { return size_ <= INLINE ? inline_.data() : overflow_.data(); }
+    const IndexRange& operator[](std::size_t i) const { return data()[i]; }
+    IndexRange& operator[](std::size_t i) { return data()[i]; }
+    const IndexRange* begin() const { return data(); }
+    const IndexRange* end() const { return data() + size_; }
+    IndexRange* begin() { return data(); }
+    IndexRange* end() { return data() + size_; }
+
+    bool operator==(const IndexRanges& o) const;
+    bool operator!=(const IndexRanges& o) const { return !(*this == o); }
+    bool operator<(const IndexRanges& o) const;
+
+private:
+    std::array<IndexRange, INLINE> inline_{};
+    std::vector<IndexRange> overflow_;  // all ranges once there are more than INLINE
+    uint32_t size_ = 0;
+};
+
+inline bool IndexRanges::operator==(const IndexRanges& o) const {
+    if (size_ != o.size_) return false;
+    for (std::size_t i = 0; i < size_; ++i) {
+        if ((*this)[i] != o[i]) return false;
+    }
+    return true;
+}
+
+inline bool IndexRanges::operator<(const IndexRanges& o) const {
+    const std::size_t n = size_ < o.size_ ? size_ : o.size_;
+    for (std::size_t i = 0; i < n; ++i) {
+        if ((*this)[i] != o[i]) return (*this)[i] < o[i];
+    }
+    return size_ < o.size_;
+}
+
+}  // namespace tarvelrules_33_0
+
+#endif
