@@ -1,6 +1,7 @@
 // RtIdentifierTemplateBuilder: the fluent builder generated rules use to make templates:
 //   RtIdentifierTemplateBuilder().name("Kz09_0").isField(1).usb(-2).index(1).index(1).build()
-// Every setter returns the builder. A local object of one rule evaluation; not thread-safe.
+// Every setter returns the builder; the plain setters are inline, since generated rules build
+// their templates on every call. A local object of one rule evaluation; not thread-safe.
 #ifndef TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
 #define TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
 
@@ -10,6 +11,7 @@
 #include "SemanticIndexTemplate.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarvelrules_33_0 {
@@ -18,13 +20,25 @@ class RtIdentifierTemplateBuilder {
 public:
     RtIdentifierTemplateBuilder() = default;
 
-    RtIdentifierTemplateBuilder& name(const std::string& name);
+    RtIdentifierTemplateBuilder& name(const std::string& name) {
+        name_ = name;
+        return *this;
+    }
     // Non-zero for a field name, 0 for a container path.
-    RtIdentifierTemplateBuilder& isField(int32_t flag);
-    RtIdentifierTemplateBuilder& usb(int32_t usb);
-    RtIdentifierTemplateBuilder& usbRange(int32_t from, int32_t to);
-    RtIdentifierTemplateBuilder& index(int32_t index);
-    RtIdentifierTemplateBuilder& indexRange(int32_t from, int32_t to);
+    RtIdentifierTemplateBuilder& isField(int32_t flag) {
+        isField_ = flag;
+        return *this;
+    }
+    RtIdentifierTemplateBuilder& usb(int32_t usb) { return usbRange(usb, usb); }
+    RtIdentifierTemplateBuilder& usbRange(int32_t from, int32_t to) {
+        usb_ = IndexRange(from, to);
+        return *this;
+    }
+    RtIdentifierTemplateBuilder& index(int32_t index) { return indexRange(index, index); }
+    RtIdentifierTemplateBuilder& indexRange(int32_t from, int32_t to) {
+        indexRanges_.emplace_back(from, to);
+        return *this;
+    }
     RtIdentifierTemplateBuilder& semanticText(const std::string& text);
     RtIdentifierTemplateBuilder& semanticTemplate(const RtIdentifierTemplate& tmpl);
     RtIdentifierTemplateBuilder& semantic(const SemanticIndexTemplate& semantic);
@@ -42,7 +56,7 @@ private:
     std::string name_;
     IndexRange usb_;
     IndexRanges indexRanges_;
-    SemanticIndexTemplate semantic_;
+    std::optional<SemanticIndexTemplate> semantic_;  // none stands for kind 0
     int32_t isField_ = 0;
     std::string text_;
 };

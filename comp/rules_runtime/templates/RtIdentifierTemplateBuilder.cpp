@@ -4,42 +4,22 @@
 
 namespace tarvelrules_33_0 {
 
-RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::name(const std::string& name) {
-    name_ = name;
-    return *this;
-}
-
-RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::isField(int32_t flag) {
-    isField_ = flag;
-    return *this;
-}
-
-RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::usb(int32_t usb) { return usbRange(usb, usb); }
-
-RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::usbRange(int32_t from, int32_t to) {
-    usb_ = IndexRange(from, to);
-    return *this;
-}
-
-RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::index(int32_t index) { return indexRange(index, index); }
-
-RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::indexRange(int32_t from, int32_t to) {
-    indexRanges_.emplace_back(from, to);
-    return *this;
-}
-
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::semanticText(const std::string& text) {
-    semantic_ = SemanticIndexTemplate(text);
+    semantic_.emplace(text);
     return *this;
 }
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::semanticTemplate(const RtIdentifierTemplate& tmpl) {
-    semantic_ = SemanticIndexTemplate(tmpl);
+    semantic_.emplace(tmpl);
     return *this;
 }
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::semantic(const SemanticIndexTemplate& semantic) {
-    semantic_ = semantic;
+    if (semantic.getKind() == SemanticIndexTemplate::KEINE) {
+        semantic_.reset();
+    } else {
+        semantic_.emplace(semantic);
+    }
     return *this;
 }
 
@@ -52,7 +32,10 @@ RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::fromTemplate(const RtI
     name_ = tmpl.getName();
     usb_ = tmpl.getUsb();
     indexRanges_ = tmpl.getIndexRanges();
-    semantic_ = tmpl.getSemantic() ? *tmpl.getSemantic() : SemanticIndexTemplate();
+    semantic_.reset();
+    if (tmpl.getSemantic() != nullptr && tmpl.getSemantic()->getKind() != SemanticIndexTemplate::KEINE) {
+        semantic_.emplace(*tmpl.getSemantic());
+    }
     text_ = tmpl.getText();
     isField_ = tmpl.isField() ? 1 : 0;
     return *this;
@@ -66,7 +49,8 @@ RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::resolveIterationIndex(
 }
 
 RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const {
-    return RtIdentifierTemplate(name_, usb_, indexRanges_, semantic_, text_,
+    static const SemanticIndexTemplate keine;
+    return RtIdentifierTemplate(name_, usb_, indexRanges_, semantic_ ? *semantic_ : keine, text_,
                                 isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
 }
 
