@@ -14,11 +14,12 @@ const std::string& MetaEntity::getTypName() const {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
-    pruefeSchluessel(schluessel);
+    // A stored key passed the key check when it was stored.
     auto it = werte_.find(schluessel);
     if (it != werte_.end()) {
         return it->second;
     }
+    pruefeSchluessel(schluessel);
     static const boost::any leer;
     return leer;
 }
