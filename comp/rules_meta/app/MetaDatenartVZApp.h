@@ -138,6 +138,9 @@ public:
     const std::vector<MetaLokalePflichtInfo>& getLokalePflichtInfos(const std::string& schluessel) const;
 
 private:
+    // Builds its hashed lookups from the maps below at the end of the construction.
+    friend class MetaDataValidierungIntern;
+
     void baueContainer(const MetaContainerDefinition* container);
     void baueFelder(const MetaFeldDefinition* const* feldTabellen);
     void baueRegeln(const MetaRegelDefinition* const* regelTabellen);

@@ -30,7 +30,78 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& ap
                                                      const std::map<std::string, int32_t>* maxUSB,
                                                      const std::map<std::string, int32_t>* maxZeile)
     : app_(&app), dezimaltrenner_(dezimaltrenner), feldnamenListe_(feldnamenListe), vzNummer_(vzNummer),
-      vzDatum_(vzDatum), quelldatenartKennung_(quelldatenartKennung), maxUSB_(maxUSB), maxZeile_(maxZeile) {}
+      vzDatum_(vzDatum), quelldatenartKennung_(quelldatenartKennung), maxUSB_(maxUSB), maxZeile_(maxZeile) {
+    feldnamenEindeutig_ = flagWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig);
+    hatIndexFelder_ = flagWert(MetaDatenartVZApp::KEY_IndexFields);
+    encodingUTF8_ = flagWert(MetaDatenartVZApp::KEY_EncodingUTF8);
+    baueTabellen();
+}
+
+const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::feldDaten(const MetaFeld* feld) {
+    if (feld == nullptr) {
+        return nullptr;
+    }
+    const auto vorhanden = datenJeFeld_.find(feld);
+    if (vorhanden != datenJeFeld_.end()) {
+        return vorhanden->second;
+    }
+    const std::string* uniqueName = boost::any_cast<std::string>(&feld->getWert(MetaFeld::KEY_UniqueName));
+    const std::string* pfadName = boost::any_cast<std::string>(&feld->getWert(MetaFeld::KEY_PfadName));
+    const auto* maxIndices = boost::any_cast<std::vector<int32_t>>(&feld->getWert(MetaFeld::KEY_MaxIndices));
+    int32_t indexFeld = -1;
+    if (pfadName != nullptr) {
+        try {
+            indexFeld = istIndexFeldBerechnet(*feld, *pfadName) ? 1 : 0;
+        } catch (const std::exception&) {
+            indexFeld = -1;  // asked again each time, so that the question fails as before
+        }
+    }
+    feldDaten_.push_back(FeldDaten{feld, uniqueName, pfadName, maxIndices, indexFeld});
+    const FeldDaten* daten = &feldDaten_.back();
+    datenJeFeld_.emplace(feld, daten);
+    return daten;
+}
+
+void MetaDataValidierungIntern::baueTabellen() {
+    const MetaDatenartVZApp& app = *app_;
+    for (const auto& [pfad, container] : app.containerNachPfad_) {
+        container_.emplace(pfad, ContainerDaten{container.get(), boost::any_cast<std::string>(
+                                                                     &container->getWert(MetaContainer::KEY_PfadName))});
+    }
+    // Every key of the application's field maps, with what its lookups answer for it; any
+    // other name finds nothing there either.
+    auto eintragen = [&](const std::string& schluessel) {
+        if (const FeldDaten* daten = feldDaten(app.findeFeld(schluessel))) {
+            felder_.emplace(schluessel, daten);
+        }
+        if (const FeldDaten* daten = feldDaten(app.findeFeldEindeutig(schluessel))) {
+            felderEindeutig_.emplace(schluessel, daten);
+        }
+    };
+    for (const auto& eintrag : app.felderNachPfad_) eintragen(eintrag.first);
+    for (const auto& eintrag : app.felderNachUniqueName_) eintragen(eintrag.first);
+    for (const auto& eintrag : app.pfadNachUniqueName_) eintragen(eintrag.first);
+    formate_.insert(app.formatDefinitionen_.begin(), app.formatDefinitionen_.end());
+    if (maxUSB_ != nullptr) maxUSBHash_.insert(maxUSB_->begin(), maxUSB_->end());
+    if (maxZeile_ != nullptr) maxZeileHash_.insert(maxZeile_->begin(), maxZeile_->end());
+}
+
+const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::findeFeld(const std::string& nameOderPfad) const {
+    const auto it = felder_.find(nameOderPfad);
+    return it == felder_.end() ? nullptr : it->second;
+}
+
+const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::findeFeldEindeutig(
+    const std::string& uniqueName) const {
+    const auto it = felderEindeutig_.find(uniqueName);
+    return it == felderEindeutig_.end() ? nullptr : it->second;
+}
+
+const MetaDataValidierungIntern::ContainerDaten* MetaDataValidierungIntern::findeContainer(
+    const std::string& pfad) const {
+    const auto it = container_.find(pfad);
+    return it == container_.end() ? nullptr : &it->second;
+}
 
 void MetaDataValidierungIntern::setErlaubteZeichen(const ErlaubteZeichen& zeichen) {
     if (&zeichen != &erlaubteZeichen_) {
@@ -51,16 +122,14 @@ bool MetaDataValidierungIntern::flagWert(const std::string& schluessel) const {
 const std::string& MetaDataValidierungIntern::getAnwendung() const { return textWert(MetaDatenartVZApp::KEY_Anwendung); }
 const std::string& MetaDataValidierungIntern::getDatenart() const { return textWert(MetaDatenartVZApp::KEY_Datenart); }
 bool MetaDataValidierungIntern::isVZbasiert() const { return flagWert(MetaDatenartVZApp::KEY_VZbasiert); }
-bool MetaDataValidierungIntern::isEncodingUTF8() const { return flagWert(MetaDatenartVZApp::KEY_EncodingUTF8); }
+bool MetaDataValidierungIntern::isEncodingUTF8() const { return encodingUTF8_; }
 const std::string& MetaDataValidierungIntern::getVZ() const { return textWert(MetaDatenartVZApp::KEY_VZ); }
 const std::string& MetaDataValidierungIntern::getAppVersion() const {
     return textWert(MetaDatenartVZApp::KEY_AppVersion);
 }
 const std::string& MetaDataValidierungIntern::getVersion() const { return textWert(MetaDatenartVZApp::KEY_Version); }
-bool MetaDataValidierungIntern::isFeldnamenEindeutig() const {
-    return flagWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig);
-}
-bool MetaDataValidierungIntern::hatIndexFelder() const { return flagWert(MetaDatenartVZApp::KEY_IndexFields); }
+bool MetaDataValidierungIntern::isFeldnamenEindeutig() const { return feldnamenEindeutig_; }
+bool MetaDataValidierungIntern::hatIndexFelder() const { return hatIndexFelder_; }
 
 const SortInfoMap& MetaDataValidierungIntern::getSortInfo() const {
     return boost::any_cast<const SortInfoMap&>(app_->getWert(MetaDatenartVZApp::KEY_SortInfo));
@@ -68,8 +137,8 @@ const SortInfoMap& MetaDataValidierungIntern::getSortInfo() const {
 
 int32_t MetaDataValidierungIntern::getVZJahr() const { return isVZbasiert() ? vzNummer_ : 2000; }
 
-const MetaFeld& MetaDataValidierungIntern::feldStreng(const std::string& uniqueName) const {
-    const MetaFeld* feld = app_->findeFeldEindeutig(uniqueName);
+const MetaDataValidierungIntern::FeldDaten& MetaDataValidierungIntern::feldStreng(const std::string& uniqueName) const {
+    const FeldDaten* feld = findeFeldEindeutig(uniqueName);
     if (feld == nullptr) {
         throw feldNichtDefiniert(uniqueName);
     }
@@ -77,23 +146,27 @@ const MetaFeld& MetaDataValidierungIntern::feldStreng(const std::string& uniqueN
 }
 
 const MetaContainer& MetaDataValidierungIntern::containerStreng(const std::string& pfad) const {
-    const MetaContainer* container = app_->findeContainer(pfad);
+    const ContainerDaten* container = findeContainer(pfad);
     if (container == nullptr) {
         throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
     }
-    return *container;
+    return *container->container;
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& name) const {
-    if (const MetaFeld* feld = app_->findeFeldEindeutig(name)) {
-        return feldText(*feld, MetaFeld::KEY_PfadName);
+    if (const FeldDaten* feld = findeFeldEindeutig(name)) {
+        return feld->pfadName != nullptr ? *feld->pfadName : feldText(*feld->feld, MetaFeld::KEY_PfadName);
+    }
+    const ContainerDaten* container = findeContainer(name);
+    if (container != nullptr && container->pfadName != nullptr) {
+        return *container->pfadName;
     }
     return feldText(containerStreng(name), MetaContainer::KEY_PfadName);
 }
 
 const std::string& MetaDataValidierungIntern::getEindeutigerName(const std::string& name) const {
-    if (const MetaFeld* feld = app_->findeFeld(name)) {
-        return feldText(*feld, MetaFeld::KEY_UniqueName);
+    if (const FeldDaten* feld = findeFeld(name)) {
+        return feld->uniqueName != nullptr ? *feld->uniqueName : feldText(*feld->feld, MetaFeld::KEY_UniqueName);
     }
     if (existiertMetaContainer(name)) {
         return name;
@@ -102,19 +175,23 @@ const std::string& MetaDataValidierungIntern::getEindeutigerName(const std::stri
 }
 
 bool MetaDataValidierungIntern::existiertMetaFeld(const std::string& name) const {
-    return app_->findeFeld(name) != nullptr;
+    return findeFeld(name) != nullptr;
 }
 
 bool MetaDataValidierungIntern::existiertMetaContainer(const std::string& pfad) const {
-    return app_->findeContainer(pfad) != nullptr;
+    return findeContainer(pfad) != nullptr;
 }
 
 bool MetaDataValidierungIntern::existiertEindeutigesFeld(const std::string& uniqueName) const {
-    return app_->findeFeldEindeutig(uniqueName) != nullptr;
+    return findeFeldEindeutig(uniqueName) != nullptr;
 }
 
 const std::vector<int32_t>& MetaDataValidierungIntern::getMaxIndices(const std::string& feldName) const {
-    return boost::any_cast<const std::vector<int32_t>&>(feldStreng(feldName).getWert(MetaFeld::KEY_MaxIndices));
+    const FeldDaten& feld = feldStreng(feldName);
+    if (feld.maxIndices != nullptr) {
+        return *feld.maxIndices;
+    }
+    return boost::any_cast<const std::vector<int32_t>&>(feld.feld->getWert(MetaFeld::KEY_MaxIndices));
 }
 
 const std::vector<int32_t>& MetaDataValidierungIntern::getContainerMaxIndices(const std::string& pfad) const {
@@ -122,20 +199,27 @@ const std::vector<int32_t>& MetaDataValidierungIntern::getContainerMaxIndices(co
 }
 
 int32_t MetaDataValidierungIntern::getValidierung(const std::string& feldName) const {
-    return boost::any_cast<int32_t>(feldStreng(feldName).getWert(MetaFeld::KEY_Validierung));
+    return boost::any_cast<int32_t>(feldStreng(feldName).feld->getWert(MetaFeld::KEY_Validierung));
 }
 
 const std::vector<const IMetaFeld*>& MetaDataValidierungIntern::getIndexFelder(const std::string& pfad) const {
     return containerStreng(pfad).getIndexFelder();
 }
 
+bool MetaDataValidierungIntern::istIndexFeldBerechnet(const MetaFeld& feld, const std::string& pfadName) const {
+    const std::vector<const IMetaFeld*>& indexFelder = getIndexFelder(getElternPfad(pfadName));
+    return std::find(indexFelder.begin(), indexFelder.end(), &feld) != indexFelder.end();
+}
+
 bool MetaDataValidierungIntern::istIndexFeld(const std::string& feldName) const {
-    const MetaFeld* feld = app_->findeFeldEindeutig(feldName);
+    const FeldDaten* feld = findeFeldEindeutig(feldName);
     if (feld == nullptr) {
         return false;
     }
-    const std::vector<const IMetaFeld*>& indexFelder = getIndexFelder(getElternPfad(getPfadName(feldName)));
-    return std::find(indexFelder.begin(), indexFelder.end(), feld) != indexFelder.end();
+    if (feld->istIndexFeld >= 0) {
+        return feld->istIndexFeld == 1;
+    }
+    return istIndexFeldBerechnet(*feld->feld, getPfadName(feldName));
 }
 
 const RtInternalIdentifierZeigerMenge& MetaDataValidierungIntern::getReferenzierteFelder(const std::string& regel) const {
@@ -148,17 +232,18 @@ const RtInternalIdentifierZeigerMenge& MetaDataValidierungIntern::getReferenzier
 }
 
 int32_t MetaDataValidierungIntern::getMaxUSB(const std::string& uniqueName) const {
-    const auto it = maxUSB_->find(uniqueName);
-    return it == maxUSB_->end() ? -2 : it->second;
+    const auto it = maxUSBHash_.find(uniqueName);
+    return it == maxUSBHash_.end() ? -2 : it->second;
 }
 
 const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& uniqueName) const {
-    return app_->findeFormatDefinition(uniqueName);
+    const auto it = formate_.find(uniqueName);
+    return it == formate_.end() ? nullptr : it->second;
 }
 
 int32_t MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {
-    const auto it = maxZeile_->find(uniqueName);
-    return it == maxZeile_->end() ? 0 : it->second;
+    const auto it = maxZeileHash_.find(uniqueName);
+    return it == maxZeileHash_.end() ? 0 : it->second;
 }
 
 bool istZahlFeld(const std::string& uniqueName, const IMetaDataValidierung& meta) {

@@ -1,6 +1,8 @@
 // MetaDataValidierungIntern: the meta data view of a validation run over one meta data
 // application. Every question is answered from the application's lookups; the maps and vectors
-// it points to belong to the application.
+// it points to belong to the application. The questions a run asks per field go through hashed
+// copies of those lookups with the field's data read once, when the application creates the
+// view at the end of its construction (the fields are complete by then and do not change).
 //
 // Created and owned by the application, which must outlive every use. The allowed characters are
 // set once before any run; everything else is read-only, so reads from several threads are safe.
@@ -8,7 +10,9 @@
 
 #include <cstdint>
 #include <map>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FormatMetaDaten.h"
@@ -65,7 +69,27 @@ public:
     const SortInfoMap& getSortInfo() const override;
 
 private:
-    const MetaFeld& feldStreng(const std::string& uniqueName) const;
+    // What the run asks of one field, read once.
+    struct FeldDaten {
+        const MetaFeld* feld;
+        const std::string* uniqueName;
+        const std::string* pfadName;
+        const std::vector<int32_t>* maxIndices;  // null when the field has none
+        int32_t istIndexFeld;                    // 1 or 0; -1 when it must be asked each time
+    };
+    struct ContainerDaten {
+        const MetaContainer* container;
+        const std::string* pfadName;
+    };
+
+    void baueTabellen();
+    const FeldDaten* feldDaten(const MetaFeld* feld);
+    // As the application's findeFeld and findeFeldEindeutig; null when nothing is found.
+    const FeldDaten* findeFeld(const std::string& nameOderPfad) const;
+    const FeldDaten* findeFeldEindeutig(const std::string& uniqueName) const;
+    const ContainerDaten* findeContainer(const std::string& pfad) const;
+    const FeldDaten& feldStreng(const std::string& uniqueName) const;
+    bool istIndexFeldBerechnet(const MetaFeld& feld, const std::string& pfadName) const;
     const MetaContainer& containerStreng(const std::string& pfad) const;
     // A text or flag property of the application; an empty text when the key holds nothing.
     const std::string& textWert(const std::string& schluessel) const;
@@ -81,6 +105,17 @@ private:
     const std::map<std::string, int32_t>* maxUSB_;
     const std::map<std::string, int32_t>* maxZeile_;
     const RtInternalIdentifierZeigerMenge leereIdentifierMenge_;
+    bool feldnamenEindeutig_ = false;
+    bool hatIndexFelder_ = false;
+    bool encodingUTF8_ = false;
+    std::deque<FeldDaten> feldDaten_;
+    std::unordered_map<const MetaFeld*, const FeldDaten*> datenJeFeld_;
+    std::unordered_map<std::string, const FeldDaten*> felder_;           // by name or path
+    std::unordered_map<std::string, const FeldDaten*> felderEindeutig_;  // by unique name
+    std::unordered_map<std::string, ContainerDaten> container_;
+    std::unordered_map<std::string, const IFormatDefinition*> formate_;
+    std::unordered_map<std::string, int32_t> maxUSBHash_;
+    std::unordered_map<std::string, int32_t> maxZeileHash_;
 };
 
 // True when the field has a format definition and it is a number format.

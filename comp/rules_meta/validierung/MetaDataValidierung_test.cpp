@@ -96,6 +96,31 @@ TEST(MetaDataValidierungTest, StrictLookupsNameTheMissingEntry) {
     }
 }
 
+TEST(MetaDataValidierungTest, IndexFieldsOfARepeatedGroup) {
+    static const FormatVorgabeString text{-1, 10, 1, 10, "", "", false, false};
+    auto feld = [](int32_t nummer, const char* name, const char* pfad) {
+        return MetaFeldDefinition{nummer, 0, nullptr, 0, nullptr, name, pfad, 1, false, 1, &text, "", "", "",
+                                  false, "", false, false, "", "", "", ""};
+    };
+    MetaFeldDefinition felder[] = {feld(0, "Art", "/Form/Gruppe/Art"), feld(1, "Betrag", "/Form/Gruppe/Betrag"),
+                                   feld(2, "Name", "/Form/Name"), MetaFeldDefinition{}};
+    felder[3].formatTyp = 9;
+    const MetaFeldDefinition* const tabellen[] = {felder, nullptr};
+    const MetaContainerDefinition container[] = {{"/Form", 1, "", -1, "", false},
+                                                 {"/Form/Gruppe", 5, "Art", -1, "", false},
+                                                 {nullptr, 0, nullptr, -1, nullptr, false}};
+    const MetaDatenartVZApp app(testformular::KOPF, tabellen, nullptr, container);
+    const IMetaDataValidierung& m = app.getMetaDataValidierung();
+    EXPECT_TRUE(m.hatIndexFelder());
+    EXPECT_TRUE(m.istIndexFeld("Art"));
+    EXPECT_FALSE(m.istIndexFeld("Betrag"));
+    EXPECT_FALSE(m.istIndexFeld("Name"));
+    ASSERT_EQ(m.getIndexFelder("/Form/Gruppe").size(), 1u);
+    EXPECT_EQ(m.getPfadName("Art"), "/Form/Gruppe/Art");
+    EXPECT_EQ(m.getEindeutigerName("/Form/Gruppe/Betrag"), "Betrag");
+    EXPECT_EQ(m.getMaxIndices("Betrag"), (std::vector<int32_t>{1, 5, 1}));
+}
+
 TEST(MetaDataValidierungTest, AllowedCharactersAreCopied) {
     ErlaubteZeichen zeichen = {0x0A, 0x41};
     sicht().setErlaubteZeichen(zeichen);
