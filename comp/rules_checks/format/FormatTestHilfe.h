@@ -8,7 +8,7 @@
 #include "IDaten.h"
 #include "IErgebnis.h"
 #include "IFormatDefinition.h"
-#include "IMetaDataValidierung.h"
+#include "FakeMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "PruefKontext.h"
 #include "RtExternalIdentifier.h"
@@ -53,7 +53,7 @@ public:
     std::unique_ptr<IDatenIterator> iterator() const override { return nullptr; }
 };
 
-class MetaDaten : public IMetaDataValidierung, public IFormatMetaDaten {
+class MetaDaten : public FakeMetaDataValidierung, public IFormatMetaDaten {
 public:
     MetaDaten(char dezimaltrenner, int32_t vzJahr) : dezimaltrenner_(dezimaltrenner), vzJahr_(vzJahr) {}
     const std::vector<int32_t>& getMaxIndices(const std::string& feld) const override {

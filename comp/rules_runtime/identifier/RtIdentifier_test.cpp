@@ -1,4 +1,4 @@
-#include "IMetaDataValidierung.h"
+#include "FakeMetaDataValidierung.h"
 #include "IndexKonstante.h"
 #include "IndexVector.h"
 #include "IterationState.h"
@@ -156,7 +156,7 @@ TEST(RtInternalIdentifierTest, Matches) {
     }
 }
 
-class FakeMeta : public IMetaDataValidierung {
+class FakeMeta : public FakeMetaDataValidierung {
 public:
     std::map<std::string, std::vector<int32_t>> maxIndices;
     const std::vector<int32_t>& getMaxIndices(const std::string& name) const override {

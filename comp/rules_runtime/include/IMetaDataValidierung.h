@@ -17,7 +17,6 @@
 #include "SortOrderDef.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -35,61 +34,52 @@ class IMetaDataValidierung {
 public:
     virtual ~IMetaDataValidierung() = default;
 
-    // Every operation but getMaxIndices has a body that throws std::logic_error, so that small
-    // stand-ins (tests, partial views) need to answer only the questions they are asked. The
-    // meta data application's view answers all of them.
-
     // Stores a copy of the characters (ISO-8859-15 code points) that field values may contain.
-    virtual void setErlaubteZeichen(const ErlaubteZeichen&) { throw nichtAngeboten("setErlaubteZeichen"); }
-    virtual const ErlaubteZeichen& getErlaubteZeichen() const { throw nichtAngeboten("getErlaubteZeichen"); }
+    virtual void setErlaubteZeichen(const ErlaubteZeichen&) = 0;
+    virtual const ErlaubteZeichen& getErlaubteZeichen() const = 0;
     // The names of the sub-area index fields of the top-level containers.
-    virtual const std::vector<std::string>* getFeldnamenListe() const { throw nichtAngeboten("getFeldnamenListe"); }
+    virtual const std::vector<std::string>* getFeldnamenListe() const = 0;
     // 1 January of the assessment year.
-    virtual const boost::gregorian::date* getVZDatum() const { throw nichtAngeboten("getVZDatum"); }
-    virtual const std::string& getAnwendung() const { throw nichtAngeboten("getAnwendung"); }
-    virtual const std::string& getDatenart() const { throw nichtAngeboten("getDatenart"); }
-    virtual bool isVZbasiert() const { throw nichtAngeboten("isVZbasiert"); }
-    virtual bool isEncodingUTF8() const { throw nichtAngeboten("isEncodingUTF8"); }
+    virtual const boost::gregorian::date* getVZDatum() const = 0;
+    virtual const std::string& getAnwendung() const = 0;
+    virtual const std::string& getDatenart() const = 0;
+    virtual bool isVZbasiert() const = 0;
+    virtual bool isEncodingUTF8() const = 0;
     // "VZ"; empty when the data kind has no assessment year.
-    virtual const std::string& getVZ() const { throw nichtAngeboten("getVZ"); }
+    virtual const std::string& getVZ() const = 0;
     // "AppVersion"; empty when there is none.
-    virtual const std::string& getAppVersion() const { throw nichtAngeboten("getAppVersion"); }
-    virtual const std::string& getVersion() const { throw nichtAngeboten("getVersion"); }
-    virtual char getDezimaltrenner() const { throw nichtAngeboten("getDezimaltrenner"); }
+    virtual const std::string& getAppVersion() const = 0;
+    virtual const std::string& getVersion() const = 0;
+    virtual char getDezimaltrenner() const = 0;
     // The assessment year, 2000 when the data kind is not organised by assessment period.
-    virtual int32_t getVZJahr() const { throw nichtAngeboten("getVZJahr"); }
+    virtual int32_t getVZJahr() const = 0;
     // "PfadName" of the field, or of the container when no field has that unique name (strict).
-    virtual const std::string& getPfadName(const std::string&) const { throw nichtAngeboten("getPfadName"); }
+    virtual const std::string& getPfadName(const std::string&) const = 0;
     // The field's "UniqueName" (name or path); a container path itself (strict).
-    virtual const std::string& getEindeutigerName(const std::string&) const { throw nichtAngeboten("getEindeutigerName"); }
-    virtual bool existiertMetaFeld(const std::string&) const { throw nichtAngeboten("existiertMetaFeld"); }
-    virtual bool existiertMetaContainer(const std::string&) const { throw nichtAngeboten("existiertMetaContainer"); }
+    virtual const std::string& getEindeutigerName(const std::string&) const = 0;
+    virtual bool existiertMetaFeld(const std::string&) const = 0;
+    virtual bool existiertMetaContainer(const std::string&) const = 0;
     // The field's maximum index per dimension ("MaxIndices") (strict).
     virtual const std::vector<int32_t>& getMaxIndices(const std::string& feldName) const = 0;
-    virtual const std::vector<int32_t>& getContainerMaxIndices(const std::string&) const { throw nichtAngeboten("getContainerMaxIndices"); }
+    virtual const std::vector<int32_t>& getContainerMaxIndices(const std::string&) const = 0;
     // The field's internal field number (strict).
-    virtual int32_t getValidierung(const std::string&) const { throw nichtAngeboten("getValidierung"); }
-    virtual bool istQuelldatenartKennung() const { throw nichtAngeboten("istQuelldatenartKennung"); }
-    virtual bool existiertEindeutigesFeld(const std::string&) const { throw nichtAngeboten("existiertEindeutigesFeld"); }
-    virtual bool isFeldnamenEindeutig() const { throw nichtAngeboten("isFeldnamenEindeutig"); }
+    virtual int32_t getValidierung(const std::string&) const = 0;
+    virtual bool istQuelldatenartKennung() const = 0;
+    virtual bool existiertEindeutigesFeld(const std::string&) const = 0;
+    virtual bool isFeldnamenEindeutig() const = 0;
     // The container's index fields (strict).
-    virtual const std::vector<const IMetaFeld*>& getIndexFelder(const std::string&) const { throw nichtAngeboten("getIndexFelder"); }
-    virtual bool istIndexFeld(const std::string&) const { throw nichtAngeboten("istIndexFeld"); }
-    virtual bool hatIndexFelder() const { throw nichtAngeboten("hatIndexFelder"); }
+    virtual const std::vector<const IMetaFeld*>& getIndexFelder(const std::string&) const = 0;
+    virtual bool istIndexFeld(const std::string&) const = 0;
+    virtual bool hatIndexFelder() const = 0;
     // The rule's referenced field identifiers; one shared empty set when there is no such rule.
-    virtual const RtInternalIdentifierZeigerMenge& getReferenzierteFelder(const std::string&) const { throw nichtAngeboten("getReferenzierteFelder"); }
+    virtual const RtInternalIdentifierZeigerMenge& getReferenzierteFelder(const std::string&) const = 0;
     // Maximum sub-area number of the field's top-level container; -2 for none or no field.
-    virtual int32_t getMaxUSB(const std::string&) const { throw nichtAngeboten("getMaxUSB"); }
+    virtual int32_t getMaxUSB(const std::string&) const = 0;
     // The field's format definition, owned by the field; null when there is none.
-    virtual const IFormatDefinition* getFormatDefinition(const std::string&) const { throw nichtAngeboten("getFormatDefinition"); }
+    virtual const IFormatDefinition* getFormatDefinition(const std::string&) const = 0;
     // The field's "MaxZeile"; 0 when the name is no field.
-    virtual int32_t getMaxZeile(const std::string&) const { throw nichtAngeboten("getMaxZeile"); }
-    virtual const SortInfoMap& getSortInfo() const { throw nichtAngeboten("getSortInfo"); }
-
-protected:
-    static std::logic_error nichtAngeboten(const char* operation) {
-        return std::logic_error(std::string("Die Metadatensicht beantwortet ") + operation + " nicht");
-    }
+    virtual int32_t getMaxZeile(const std::string&) const = 0;
+    virtual const SortInfoMap& getSortInfo() const = 0;
 };
 
 } // namespace tarvelrules_33_0

@@ -12,7 +12,7 @@
 #include "DarstellungsInformation.h"
 #include "FormatDefinitionString.h"
 #include "FormatVorgaben.h"
-#include "IMetaDataValidierung.h"
+#include "FakeMetaDataValidierung.h"
 #include "IMetaFeld.h"
 #include "IndexKonstante.h"
 #include "KonvertierungsInformation.h"
@@ -56,7 +56,7 @@ struct FeldInfo {
     int32_t maxUsb;
 };
 
-class Meta : public IMetaDataValidierung {
+class Meta : public FakeMetaDataValidierung {
 public:
     Meta() {
         felder_ = {{"F", {"/A/F", {1, 3}, -2}},
