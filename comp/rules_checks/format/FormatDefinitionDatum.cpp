@@ -3,10 +3,10 @@
 #include "DatumParser.h"
 #include "DatumsFormat.h"
 #include "FormatMeldung.h"
-#include "FormatMetaDaten.h"
 #include "FormatVorgaben.h"
 #include "IFormaleFehlerConstants.h"
 #include "ILogger.h"
+#include "IMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "PruefKontext.h"
 #include "RtStringUtil.h"
@@ -70,7 +70,7 @@ int32_t FormatDefinitionDatum::pruefe(const PruefKontext& kontext, const IMetaDa
     const std::string lesbar = lesbaresFormat(darstellung);
 
     DatumText datum(kontext.wert, darstellung);
-    ergaenzeDatumstext(datum, format_, konv.isStandardDatumsdarstellung(format_), vzJahrAus(meta));
+    ergaenzeDatumstext(datum, format_, konv.isStandardDatumsdarstellung(format_), meta.getVZJahr());
 
     if (teilBekanntArt_ != Bekannt) {
         if (!passtZumFormat(datum)) {

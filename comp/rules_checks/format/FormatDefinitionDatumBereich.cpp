@@ -2,9 +2,9 @@
 
 #include "DatumBereichText.h"
 #include "DatumParser.h"
-#include "FormatMetaDaten.h"
 #include "FormatVorgaben.h"
 #include "IFormaleFehlerConstants.h"
+#include "IMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "PruefKontext.h"
 #include "TeilbekanntesDatum.h"
@@ -45,7 +45,7 @@ int32_t FormatDefinitionDatumBereich::pruefe(const PruefKontext& kontext, const 
         return meldeMitFormat(kontext, lesbar, 63, IFormaleFehlerConstants::datumBereichFormatFalsch);
     }
     const auto [anfang, ende] = zerlegeDatumBereich(wert, trenner, darstellung,
-                                                    konv.isStandardDatumsdarstellung(format_), vzJahrAus(meta),
+                                                    konv.isStandardDatumsdarstellung(format_), meta.getVZJahr(),
                                                     bereichsModus_);
     Tagesnummer tagAnfang = UNGUELTIGE_TAGESNUMMER;
     Tagesnummer tagEnde = UNGUELTIGE_TAGESNUMMER;

@@ -1,9 +1,9 @@
 #include "FormatDefinitionZahl.h"
 
 #include "FormatMeldung.h"
-#include "FormatMetaDaten.h"
 #include "FormatVorgaben.h"
 #include "IFormaleFehlerConstants.h"
+#include "IMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "MusterPruefung.h"
 #include "PruefKontext.h"
@@ -288,7 +288,7 @@ std::string FormatDefinitionZahl::getDefaultWert(const IMetaDataValidierung& met
     if (nullen_.empty()) {
         return "0";
     }
-    const KonvertierungsInformation konv(dezimalTrennerAus(meta), darstellung, vzJahrAus(meta));
+    const KonvertierungsInformation konv(meta.getDezimaltrenner(), darstellung, meta.getVZJahr());
     std::string wert = "0";
     wert += konv.getDezimalTrenner();
     wert += nullen_;

@@ -4,11 +4,10 @@
 #pragma once
 
 #include "DarstellungsInformation.h"
-#include "FormatMetaDaten.h"
+#include "FakeMetaDataValidierung.h"
 #include "IDaten.h"
 #include "IErgebnis.h"
 #include "IFormatDefinition.h"
-#include "FakeMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "PruefKontext.h"
 #include "RtExternalIdentifier.h"
@@ -53,7 +52,7 @@ public:
     std::unique_ptr<IDatenIterator> iterator() const override { return nullptr; }
 };
 
-class MetaDaten : public FakeMetaDataValidierung, public IFormatMetaDaten {
+class MetaDaten : public FakeMetaDataValidierung {
 public:
     MetaDaten(char dezimaltrenner, int32_t vzJahr) : dezimaltrenner_(dezimaltrenner), vzJahr_(vzJahr) {}
     const std::vector<int32_t>& getMaxIndices(const std::string& feld) const override {

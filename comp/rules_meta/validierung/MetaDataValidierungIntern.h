@@ -15,7 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "FormatMetaDaten.h"
 #include "IMetaDataValidierung.h"
 
 namespace tarvelrules_33_0 {
@@ -24,8 +23,7 @@ class MetaContainer;
 class MetaDatenartVZApp;
 class MetaFeld;
 
-// Also offers the format definitions' settings (IFormatMetaDaten) from the same answers.
-class MetaDataValidierungIntern : public IMetaDataValidierung, public IFormatMetaDaten {
+class MetaDataValidierungIntern : public IMetaDataValidierung {
 public:
     MetaDataValidierungIntern(const MetaDatenartVZApp& app, char dezimaltrenner,
                               const std::vector<std::string>* feldnamenListe, int32_t vzNummer,
