@@ -19,6 +19,7 @@
 #include "PruefKontext.h"
 #include "RtExternalIdentifier.h"
 #include "RtStringUtil.h"
+#include "ValidationLogger.h"
 
 namespace tarvelrules_33_0 {
 
@@ -110,7 +111,8 @@ int32_t MetaFeld::pruefeMit(const std::string& wert, const IIdentifier& identifi
     }
     const IMetaDataValidierung& meta = app_->getMetaDataValidierung();
     DatenImpl daten;
-    LoggerImpl logger;
+    LoggerImpl basisLogger;
+    ValidationLogger logger(basisLogger);
     PruefKontext kontext;
     kontext.wert = wert;
     kontext.identifier = &identifier;
@@ -118,7 +120,7 @@ int32_t MetaFeld::pruefeMit(const std::string& wert, const IIdentifier& identifi
     kontext.nurPruefen = false;
     kontext.konvertierungsInformation = &konv;
     kontext.defdatenSteuernummer = defdaten;
-    kontext.logger = &logger;
+    kontext.logger = &logger.getLogger();
     kontext.daten = &daten;
     kontext.dolvTexte = meta.istQuelldatenartKennung();
     kontext.encodingUTF8 = meta.isEncodingUTF8();
