@@ -4,10 +4,10 @@
 #include "ErgebnisFacade.h"
 #include "ErgebnisWrapper.h"
 #include "GehaerteterSaxParser.h"
+#include "ProtokollLogger.h"
 #include "RtExternalIdentifier.h"
 #include "Tagesnummer.h"
 #include "state/TestFormular.h"
-#include "validation/ProtokollLogger.h"
 
 #include <gtest/gtest.h>
 

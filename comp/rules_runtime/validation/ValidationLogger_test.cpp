@@ -3,8 +3,8 @@
 #include "DatenImpl.h"
 #include "ErgebnisFacade.h"
 #include "ErgebnisWrapper.h"
+#include "ProtokollLogger.h"
 #include "RtExternalIdentifier.h"
-#include "validation/ProtokollLogger.h"
 
 #include <gtest/gtest.h>
 
