@@ -5,12 +5,12 @@
 #include "FormatMeldung.h"
 #include "FormatVorgaben.h"
 #include "IFormaleFehlerConstants.h"
-#include "ILogger.h"
 #include "IMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "PruefKontext.h"
 #include "RtStringUtil.h"
 #include "TeilbekanntesDatum.h"
+#include "ValidationLogger.h"
 
 #include <stdexcept>
 

@@ -3,11 +3,15 @@
 #include "FormatMeldung.h"
 #include "FormatTestHilfe.h"
 #include "FormatVorgaben.h"
+#include "ProtokollLogger.h"
 #include "RtStringUtil.h"
+#include "ValidationLogger.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::testhilfe;
@@ -57,6 +61,19 @@ TEST(FormatDefinitionDatum, CreationDateFrom1900) {
                      {erstellung, "20150229", "datumFormatFalsch", 51},
                      {erstellung, "", "datumFormatFalsch", 51},
                  });
+}
+
+TEST(FormatDefinitionDatum, LogsEachCheckThroughTheRunLoggerWhenDebugIsOn) {
+    ProtokollLogger basis;
+    ValidationLogger logger(basis);
+    Pruefung pruefung;
+    pruefung.logger = &logger;
+    const FormatDefinitionDatum definition(FormatVorgabeDatum{"JJJJMMTT", true, 0});
+    pruefung.pruefe(definition, "20161231");
+    EXPECT_TRUE(basis.zeilen.empty());
+    basis.debugAn = true;
+    pruefung.pruefe(definition, "20161231");
+    EXPECT_EQ(basis.zeilen, std::vector<std::string>{"debug: Validiere Datum <###> ."});
 }
 
 TEST(FormatDefinitionDatum, PartiallyKnownAndYearLessDates) {

@@ -11,6 +11,7 @@
 #include "KonvertierungsInformation.h"
 #include "PruefKontext.h"
 #include "RtExternalIdentifier.h"
+#include "ValidationLogger.h"
 
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,7 @@ public:
         k.ergebnis = &protokoll;
         k.nurPruefen = nurPruefen;
         k.konvertierungsInformation = &konvertierung;
+        k.logger = logger;
         k.daten = &daten;
         k.dolvTexte = dolvTexte;
         k.encodingUTF8 = encodingUTF8;
@@ -98,6 +100,7 @@ public:
     bool encodingUTF8 = true;
     bool dolvTexte = false;
     bool nurPruefen = false;
+    ValidationLogger* logger = nullptr;
     MetaDaten meta;
     KonvertierungsInformation konvertierung;
     RtExternalIdentifier identifier{"Feld", {1, 1}, -2};

@@ -15,8 +15,8 @@ class IDaten;
 class IDefdatenSteuernummer;
 class IErgebnis;
 class IIdentifier;
-class ILogger;
 class KonvertierungsInformation;
+class ValidationLogger;
 
 struct PruefKontext {
     // The value as it arrives (display form when presentation settings apply).
@@ -29,7 +29,7 @@ struct PruefKontext {
     // The host's tax-number data; may be null.
     IDefdatenSteuernummer* defdatenSteuernummer = nullptr;
     // The run's logger; may be null.
-    ILogger* logger = nullptr;
+    ValidationLogger* logger = nullptr;
     // The payload; gives the field path used in messages.
     const IDaten* daten = nullptr;
     // Messages in the wording of the sibling interface.

@@ -120,7 +120,7 @@ int32_t MetaFeld::pruefeMit(const std::string& wert, const IIdentifier& identifi
     kontext.nurPruefen = false;
     kontext.konvertierungsInformation = &konv;
     kontext.defdatenSteuernummer = defdaten;
-    kontext.logger = &logger.getLogger();
+    kontext.logger = &logger;
     kontext.daten = &daten;
     kontext.dolvTexte = meta.istQuelldatenartKennung();
     kontext.encodingUTF8 = meta.isEncodingUTF8();

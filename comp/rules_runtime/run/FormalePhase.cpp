@@ -263,7 +263,7 @@ int32_t FormalePhase::pruefeEinzelwert(const std::string& wert, const IIdentifie
     kontext.nurPruefen = !lauf_.formaleFehlerMelden_;
     kontext.konvertierungsInformation = &lauf_.konvInfo_;
     kontext.defdatenSteuernummer = lauf_.steuernummerDaten_;
-    kontext.logger = &lauf_.logger_.getLogger();
+    kontext.logger = &lauf_.logger_;
     kontext.daten = &lauf_.pruefStatus_.getDaten();
     kontext.dolvTexte = dolvTexte_;
     kontext.encodingUTF8 = utf8_;
