@@ -7,11 +7,12 @@
 
 #include "IndexRange.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
+#include <utility>
 
 namespace tarvelrules_33_0 {
 
@@ -31,26 +32,62 @@ public:
     IndexRanges(std::size_t count, IndexRange range) {
         for (std::size_t i = 0; i < count; ++i) push_back(range);
     }
+    IndexRanges(const IndexRanges& o) : inline_(o.inline_), size_(o.size_) {
+        if (o.heap_ != nullptr) {
+            heap_ = new IndexRange[o.size_];
+            capacity_ = o.size_;
+            std::copy(o.heap_, o.heap_ + o.size_, heap_);
+        }
+    }
+    IndexRanges(IndexRanges&& o) noexcept
+        : inline_(o.inline_), heap_(o.heap_), size_(o.size_), capacity_(o.capacity_) {
+        o.heap_ = nullptr;
+        o.size_ = 0;
+        o.capacity_ = 0;
+    }
+    IndexRanges& operator=(const IndexRanges& o) {
+        if (this != &o) {
+            IndexRanges kopie(o);
+            *this = std::move(kopie);
+        }
+        return *this;
+    }
+    IndexRanges& operator=(IndexRanges&& o) noexcept {
+        if (this != &o) {
+            delete[] heap_;
+            inline_ = o.inline_;
+            heap_ = o.heap_;
+            size_ = o.size_;
+            capacity_ = o.capacity_;
+            o.heap_ = nullptr;
+            o.size_ = 0;
+            o.capacity_ = 0;
+        }
+        return *this;
+    }
+    ~IndexRanges() { delete[] heap_; }
 
     void push_back(IndexRange range) {
         if (size_ < INLINE) {
             inline_[size_] = range;
         } else {
-            if (size_ == INLINE) overflow_.assign(inline_.begin(), inline_.end());
-            overflow_.push_back(range);
+            if (heap_ == nullptr || size_ == capacity_) wachse();
+            heap_[size_] = range;
         }
         ++size_;
     }
     void emplace_back(int32_t from, int32_t to) { push_back(IndexRange(from, to)); }
     void clear() {
+        delete[] heap_;
+        heap_ = nullptr;
         size_ = 0;
-        overflow_.clear();
+        capacity_ = 0;
     }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const IndexRange* data() const { return size_ <= INLINE ? inline_.data() : overflow_.data(); }
-    IndexRange* data() { return size_ <= INLINE ? inline_.data() : overflow_.data(); }
+    const IndexRange* data() const { return heap_ != nullptr ? heap_ : inline_.data(); }
+    IndexRange* data() { return heap_ != nullptr ? heap_ : inline_.data(); }
     const IndexRange& operator[](std::size_t i) const { return data()[i]; }
     IndexRange& operator[](std::size_t i) { return data()[i]; }
     const IndexRange* begin() const { return data(); }
@@ -63,9 +100,20 @@ public:
     bool operator<(const IndexRanges& o) const;
 
 private:
+    // Moves every range to the heap, with room for twice as many.
+    void wachse() {
+        const uint32_t neu = capacity_ == 0 ? 2 * static_cast<uint32_t>(INLINE) : 2 * capacity_;
+        IndexRange* ziel = new IndexRange[neu];
+        std::copy(data(), data() + size_, ziel);
+        delete[] heap_;
+        heap_ = ziel;
+        capacity_ = neu;
+    }
+
     std::array<IndexRange, INLINE> inline_{};
-    std::vector<IndexRange> overflow_;  // all ranges once there are more than INLINE
+    IndexRange* heap_ = nullptr;  // all ranges once there are more than INLINE
     uint32_t size_ = 0;
+    uint32_t capacity_ = 0;
 };
 
 inline bool IndexRanges::operator==(const IndexRanges& o) const {

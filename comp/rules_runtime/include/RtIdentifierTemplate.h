@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace tarvelrules_33_0 {
 
@@ -30,11 +31,51 @@ public:
     RtIdentifierTemplate();
     RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                          std::unique_ptr<SemanticIndexTemplate> semantic, std::string text, int32_t kind);
-    RtIdentifierTemplate(const RtIdentifierTemplate& other);
-    RtIdentifierTemplate& operator=(const RtIdentifierTemplate& other);
-    RtIdentifierTemplate(RtIdentifierTemplate&& other) noexcept;
-    RtIdentifierTemplate& operator=(RtIdentifierTemplate&& other) noexcept;
-    ~RtIdentifierTemplate();
+    // Copies, moves and destruction are inline: rules copy their template lists on every call.
+    RtIdentifierTemplate(const RtIdentifierTemplate& other)
+        : name_(other.name_),
+          usb_(other.usb_),
+          indexRanges_(other.indexRanges_),
+          eigene_(other.eigene_ != nullptr ? kopiere(*other.eigene_) : nullptr),
+          semantic_(other.eigene_ != nullptr ? eigene_ : other.semantic_),
+          text_(other.text_),
+          kind_(other.kind_) {}
+    RtIdentifierTemplate& operator=(const RtIdentifierTemplate& other) {
+        if (this != &other) {
+            RtIdentifierTemplate copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    RtIdentifierTemplate(RtIdentifierTemplate&& other) noexcept
+        : name_(std::move(other.name_)),
+          usb_(other.usb_),
+          indexRanges_(std::move(other.indexRanges_)),
+          eigene_(other.eigene_),
+          semantic_(other.semantic_),
+          text_(std::move(other.text_)),
+          kind_(other.kind_) {
+        other.eigene_ = nullptr;
+        other.semantic_ = nullptr;
+    }
+    RtIdentifierTemplate& operator=(RtIdentifierTemplate&& other) noexcept {
+        if (this != &other) {
+            if (eigene_ != nullptr) loesche(eigene_);
+            name_ = std::move(other.name_);
+            usb_ = other.usb_;
+            indexRanges_ = std::move(other.indexRanges_);
+            eigene_ = other.eigene_;
+            semantic_ = other.semantic_;
+            other.eigene_ = nullptr;
+            other.semantic_ = nullptr;
+            text_ = std::move(other.text_);
+            kind_ = other.kind_;
+        }
+        return *this;
+    }
+    ~RtIdentifierTemplate() {
+        if (eigene_ != nullptr) loesche(eigene_);
+    }
 
     // The template that covers exactly the identifier: (u, u) and one (i, i) per index, the
     // identifier's text, a field unless the name begins with '/'. No semantic index.
@@ -58,14 +99,18 @@ public:
 
 private:
     friend class RtIdentifierTemplateBuilder;
-    // A copy of the semantic index, or the shared instance when its kind is 0.
-    RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
-                         const SemanticIndexTemplate& semantic, std::string text, int32_t kind);
+    // Copies of the parts; a copy of the semantic index, or the shared instance when its kind
+    // is 0 or there is none.
+    struct AusBuilder {};
+    RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb, const IndexRanges& indexRanges,
+                         const SemanticIndexTemplate* semantic, const std::string& text, int32_t kind);
+    static SemanticIndexTemplate* kopiere(const SemanticIndexTemplate& semantic);
+    static void loesche(SemanticIndexTemplate* semantic);
 
     std::string name_;
     IndexRange usb_;
     IndexRanges indexRanges_;
-    std::unique_ptr<SemanticIndexTemplate> eigene_;  // the semantic index when this template owns it
+    SemanticIndexTemplate* eigene_ = nullptr;  // owned: the semantic index when this template has its own
     const SemanticIndexTemplate* semantic_ = nullptr;  // eigene_, the shared kind-0 instance or null
     std::string text_;
     int32_t kind_;

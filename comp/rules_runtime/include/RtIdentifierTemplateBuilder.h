@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tarvelrules_33_0 {
 
@@ -22,6 +23,10 @@ public:
 
     RtIdentifierTemplateBuilder& name(const std::string& name) {
         name_ = name;
+        return *this;
+    }
+    RtIdentifierTemplateBuilder& name(std::string&& name) {
+        name_ = std::move(name);
         return *this;
     }
     // Non-zero for a field name, 0 for a container path.

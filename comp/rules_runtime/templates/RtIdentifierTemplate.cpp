@@ -26,69 +26,28 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, Ind
     : name_(std::move(name)),
       usb_(usb),
       indexRanges_(std::move(indexRanges)),
-      eigene_(std::move(semantic)),
-      semantic_(eigene_.get()),
+      eigene_(semantic.release()),
+      semantic_(eigene_),
       text_(std::move(text)),
       kind_(kind) {}
 
-RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
-                                           const SemanticIndexTemplate& semantic, std::string text, int32_t kind)
-    : name_(std::move(name)),
-      usb_(usb),
-      indexRanges_(std::move(indexRanges)),
-      text_(std::move(text)),
-      kind_(kind) {
-    if (semantic.getKind() == SemanticIndexTemplate::KEINE) {
+RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb,
+                                           const IndexRanges& indexRanges, const SemanticIndexTemplate* semantic, const std::string& text,
+                                           int32_t kind)
+    : name_(name), usb_(usb), indexRanges_(indexRanges), text_(text), kind_(kind) {
+    if (semantic == nullptr || semantic->getKind() == SemanticIndexTemplate::KEINE) {
         semantic_ = &keinSemantic();
     } else {
-        eigene_ = std::make_unique<SemanticIndexTemplate>(semantic);
-        semantic_ = eigene_.get();
+        eigene_ = kopiere(*semantic);
+        semantic_ = eigene_;
     }
 }
 
-RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& other)
-    : name_(other.name_),
-      usb_(other.usb_),
-      indexRanges_(other.indexRanges_),
-      eigene_(other.eigene_ ? std::make_unique<SemanticIndexTemplate>(*other.eigene_) : nullptr),
-      semantic_(other.eigene_ ? eigene_.get() : other.semantic_),
-      text_(other.text_),
-      kind_(other.kind_) {}
-
-RtIdentifierTemplate& RtIdentifierTemplate::operator=(const RtIdentifierTemplate& other) {
-    if (this != &other) {
-        RtIdentifierTemplate copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
+SemanticIndexTemplate* RtIdentifierTemplate::kopiere(const SemanticIndexTemplate& semantic) {
+    return new SemanticIndexTemplate(semantic);
 }
 
-RtIdentifierTemplate::RtIdentifierTemplate(RtIdentifierTemplate&& other) noexcept
-    : name_(std::move(other.name_)),
-      usb_(other.usb_),
-      indexRanges_(std::move(other.indexRanges_)),
-      eigene_(std::move(other.eigene_)),
-      semantic_(other.semantic_),
-      text_(std::move(other.text_)),
-      kind_(other.kind_) {
-    other.semantic_ = nullptr;
-}
-
-RtIdentifierTemplate& RtIdentifierTemplate::operator=(RtIdentifierTemplate&& other) noexcept {
-    if (this != &other) {
-        name_ = std::move(other.name_);
-        usb_ = other.usb_;
-        indexRanges_ = std::move(other.indexRanges_);
-        eigene_ = std::move(other.eigene_);
-        semantic_ = other.semantic_;
-        other.semantic_ = nullptr;
-        text_ = std::move(other.text_);
-        kind_ = other.kind_;
-    }
-    return *this;
-}
-
-RtIdentifierTemplate::~RtIdentifierTemplate() = default;
+void RtIdentifierTemplate::loesche(SemanticIndexTemplate* semantic) { delete semantic; }
 
 RtIdentifierTemplate RtIdentifierTemplate::fromIdentifier(const RtInternalIdentifier& identifier) {
     IndexRanges ranges;

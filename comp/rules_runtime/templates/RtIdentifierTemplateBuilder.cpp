@@ -49,8 +49,7 @@ RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::resolveIterationIndex(
 }
 
 RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const {
-    static const SemanticIndexTemplate keine;
-    return RtIdentifierTemplate(name_, usb_, indexRanges_, semantic_ ? *semantic_ : keine, text_,
+    return RtIdentifierTemplate(RtIdentifierTemplate::AusBuilder{}, name_, usb_, indexRanges_, semantic_ ? &*semantic_ : nullptr, text_,
                                 isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
 }
 
