@@ -86,10 +86,8 @@ public:
     boost::any getWertParams(const std::string& schluessel, const std::vector<boost::any>& parameter) const override;
     const std::string& getSB(uint32_t index1, uint32_t index2) const override;
 
-    // The value converted to display form (zurDarstellung) or to internal form after a formal
-    // check. Throws FormalUngueltigException for a value the format rejects.
     std::string convert(const std::string& wert, const DarstellungsInformation& darstellung, bool zurDarstellung,
-                        IDefdatenSteuernummer* defdaten) const;
+                        IDefdatenSteuernummer* defdaten) const override;
     // The first formal error message for the value, or "".
     std::string pruefeWert(const std::string& wert, const KonvertierungsInformation& konv,
                            IDefdatenSteuernummer* defdaten) const;

@@ -15,6 +15,9 @@
 
 namespace tarvelrules_33_0 {
 
+class DarstellungsInformation;
+class IDefdatenSteuernummer;
+
 class IMetaFeld : public IMetaEntity {
 public:
     // The text stored under "Name" (the entity's name slot).
@@ -29,6 +32,12 @@ public:
 
     // Subject-area text of the instance (index1, index2); an empty text when there is none.
     virtual const std::string& getSB(uint32_t index1, uint32_t index2) const = 0;
+
+    // The value converted to display form (zurDarstellung) or to internal form after a formal
+    // check under the display settings; defdaten may be null. Throws FormalUngueltigException for
+    // a value the field's format rejects.
+    virtual std::string convert(const std::string& wert, const DarstellungsInformation& darstellung,
+                                bool zurDarstellung, IDefdatenSteuernummer* defdaten) const = 0;
 };
 
 }  // namespace tarvelrules_33_0

@@ -42,6 +42,9 @@ public:
         return getWert(schluessel);
     }
     const std::string& getSB(uint32_t, uint32_t) const override { return leer_; }
+    std::string convert(const std::string&, const DarstellungsInformation&, bool, IDefdatenSteuernummer*) const override {
+        throw std::logic_error("convert");
+    }
 
 private:
     std::set<std::string> schluessel_{"UniqueName", "PfadName"};

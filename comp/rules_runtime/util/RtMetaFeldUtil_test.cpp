@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace tarvelrules_33_0 {
 namespace {
@@ -22,6 +23,9 @@ public:
     const std::string& getKennzahl(uint32_t, uint32_t) const override { return name_; }
     boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
     const std::string& getSB(uint32_t, uint32_t) const override { return name_; }
+    std::string convert(const std::string&, const DarstellungsInformation&, bool, IDefdatenSteuernummer*) const override {
+        throw std::logic_error("convert");
+    }
 
 private:
     std::set<std::string> schluessel_{"DezimalTrenner", "Nachkommastellen"};

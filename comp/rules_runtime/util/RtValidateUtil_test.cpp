@@ -21,6 +21,9 @@ public:
     const boost::any& getWert(const std::string&) const override { return leer_; }
     const std::string& getKennzahl(uint32_t, uint32_t) const override { return name_; }
     const std::string& getSB(uint32_t, uint32_t) const override { return name_; }
+    std::string convert(const std::string&, const DarstellungsInformation&, bool, IDefdatenSteuernummer*) const override {
+        throw std::logic_error("convert");
+    }
     boost::any getWertParams(const std::string& schluessel, const std::vector<boost::any>& parameter) const override {
         if (schluessel != "Validierung") throw std::logic_error(schluessel);
         const auto wert = boost::any_cast<std::string>(parameter.at(0));
