@@ -6,6 +6,7 @@
 #include "IMetaDataValidierung.h"
 #include "KonvertierungsInformation.h"
 #include "MusterPruefung.h"
+#include "PatternCache.h"
 #include "PruefKontext.h"
 #include "RtStringUtil.h"
 
@@ -202,6 +203,27 @@ int32_t FormatDefinitionZahl::melde(const PruefKontext& kontext, int32_t code) c
                                kontext);
 }
 
+const FormatDefinitionZahl::Muster& FormatDefinitionZahl::muster(int k, bool utf) const {
+    const int u = utf ? 1 : 0;
+    std::call_once(musterGeholt_[k][u], [this, k, u, utf] {
+        Muster neu;
+        neu.plus = &getCachedPattern(PLUS_MUSTER[k], utf);
+        neu.zahl = &getCachedPattern(ZAHL_MUSTER[k], utf);
+        if (n_ > 0 && m_ == -1) {
+            neu.nachkomma = &getCachedPattern(exakt_[k], utf);
+        } else if (m_ > 0 && n_ == 0) {
+            neu.nachkomma = &getCachedPattern(optional_[k], utf);
+        } else if (m_ > 0 && n_ > 0) {
+            neu.nachkomma = &getCachedPattern(bereich_[k], utf);
+        }
+        if (!vorkommaMuster_.empty()) {
+            neu.vorkomma = &getCachedPattern(vorkommaMuster_, utf);
+        }
+        muster_[k][u] = neu;
+    });
+    return muster_[k][u];
+}
+
 int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDataValidierung&) const {
     const KonvertierungsInformation& konv = kontext.konvertierung();
     const char sep = konv.getDezimalTrenner();
@@ -213,10 +235,11 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
     const bool mitMinus = wert.find('-') != std::string::npos;
     const bool mitTrenner = wert.find(sep) != std::string::npos;
 
-    if (passtGanz(PLUS_MUSTER[k], wert, utf)) {
+    const Muster& mu = muster(k, utf);
+    if (passtGanz(*mu.plus, wert)) {
         return melde(kontext, MIT_PLUS);
     }
-    if (!passtGanz(ZAHL_MUSTER[k], wert, utf)) {
+    if (!passtGanz(*mu.zahl, wert)) {
         return melde(kontext, KEINE_ZAHL);
     }
     const auto ziffern = std::count_if(wert.begin(), wert.end(), [sep](char c) { return c != '-' && c != sep; });
@@ -236,21 +259,13 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
     if (n_ > 0 && !mitTrenner) {
         return melde(kontext, TRENNER_FEHLT);
     }
-    const std::string* nachkommaMuster = nullptr;
-    if (n_ > 0 && m_ == -1) {
-        nachkommaMuster = &exakt_[k];
-    } else if (m_ > 0 && n_ == 0) {
-        nachkommaMuster = &optional_[k];
-    } else if (m_ > 0 && n_ > 0) {
-        nachkommaMuster = &bereich_[k];
-    }
-    if (nachkommaMuster != nullptr && !passtGanz(*nachkommaMuster, wert, utf)) {
+    if (mu.nachkomma != nullptr && !passtGanz(*mu.nachkomma, wert)) {
         return melde(kontext, FALSCHE_NACHKOMMASTELLEN);
     }
     if (vorkommastellen_ >= 0) {
         const std::string vorkomma = wert.substr(0, wert.find(sep));
         // Without digits allowed before the separator (0) no value passes.
-        if (vorkommaMuster_.empty() || !passtGanz(vorkommaMuster_, vorkomma, utf)) {
+        if (mu.vorkomma == nullptr || !passtGanz(*mu.vorkomma, vorkomma)) {
             return melde(kontext, ZU_VIELE_VORKOMMASTELLEN);
         }
     }

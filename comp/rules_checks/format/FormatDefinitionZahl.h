@@ -4,18 +4,21 @@
 // on the kind; values are ordered exactly as rational numbers.
 //
 // Created once from a generated descriptor; read-only afterwards and safe from several threads.
-// Its patterns come from the process-wide pattern cache.
+// Its patterns come from the process-wide pattern cache, looked up once per separator and
+// encoding on the first check that needs them.
 #pragma once
 
 #include "FormatEigenschaften.h"
 #include "IFormatDefinition.h"
 #include "RationalNumber.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 
 namespace tarvelrules_33_0 {
 
+class Pattern;
 struct FormatVorgabeZahl;
 
 class FormatDefinitionZahl : public IFormatDefinition {
@@ -63,6 +66,15 @@ private:
     int32_t formatFehlerIdZahl() const;
     int32_t melde(const PruefKontext& kontext, int32_t code) const;
 
+    // The compiled patterns of one separator and encoding; null where the kind has none.
+    struct Muster {
+        const Pattern* plus = nullptr;
+        const Pattern* zahl = nullptr;
+        const Pattern* nachkomma = nullptr;
+        const Pattern* vorkomma = nullptr;
+    };
+    const Muster& muster(int k, bool utf) const;
+
     bool vorzeichen_;
     bool nullErlaubt_;
     bool fuehrendeNullen_;
@@ -84,6 +96,8 @@ private:
     std::string optional_[2];
     std::string bereich_[2];
     std::string vorkommaMuster_;
+    mutable std::once_flag musterGeholt_[2][2];
+    mutable Muster muster_[2][2];
     FormatEigenschaften eigenschaften_;
 };
 
