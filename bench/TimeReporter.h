@@ -1,9 +1,12 @@
 // Console reporter that also keeps the real time per iteration of every benchmark run by name,
 // so that a bench program can print ratios between runs of the same process after they ended.
-// With --benchmark_repetitions the median of the repetitions is kept.
+// With --benchmark_repetitions the median of the repetitions is kept. runBenchmarks is the main
+// of every bench program: it starts the XML parser platform as the host would, runs the
+// benchmarks and hands the reporter to the program's printer of ratios.
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <map>
 #include <string>
@@ -31,3 +34,15 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+template <class PrintRatios>
+int runBenchmarks(int argc, char** argv, PrintRatios printRatios) {
+    xercesc::XMLPlatformUtils::Initialize();
+    benchmark::Initialize(&argc, argv);
+    TimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}

@@ -109,25 +109,20 @@ BENCHMARK_TEMPLATE(BM_KXMLRead, DatenImpl)->Arg(100)->Arg(10000);
 }  // namespace
 
 int main(int argc, char** argv) {
-    xercesc::XMLPlatformUtils::Initialize();
-    benchmark::Initialize(&argc, argv);
-    TimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (int felder : {100, 10000}) {
-        const std::string arg = "/" + std::to_string(felder);
-        const double* bare = reporter.time("BM_BareSax2" + arg);
-        if (bare == nullptr) {
-            continue;
-        }
-        for (const char* art : {"Zaehler", "DatenImpl"}) {
-            const double* k = reporter.time(std::string("BM_KXMLRead<") + art + ">" + arg);
-            if (k != nullptr) {
-                std::printf("ratio K-XML read (%s) / bare SAX2 parse, %d fields: %.2f\n", art,
-                            felder, *k / *bare);
+    return runBenchmarks(argc, argv, [](const TimeReporter& reporter) {
+        for (int felder : {100, 10000}) {
+            const std::string arg = "/" + std::to_string(felder);
+            const double* bare = reporter.time("BM_BareSax2" + arg);
+            if (bare == nullptr) {
+                continue;
+            }
+            for (const char* art : {"Zaehler", "DatenImpl"}) {
+                const double* k = reporter.time(std::string("BM_KXMLRead<") + art + ">" + arg);
+                if (k != nullptr) {
+                    std::printf("ratio K-XML read (%s) / bare SAX2 parse, %d fields: %.2f\n", art,
+                                felder, *k / *bare);
+                }
             }
         }
-    }
-    benchmark::Shutdown();
-    xercesc::XMLPlatformUtils::Terminate();
-    return 0;
+    });
 }

@@ -163,21 +163,15 @@ BENCHMARK(BM_ReadXml)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecon
 }  // namespace
 
 int main(int argc, char** argv) {
-  xercesc::XMLPlatformUtils::Initialize();
-  benchmark::Initialize(&argc, argv);
-  TimeReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (int blocks : {1, 100, 10000}) {
-    const std::string arg = "/" + std::to_string(blocks);
-    const double* bare = reporter.time("BM_BareSax2" + arg);
-    const double* read = reporter.time("BM_ReadXml" + arg);
-    if (bare == nullptr || read == nullptr) continue;
-    std::printf("%5d blocks (%8zu bytes): readXml / bare SAX2 parse = %.2f, "
-                "readXml per block %.1f us\n",
-                blocks, document(blocks).size(), *read / *bare,
-                *read / blocks);
-  }
-  benchmark::Shutdown();
-  xercesc::XMLPlatformUtils::Terminate();
-  return 0;
+  return runBenchmarks(argc, argv, [](const TimeReporter& reporter) {
+    for (int blocks : {1, 100, 10000}) {
+      const std::string arg = "/" + std::to_string(blocks);
+      const double* bare = reporter.time("BM_BareSax2" + arg);
+      const double* read = reporter.time("BM_ReadXml" + arg);
+      if (bare == nullptr || read == nullptr) continue;
+      std::printf("%5d blocks (%8zu bytes): readXml / bare SAX2 parse = %.2f, "
+                  "readXml per block %.1f us\n",
+                  blocks, document(blocks).size(), *read / *bare, *read / blocks);
+    }
+  });
 }
