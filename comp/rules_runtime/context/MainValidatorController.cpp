@@ -22,6 +22,7 @@ namespace tarvelrules_33_0 {
 namespace {
 
 const char* const AUSWERTUNGSFEHLER = "Es trat ein Fehler beim Auswerten der Datenpr\303\274fung auf: ";
+const char* const AUSWERTUNGSFEHLER_ISO = "Es trat ein Fehler beim Auswerten der Datenpr\374fung auf: ";
 
 bool enthaeltOffenenIndex(const IIdentifier& identifier) {
     const auto& indices = identifier.getIndices();
@@ -55,8 +56,9 @@ void MainValidatorController::reportException(const std::string& feld, const Ite
         try {
             text = UniversalStringTranscoder(false).umkodieren(text);
         } catch (...) {
-            // A message that is no valid UTF-8 (or has no ISO-8859-15 form) is reported as it is,
-            // so that the failure still reaches the sink.
+            // The error's own text is no valid UTF-8 (or has no ISO-8859-15 form): it is kept as
+            // it is behind the literal in ISO-8859-15, so that the failure still reaches the sink.
+            text = std::string(AUSWERTUNGSFEHLER_ISO) + fehler.what();
         }
     }
     melde(feld, s, fehlerId, text, IErgebnis::WERT_FEHLER);
@@ -115,7 +117,8 @@ Wahrheitswert MainValidatorController::evaluateApplicationCondition(const std::s
     const auto& bedingungen = state.getApplikationsbedingungen();
     const auto bedingung = bedingungen.find(name);
     if (bedingung == bedingungen.end() || bedingung->second == nullptr) {
-        throwRuleException("Applikationsbedingung '" + name + "' f\374r Regel '" + regel_ + "' fehlt");
+        const char* const fuer = metaData.isEncodingUTF8() ? "' f\303\274r Regel '" : "' f\374r Regel '";
+        throwRuleException("Applikationsbedingung '" + name + fuer + regel_ + "' fehlt");
     }
 
     static const std::set<RtInternalIdentifier> keineRelevanten;

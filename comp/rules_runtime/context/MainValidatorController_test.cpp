@@ -154,6 +154,13 @@ TEST_F(MainValidatorControllerTest, EvaluationFailuresAreReportedWithTheirText) 
     EXPECT_EQ("Es trat ein Fehler beim Auswerten der Datenpr\303\274fung auf: NoSuchElement",
               sink.getEintraege()[1].meldung);
     EXPECT_EQ(1, sink.getEintraege()[0].kategorie);
+
+    // An error text that is already ISO-8859-15 stays as it is behind the literal of an
+    // ISO-8859-15 form; the literal never stays UTF-8 there.
+    meta.utf8 = false;
+    k->reportException("Name", IterationState({-2, 1, 1}, ""), "99", std::runtime_error("f\374r"));
+    ASSERT_EQ(3u, sink.getEintraege().size());
+    EXPECT_EQ("Es trat ein Fehler beim Auswerten der Datenpr\374fung auf: f\374r", sink.getEintraege()[2].meldung);
 }
 
 TEST_F(MainValidatorControllerTest, ApplicationConditions) {
@@ -176,6 +183,9 @@ TEST_F(MainValidatorControllerTest, ApplicationConditions) {
         return std::string("keine Ausnahme");
     };
     EXPECT_EQ("Applikationsbedingung 'fehlt' f\374r Regel '/Bogen/Regel' fehlt", meldung("fehlt"));
+    meta.utf8 = true;
+    EXPECT_EQ("Applikationsbedingung 'fehlt' f\303\274r Regel '/Bogen/Regel' fehlt", meldung("fehlt"));
+    meta.utf8 = false;
     bedingung.art = Bedingung::WIRFT;
     EXPECT_EQ("Applikationsbedingung 'istPerson' in Regel '/Bogen/Regel' wirft Exception: 'kaputt'.",
               meldung("istPerson"));
