@@ -1,6 +1,10 @@
 // Validation runs of the test rule set over in-memory data in every check kind and rule kind,
 // fully and for relevant fields: the mode gate, the findings and their messages.
+#include "IFormatDefinition.h"
 #include "LaufTestHilfen.h"
+#include "ProtokollLogger.h"
+#include "PruefKontext.h"
+#include "context/FakeMetaDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,61 @@ TEST(CheckCommand, TorSchliesstBeiFormalemFehler) {
 
 // Partial runs over Kz10, Kz11 and Zeitraum (and Ort, whose formal error counts only when it is
 // relevant). A field that is not relevant cannot be evaluated, so the pair rule needs both.
+// A format that takes "T" for a test identification number (reported with kategorie 1, answer 2)
+// and rejects "F" with a formal error.
+class TestIdFormat : public IFormatDefinition {
+public:
+    int32_t pruefe(const PruefKontext& kontext, const IMetaDataValidierung&) const override {
+        if (kontext.wert == "1") return PRUEFUNG_GUELTIG;
+        if (!kontext.nurPruefen) {
+            kontext.ergebnis->addFehler("formalePruefung", kontext.wert == "T" ? "testIDNummer" : "falsch",
+                                        *kontext.identifier, "m", IErgebnis::WERT_FEHLER, {}, {}, {});
+        }
+        return kontext.wert == "T" ? PRUEFUNG_TEST_ID_NUMMER : PRUEFUNG_FORMALER_FEHLER;
+    }
+    const boost::any& getWert(const std::string&) const override { return leererWert(); }
+    std::string getDefaultWert(const IMetaDataValidierung&, const DarstellungsInformation&) const override {
+        return "";
+    }
+    int32_t getTyp() const override { return FORMAT_STRING; }
+    int32_t vergleiche(const std::string&, const std::string&) const override { return 0; }
+};
+
+class Zaehlwerk : public IValidatorIntern {
+public:
+    int32_t laeufe = 0;
+    void prepare(MainValidatorController&) override {}
+    void checkAll(MainValidatorController&, const ValidierungsModus&) override { ++laeufe; }
+    void check(MainValidatorController&, const ValidierungsModus&, const RelevanteMuster&) override {}
+};
+
+// Test identification numbers are findings of kategorie 1 the gate accepts; one more formal
+// error closes it.
+TEST(CheckCommand, TorLaesstTestIdNummernDurch) {
+    TestIdFormat format;
+    FakeMetaDaten meta;
+    meta.zeichen = {'1', 'T', 'F'};
+    for (const char* name : {"/Bogen/A", "/Bogen/B", "/Bogen/C"}) meta.feld(name, name, {1, 1}, -2, &format);
+    struct Fall {
+        std::vector<std::string> werte;  // of A, B, C
+        int32_t laeufe;
+    };
+    for (const Fall& fall : std::vector<Fall>{{{"T", "T", "1"}, 1}, {{"T", "T", "F"}, 0}, {{"1", "1", "1"}, 1}}) {
+        SCOPED_TRACE(fall.werte[0] + fall.werte[1] + fall.werte[2]);
+        DatenImpl daten;
+        daten.setWert(RtExternalIdentifier("/Bogen/A", {1, 1}, -2), fall.werte[0]);
+        daten.setWert(RtExternalIdentifier("/Bogen/B", {1, 1}, -2), fall.werte[1]);
+        daten.setWert(RtExternalIdentifier("/Bogen/C", {1, 1}, -2), fall.werte[2]);
+        Zaehlwerk regelwerk;
+        testhilfe::ProtokollLogger log;
+        ErgebnisFacade ergebnis;
+        CheckCommand lauf(regelwerk, modus(1, 2), meta, log);
+        lauf.checkAll(daten, {}, ergebnis);
+        EXPECT_EQ(regelwerk.laeufe, fall.laeufe);
+        EXPECT_EQ(lauf.getTestIdAnzahl(), fall.werte[0] == "T" ? 2 : 0);
+    }
+}
+
 TEST(CheckCommand, TeillaeufeInAllenModi) {
     const RtExternalIdentifier kz10 = steuerfall("Kz10");
     const RtExternalIdentifier kz11 = steuerfall("Kz11");
