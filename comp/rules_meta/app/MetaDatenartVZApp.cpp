@@ -2,6 +2,7 @@
 
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 
 #include "IXMLReader.h"
 #include "IXMLWriter.h"
@@ -89,7 +90,10 @@ void MetaDatenartVZApp::baueContainer(const MetaContainerDefinition* container) 
         auto neu = std::make_unique<MetaContainer>(*d);
         MetaContainer* c = neu.get();
         const std::string pfad = d->pfad;
-        containerNachPfad_[pfad] = std::move(neu);
+        // A second record of a path would free a container that parents and lists still name.
+        if (!containerNachPfad_.emplace(pfad, std::move(neu)).second) {
+            throw std::invalid_argument("Container <" + pfad + "> mehrfach definiert");
+        }
         const std::string eltern = getElternPfad(pfad);
         if (!eltern.empty()) {
             MetaContainer* vater = containerNachPfad_.count(eltern) != 0 ? containerNachPfad_[eltern].get() : nullptr;
@@ -157,8 +161,10 @@ void MetaDatenartVZApp::baueRegeln(const MetaRegelDefinition* const* regelTabell
             auto neu = std::make_unique<MetaRegel>(*this, *d);
             MetaRegel* regel = neu.get();
             const std::string pfad = d->pfadName;
+            if (!regelnNachPfad_.emplace(pfad, std::move(neu)).second) {
+                throw std::invalid_argument("Regel <" + pfad + "> mehrfach definiert");
+            }
             regelnNachName_[regel->getName()] = regel;
-            regelnNachPfad_[pfad] = std::move(neu);
             if (MetaContainer* besitzer = const_cast<MetaContainer*>(findeContainer(getElternPfad(pfad)))) {
                 besitzer->addRegel(regel);
             }

@@ -160,3 +160,18 @@ TEST(MetaDatenartVZAppTest, EmptyTablesGiveEmptyMetaData) {
     EXPECT_EQ(boost::any_cast<const IMetaFeld*>(leer.getWertParams("MetaFeld", {std::string("Kz81")})), nullptr);
     EXPECT_FALSE(leer.getMetaDataValidierung().existiertMetaFeld("Kz81"));
 }
+
+TEST(MetaDatenartVZAppTest, RepeatedContainerOrRulePathIsRejected) {
+    const MetaContainerDefinition doppelt[] = {
+        {"/Anmeldungssteuern", 1, "", -1, "", false},
+        {"/Anmeldungssteuern", 1, "", -1, "", false},
+        {nullptr, -1, nullptr, -1, nullptr, false},
+    };
+    EXPECT_EQ(fehlerText([&] { MetaDatenartVZApp(testformular::KOPF, nullptr, nullptr, doppelt); }),
+              "Container </Anmeldungssteuern> mehrfach definiert");
+    const MetaRegelDefinition* const zweimal[] = {testformular::REGELN, testformular::REGELN, nullptr};
+    EXPECT_EQ(fehlerText([&] {
+                  MetaDatenartVZApp(testformular::KOPF, testformular::FELD_TABELLEN, zweimal, testformular::CONTAINER);
+              }),
+              "Regel </Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Kz81> mehrfach definiert");
+}
