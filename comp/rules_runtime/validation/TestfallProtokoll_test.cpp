@@ -139,6 +139,18 @@ TEST_F(TestfallProtokollTest, RecordOfASmallRunIsWellFormed) {
     }
 }
 
+TEST_F(TestfallProtokollTest, NamesIdsAndRulesAreEscapedToo) {
+    const IdentifierPtrSet leer;
+    wrapper.addFehler("/R<3>&\"x\"", "1<2", RtExternalIdentifier("/A/F&G", {1, 2}, -2), "m", 1, leer, leer, leer);
+    bedingungen["C<&>"] = nullptr;
+    Sammler sammler;
+    ASSERT_NO_THROW(parse(protokoll(TestfallProtokoll::METHODE_CHECK_ALL).erstelleDokument(), sammler));
+    ASSERT_EQ(sammler.fehler.size(), 3u);
+    EXPECT_EQ(sammler.fehler[2].at("regel"), "/R<3>&\"x\"");
+    EXPECT_EQ(sammler.fehler[2].at("id"), "1<2");
+    EXPECT_EQ(sammler.fehler[2].at("name"), "/[]/A[1]/F&G[2]");
+}
+
 TEST_F(TestfallProtokollTest, SchreibeLogsOnlyWithDebugAndSurvivesFailures) {
     protokoll(TestfallProtokoll::METHODE_CHECK_ALL).schreibe();
     EXPECT_TRUE(logger.zeilen.empty());
