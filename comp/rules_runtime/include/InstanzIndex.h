@@ -32,6 +32,7 @@ private:
 
     std::vector<std::set<std::vector<int32_t>>> ebenen_;
     std::set<std::size_t> wildcardPositionen_;
+    std::vector<int32_t> letzte_;  // the instance added last (usb first); present in ebenen_
 };
 
 }  // namespace tarvelrules_33_0

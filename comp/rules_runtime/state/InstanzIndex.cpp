@@ -2,11 +2,23 @@
 
 #include "IndexKonstante.h"
 
+#include <algorithm>
+
 namespace tarvelrules_33_0 {
 
 void InstanzIndex::add(int32_t usb, const std::vector<int32_t>& indices) {
+    // The entries are closed under prefixes and wildcard positions: once the whole instance is
+    // present, so is everything it would add. Fields of one instance usually come in a row.
+    if (!letzte_.empty() && letzte_[0] == usb && letzte_.size() == indices.size() + 1 &&
+        std::equal(indices.begin(), indices.end(), letzte_.begin() + 1)) {
+        return;
+    }
+    letzte_.assign(1, usb);
+    letzte_.insert(letzte_.end(), indices.begin(), indices.end());
     if (ebenen_.size() < indices.size() + 1) ebenen_.resize(indices.size() + 1);
+    if (ebenen_[indices.size()].count(letzte_) != 0) return;
     std::vector<std::vector<int32_t>> neu{{usb}};
+    neu.reserve(indices.size() + 1);
     for (const int32_t index : indices) {
         neu.push_back(neu.back());
         neu.back().push_back(index);

@@ -63,6 +63,20 @@ TEST_F(ValidationStateTest, InstanceStoredAfterAWildcardQuestionIsFound) {
     EXPECT_TRUE(state.existsInstance({KEINE, 9, 2}, 0));
 }
 
+TEST_F(ValidationStateTest, InstancesStoredAgainOrAsPrefixKeepTheirWildcardEntries) {
+    state.storeValue(id("F", {1, 2}), "a", "a");
+    EXPECT_TRUE(state.existsInstance({KEINE, 9, 2}, 0));
+    state.storeValue(id("F", {1, 2}), "b", "b");  // the same instance again
+    state.storeValue(id("F", {1}), "c", "c");     // a prefix of a stored instance
+    state.storeValue(id("F", {3, 4}), "d", "d");
+    state.storeValue(id("F", {3, 4}), "e", "e");
+    EXPECT_TRUE(state.existsInstance({KEINE, 9, 2}, 0));
+    EXPECT_TRUE(state.existsInstance({KEINE, 9, 4}, 0));
+    EXPECT_FALSE(state.existsInstance({KEINE, 9, 3}, 0));
+    EXPECT_TRUE(state.existsInstance({KEINE, 3}, -1));
+    EXPECT_FALSE(state.existsInstance({KEINE, 2}, -1));
+}
+
 TEST_F(ValidationStateTest, SheetsAndSubAreas) {
     state.storeValue(id("U", {1, 1}, 1), "1", "1");
     state.storeValue(id("U", {1, 1}, 2), "2", "2");
