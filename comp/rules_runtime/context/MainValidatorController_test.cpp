@@ -86,6 +86,7 @@ TEST_F(MainValidatorControllerTest, MessageExpansion) {
         {"a$$b", {-2, 1, 3}, "a$b"},
         {"$ #2+1 $", {-2, 1, 3}, "4"},
         {"$#2-5$", {-2, 1, 3}, "0"},
+        {"$#2+99999999999999999999$", {-2, 1, 3}, "?"},
         {"$#0$/$#1$", {-2, 1, 3}, "1/3"},
         {"$#7$", {-2, 1, 3}, "?"},
         {"$#LfdNr.AnlageNBez$", {-2, 1, 3}, "steuerpflichtige Person/Ehemann/Person A"},

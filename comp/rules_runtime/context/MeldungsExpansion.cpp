@@ -68,8 +68,8 @@ std::string MainValidatorController::expandPlaceholder(const std::string& platzh
             const std::size_t zeichen = text.find_last_of("+-");
             int64_t abstand = 0;
             const char* ende = text.data() + text.size();
-            if (std::from_chars(text.data() + zeichen + 1, ende, abstand).ptr != ende ||
-                abstand > std::numeric_limits<int32_t>::max()) {
+            const auto [stelle, fehler] = std::from_chars(text.data() + zeichen + 1, ende, abstand);
+            if (stelle != ende || fehler != std::errc() || abstand > std::numeric_limits<int32_t>::max()) {
                 return UNBEKANNT;
             }
             const int64_t index = text[zeichen] == '-' ? indices.back() - abstand : indices.back() + abstand;
