@@ -1,7 +1,8 @@
 // Matcher: matches one Pattern against one subject text and gives access to the capture groups.
 //
 // The pattern and the subject are not owned and must outlive the matcher (temporaries are
-// refused at compile time); the match data is owned. Not copyable, one thread at a time.
+// refused at compile time); the match data is owned, its blocks reused within a thread. Not
+// copyable, one thread at a time.
 // Matching runs under a match limit; any PCRE2 failure other than "no match" (the match limit
 // reached, invalid UTF-8 in a UTF pattern's subject) throws std::runtime_error instead of being
 // mistaken for a failed match.

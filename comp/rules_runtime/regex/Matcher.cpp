@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace tarvelrules_33_0 {
 
@@ -39,6 +40,44 @@ std::string pcre2Meldung(int code) {
     return reinterpret_cast<const char*>(puffer);
 }
 
+// Match data blocks this thread has finished with. Creating a block (and the backtracking
+// frames it keeps after its first match) costs more than a short match, so blocks are reused.
+struct MatchDataVorrat {
+    static constexpr std::size_t MAX = 8;
+    std::vector<pcre2_match_data*> frei;
+    MatchDataVorrat() { frei.reserve(MAX); }
+    ~MatchDataVorrat() {
+        for (pcre2_match_data* daten : frei) pcre2_match_data_free(daten);
+    }
+};
+
+thread_local MatchDataVorrat vorrat;
+
+// A block with one offset pair per capture group and one for the whole match, as
+// pcre2_match_data_create_from_pattern makes it.
+pcre2_match_data* nimmMatchData(const pcre2_code* code) {
+    uint32_t gruppen = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &gruppen);
+    std::vector<pcre2_match_data*>& frei = vorrat.frei;
+    for (std::size_t i = frei.size(); i-- > 0;) {
+        if (pcre2_get_ovector_count(frei[i]) == gruppen + 1) {
+            pcre2_match_data* daten = frei[i];
+            frei.erase(frei.begin() + static_cast<std::ptrdiff_t>(i));
+            return daten;
+        }
+    }
+    return pcre2_match_data_create(gruppen + 1, nullptr);
+}
+
+void gibMatchData(pcre2_match_data* daten) {
+    if (daten == nullptr) return;
+    if (vorrat.frei.size() < MatchDataVorrat::MAX) {
+        vorrat.frei.push_back(daten);
+    } else {
+        pcre2_match_data_free(daten);
+    }
+}
+
 } // namespace
 
 Matcher::Matcher(const Pattern& pattern, const std::string& subject)
@@ -47,14 +86,14 @@ Matcher::Matcher(const Pattern& pattern, const std::string& subject)
     if (pattern.code() == nullptr) {
         throw std::invalid_argument("Matcher: Pattern ohne uebersetzten Ausdruck");
     }
-    matchData_ = pcre2_match_data_create_from_pattern(pattern.code(), nullptr);
+    matchData_ = nimmMatchData(pattern.code());
     if (matchData_ == nullptr) {
         throw std::bad_alloc();
     }
 }
 
 Matcher::~Matcher() {
-    pcre2_match_data_free(matchData_);
+    gibMatchData(matchData_);
 }
 
 bool Matcher::find() {

@@ -50,6 +50,26 @@ TEST(MatcherTest, GivesGroupsAndEmptyTextForUnsetOnes) {
     EXPECT_EQ(m2.group(3), "5");
 }
 
+TEST(MatcherTest, MatchersInTurnAndNestedKeepTheirPatternsGroups) {
+    const Pattern zwei("(a+)(b+)", false, 0);
+    const Pattern keine("x", false, 0);
+    const std::string ab = "aabbb";
+    const std::string x = "x";
+    for (int runde = 0; runde < 2; ++runde) {
+        Matcher aussen(zwei, ab);
+        ASSERT_TRUE(aussen.matches());
+        {
+            Matcher innen(keine, x);
+            EXPECT_EQ(innen.groupCount(), 1);
+            EXPECT_EQ(innen.group(0), "");  // a reused block holds no match of its own
+            ASSERT_TRUE(innen.matches());
+            EXPECT_EQ(innen.group(1), "");
+        }
+        EXPECT_EQ(aussen.groupCount(), 3);
+        EXPECT_EQ(aussen.group(2), "bbb");
+    }
+}
+
 TEST(MatcherTest, FindMovesOnAfterEmptyMatch) {
     const Pattern p("a*", false, 0);
     const std::string subject = "aa";
