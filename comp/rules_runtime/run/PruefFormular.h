@@ -340,6 +340,17 @@ private:
         return b.build();
     }
 
+    // "Kz<kz>", made once: generated rules name their fields by literals, so the benchmark
+    // should not measure number formatting in their place.
+    static const std::string& kzName(int kz) {
+        static const std::vector<std::string> namen = [] {
+            std::vector<std::string> n;
+            for (int k = ERSTE_KZ; k <= LETZTE_KZ; ++k) n.push_back("Kz" + std::to_string(k));
+            return n;
+        }();
+        return namen[static_cast<std::size_t>(kz - ERSTE_KZ)];
+    }
+
     // The area list of the Pemoxbogen: its container, then its fields in table order.
     static Templates bereichsliste() {
         VectorBuilder<RtIdentifierTemplate> b(LETZTE_KZ);
@@ -347,7 +358,7 @@ private:
         container.name("/Anmeldungssteuern/Steuerfall/Pemoxbogen").isField(0).usb(-2).index(1).index(1).index(1);
         b.add(container.build());
         for (const char* name : {"Jahr", "Zeitraum", "Steuernummer", "Kz09"}) b.add(feldTemplate(name, 4));
-        for (int kz = ERSTE_KZ; kz <= LETZTE_KZ; ++kz) b.add(feldTemplate("Kz" + std::to_string(kz), 4));
+        for (int kz = ERSTE_KZ; kz <= LETZTE_KZ; ++kz) b.add(feldTemplate(kzName(kz), 4));
         return b.get();
     }
 
