@@ -4,7 +4,7 @@
 //
 // A plain value that owns its semantic index; copies copy it deeply. A semantic index of kind 0
 // made by the builder is one shared, immutable instance, so that building and copying a plain
-// template allocates nothing beyond a long name or text. Not thread-safe.
+// template allocates nothing beyond a long name or a text. Not thread-safe.
 #ifndef TARVELRULES_RTIDENTIFIERTEMPLATE_H
 #define TARVELRULES_RTIDENTIFIERTEMPLATE_H
 
@@ -38,7 +38,7 @@ public:
           indexRanges_(other.indexRanges_),
           eigene_(other.eigene_ != nullptr ? kopiere(*other.eigene_) : nullptr),
           semantic_(other.eigene_ != nullptr ? eigene_ : other.semantic_),
-          text_(other.text_),
+          text_(other.text_ != nullptr ? new std::string(*other.text_) : nullptr),
           kind_(other.kind_) {}
     RtIdentifierTemplate& operator=(const RtIdentifierTemplate& other) {
         if (this != &other) {
@@ -53,10 +53,11 @@ public:
           indexRanges_(std::move(other.indexRanges_)),
           eigene_(other.eigene_),
           semantic_(other.semantic_),
-          text_(std::move(other.text_)),
+          text_(other.text_),
           kind_(other.kind_) {
         other.eigene_ = nullptr;
         other.semantic_ = nullptr;
+        other.text_ = nullptr;
     }
     RtIdentifierTemplate& operator=(RtIdentifierTemplate&& other) noexcept {
         if (this != &other) {
@@ -68,13 +69,16 @@ public:
             semantic_ = other.semantic_;
             other.eigene_ = nullptr;
             other.semantic_ = nullptr;
-            text_ = std::move(other.text_);
+            delete text_;
+            text_ = other.text_;
+            other.text_ = nullptr;
             kind_ = other.kind_;
         }
         return *this;
     }
     ~RtIdentifierTemplate() {
         if (eigene_ != nullptr) loesche(eigene_);
+        delete text_;
     }
 
     // The template that covers exactly the identifier: (u, u) and one (i, i) per index, the
@@ -86,7 +90,7 @@ public:
     const IndexRanges& getIndexRanges() const { return indexRanges_; }
     // Null when the template carries no semantic index.
     const SemanticIndexTemplate* getSemantic() const { return semantic_; }
-    const std::string& getText() const { return text_; }
+    const std::string& getText() const { return text_ != nullptr ? *text_ : leererText(); }
     int32_t getKind() const { return kind_; }
     bool isEmpty() const { return kind_ == LEER; }
     bool isField() const { return kind_ == FELD; }
@@ -104,7 +108,23 @@ private:
     struct AusBuilder {};
     RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb, const IndexRanges& indexRanges,
                          const SemanticIndexTemplate* semantic, const std::string& text, int32_t kind);
+    // The same, taking over name, ranges and text.
+    RtIdentifierTemplate(AusBuilder, std::string&& name, IndexRange usb, IndexRanges&& indexRanges,
+                         const SemanticIndexTemplate* semantic, std::string&& text, int32_t kind);
+    // Sets semantic_ (and eigene_) as the builder's constructors describe.
+    void setzeSemantic(const SemanticIndexTemplate* semantic);
     static SemanticIndexTemplate* kopiere(const SemanticIndexTemplate& semantic);
+    // The text every template without one shows. Never destroyed, so that templates in static
+    // storage may still read it at exit.
+    static const std::string& leererText() {
+        static const std::string* const leer = new std::string();
+        return *leer;
+    }
+    // Null for the empty text, so that copying and moving a template without text touch no string.
+    static std::string* neuerText(const std::string& text) { return text.empty() ? nullptr : new std::string(text); }
+    static std::string* neuerText(std::string&& text) {
+        return text.empty() ? nullptr : new std::string(std::move(text));
+    }
     static void loesche(SemanticIndexTemplate* semantic);
 
     std::string name_;
@@ -112,7 +132,7 @@ private:
     IndexRanges indexRanges_;
     SemanticIndexTemplate* eigene_ = nullptr;  // owned: the semantic index when this template has its own
     const SemanticIndexTemplate* semantic_ = nullptr;  // eigene_, the shared kind-0 instance or null
-    std::string text_;
+    std::string* text_ = nullptr;  // owned; null when the text is empty
     int32_t kind_;
 };
 

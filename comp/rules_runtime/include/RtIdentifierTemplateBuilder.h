@@ -21,25 +21,33 @@ class RtIdentifierTemplateBuilder {
 public:
     RtIdentifierTemplateBuilder() = default;
 
-    RtIdentifierTemplateBuilder& name(const std::string& name) {
+    // The setters of the generated chain come in two forms: on a named builder they return it,
+    // on a temporary they return it as a temporary, so that build() at the end of the chain
+    // moves the parts out.
+    RtIdentifierTemplateBuilder& name(const std::string& name) & {
         name_ = name;
         return *this;
     }
-    RtIdentifierTemplateBuilder& name(std::string&& name) {
+    RtIdentifierTemplateBuilder& name(std::string&& name) & {
         name_ = std::move(name);
         return *this;
     }
+    RtIdentifierTemplateBuilder&& name(const std::string& name) && { return std::move(this->name(name)); }
+    RtIdentifierTemplateBuilder&& name(std::string&& name) && { return std::move(this->name(std::move(name))); }
     // Non-zero for a field name, 0 for a container path.
-    RtIdentifierTemplateBuilder& isField(int32_t flag) {
+    RtIdentifierTemplateBuilder& isField(int32_t flag) & {
         isField_ = flag;
         return *this;
     }
-    RtIdentifierTemplateBuilder& usb(int32_t usb) { return usbRange(usb, usb); }
+    RtIdentifierTemplateBuilder&& isField(int32_t flag) && { return std::move(isField(flag)); }
+    RtIdentifierTemplateBuilder& usb(int32_t usb) & { return usbRange(usb, usb); }
+    RtIdentifierTemplateBuilder&& usb(int32_t usb) && { return std::move(usbRange(usb, usb)); }
     RtIdentifierTemplateBuilder& usbRange(int32_t from, int32_t to) {
         usb_ = IndexRange(from, to);
         return *this;
     }
-    RtIdentifierTemplateBuilder& index(int32_t index) { return indexRange(index, index); }
+    RtIdentifierTemplateBuilder& index(int32_t index) & { return indexRange(index, index); }
+    RtIdentifierTemplateBuilder&& index(int32_t index) && { return std::move(indexRange(index, index)); }
     RtIdentifierTemplateBuilder& indexRange(int32_t from, int32_t to) {
         indexRanges_.emplace_back(from, to);
         return *this;
@@ -55,7 +63,10 @@ public:
 
     // A new template that always carries a semantic index (kind 0 when none was set); kind
     // FELD when the field flag is non-zero, else CONTAINER.
-    RtIdentifierTemplate build() const;
+    RtIdentifierTemplate build() const&;
+    // The same, moving name, ranges and text out of the builder, which is left valid but
+    // unspecified.
+    RtIdentifierTemplate build() &&;
 
 private:
     std::string name_;

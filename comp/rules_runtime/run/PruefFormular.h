@@ -337,7 +337,7 @@ private:
         RtIdentifierTemplateBuilder b;
         b.name(name).isField(1).usb(-2);
         for (int i = 0; i < ebenen; ++i) b.index(1);
-        return b.build();
+        return std::move(b).build();
     }
 
     // "Kz<kz>", made once: generated rules name their fields by literals, so the benchmark
@@ -356,7 +356,7 @@ private:
         VectorBuilder<RtIdentifierTemplate> b(LETZTE_KZ);
         RtIdentifierTemplateBuilder container;
         container.name("/Anmeldungssteuern/Steuerfall/Pemoxbogen").isField(0).usb(-2).index(1).index(1).index(1);
-        b.add(container.build());
+        b.add(std::move(container).build());
         for (const char* name : {"Jahr", "Zeitraum", "Steuernummer", "Kz09"}) b.add(feldTemplate(name, 4));
         for (int kz = ERSTE_KZ; kz <= LETZTE_KZ; ++kz) b.add(feldTemplate(kzName(kz), 4));
         return b.get();

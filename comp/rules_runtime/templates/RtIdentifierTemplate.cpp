@@ -28,13 +28,23 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, Ind
       indexRanges_(std::move(indexRanges)),
       eigene_(semantic.release()),
       semantic_(eigene_),
-      text_(std::move(text)),
+      text_(neuerText(std::move(text))),
       kind_(kind) {}
 
 RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb,
                                            const IndexRanges& indexRanges, const SemanticIndexTemplate* semantic, const std::string& text,
                                            int32_t kind)
-    : name_(name), usb_(usb), indexRanges_(indexRanges), text_(text), kind_(kind) {
+    : name_(name), usb_(usb), indexRanges_(indexRanges), text_(neuerText(text)), kind_(kind) {
+    setzeSemantic(semantic);
+}
+
+RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, std::string&& name, IndexRange usb, IndexRanges&& indexRanges,
+                                           const SemanticIndexTemplate* semantic, std::string&& text, int32_t kind)
+    : name_(std::move(name)), usb_(usb), indexRanges_(std::move(indexRanges)), text_(neuerText(std::move(text))), kind_(kind) {
+    setzeSemantic(semantic);
+}
+
+void RtIdentifierTemplate::setzeSemantic(const SemanticIndexTemplate* semantic) {
     if (semantic == nullptr || semantic->getKind() == SemanticIndexTemplate::KEINE) {
         semantic_ = &keinSemantic();
     } else {
@@ -75,13 +85,13 @@ bool RtIdentifierTemplate::operator<(const RtIdentifierTemplate& o) const {
     if (usb_ != o.usb_) return usb_ < o.usb_;
     if (indexRanges_ != o.indexRanges_) return indexRanges_ < o.indexRanges_;
     if (int c = compareSemantic(semantic_, o.semantic_); c != 0) return c < 0;
-    if (text_ != o.text_) return text_ < o.text_;
+    if (getText() != o.getText()) return getText() < o.getText();
     return kind_ < o.kind_;
 }
 
 bool RtIdentifierTemplate::operator==(const RtIdentifierTemplate& o) const {
     return name_ == o.name_ && usb_ == o.usb_ && indexRanges_ == o.indexRanges_ &&
-           compareSemantic(semantic_, o.semantic_) == 0 && text_ == o.text_ && kind_ == o.kind_;
+           compareSemantic(semantic_, o.semantic_) == 0 && getText() == o.getText() && kind_ == o.kind_;
 }
 
 }  // namespace tarvelrules_33_0

@@ -2,6 +2,8 @@
 
 #include "IndexKonstante.h"
 
+#include <utility>
+
 namespace tarvelrules_33_0 {
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::semanticText(const std::string& text) {
@@ -48,8 +50,14 @@ RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::resolveIterationIndex(
     return *this;
 }
 
-RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const {
+RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const& {
     return RtIdentifierTemplate(RtIdentifierTemplate::AusBuilder{}, name_, usb_, indexRanges_, semantic_ ? &*semantic_ : nullptr, text_,
+                                isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
+}
+
+RtIdentifierTemplate RtIdentifierTemplateBuilder::build() && {
+    return RtIdentifierTemplate(RtIdentifierTemplate::AusBuilder{}, std::move(name_), usb_, std::move(indexRanges_),
+                                semantic_ ? &*semantic_ : nullptr, std::move(text_),
                                 isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
 }
 

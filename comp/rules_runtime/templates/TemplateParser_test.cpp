@@ -135,6 +135,37 @@ TEST(TemplateBuilder, ManyDimensionsAndPlainSemanticSurviveCopyAndMove) {
     EXPECT_NE(shorter.build(), source);
 }
 
+TEST(TemplateBuilder, BuildFromATemporaryEqualsBuildFromANamedBuilderAndTextSurvivesCopies) {
+    RtIdentifierTemplateBuilder named;
+    named.name("/Anmeldungssteuern/Steuerfall/Pemoxbogen").isField(0).usb(-2).index(1).semanticText("G").text("T");
+    const RtIdentifierTemplate fromNamed = named.build();
+    EXPECT_EQ(named.build(), fromNamed);  // building from a named builder leaves it as it was
+    const RtIdentifierTemplate moved = std::move(named).build();
+    const RtIdentifierTemplate chained = RtIdentifierTemplateBuilder()
+                                             .name("/Anmeldungssteuern/Steuerfall/Pemoxbogen")
+                                             .isField(0)
+                                             .usb(-2)
+                                             .index(1)
+                                             .semanticText("G")
+                                             .text("T")
+                                             .build();
+    for (const RtIdentifierTemplate* t : {&moved, &chained}) {
+        EXPECT_EQ(*t, fromNamed);
+        EXPECT_EQ(t->getText(), "T");
+        EXPECT_EQ(t->getKind(), RtIdentifierTemplate::CONTAINER);
+    }
+    RtIdentifierTemplate target = RtIdentifierTemplateBuilder().name("X").build();
+    EXPECT_EQ(target.getText(), "");
+    target = fromNamed;
+    EXPECT_EQ(target.getText(), "T");
+    RtIdentifierTemplate copy = target;
+    target = RtIdentifierTemplateBuilder().name("X").build();
+    EXPECT_EQ(target.getText(), "");
+    target = std::move(copy);
+    EXPECT_EQ(target, fromNamed);
+    EXPECT_LT(RtIdentifierTemplateBuilder().name("F").build(), RtIdentifierTemplateBuilder().name("F").text("a").build());
+}
+
 TEST(TemplateOrder, AbsentSemanticFirstThenTextThenKind) {
     const RtIdentifierTemplate withSemantic = RtIdentifierTemplateBuilder().name("F").build();
     const RtIdentifierTemplate plain("F", IndexRange(), {}, nullptr, "", RtIdentifierTemplate::CONTAINER);
