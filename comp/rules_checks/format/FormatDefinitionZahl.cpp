@@ -50,6 +50,9 @@ std::string zahl(int32_t n) {
     return toString(n);
 }
 
+// The largest count a quantifier of the patterns may name.
+constexpr int32_t MAX_ANZAHL = 65535;
+
 }  // namespace
 
 FormatDefinitionZahl::FormatDefinitionZahl(const FormatVorgabeZahl& vorgabe)
@@ -235,11 +238,17 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
     const bool mitMinus = wert.find('-') != std::string::npos;
     const bool mitTrenner = wert.find(sep) != std::string::npos;
 
-    const Muster& mu = muster(k, utf);
-    if (passtGanz(*mu.plus, wert)) {
+    // The patterns of the kind are checked by hand (passtForm) unless a count is out of what a
+    // pattern can name; then the patterns themselves run, as does their error.
+    const bool vonHand = vorkommastellen_ <= MAX_ANZAHL && n_ <= MAX_ANZAHL && m_ <= MAX_ANZAHL &&
+                         !(m_ > 0 && n_ > 0 && n_ > m_);
+    const Muster* mu = vonHand ? nullptr : &muster(k, utf);
+    const char t = k == 1 ? ',' : '.';
+    constexpr std::size_t OFFEN = std::string::npos;
+    if (mu != nullptr ? passtGanz(*mu->plus, wert) : passtZahlform(wert, true, t, false, 1, OFFEN)) {
         return melde(kontext, MIT_PLUS);
     }
-    if (!passtGanz(*mu.zahl, wert)) {
+    if (!(mu != nullptr ? passtGanz(*mu->zahl, wert) : passtZahlform(wert, false, t, false, 1, OFFEN))) {
         return melde(kontext, KEINE_ZAHL);
     }
     const auto ziffern = std::count_if(wert.begin(), wert.end(), [sep](char c) { return c != '-' && c != sep; });
@@ -259,13 +268,34 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
     if (n_ > 0 && !mitTrenner) {
         return melde(kontext, TRENNER_FEHLT);
     }
-    if (mu.nachkomma != nullptr && !passtGanz(*mu.nachkomma, wert)) {
+    // The decimals: exactly n_ (m_ -1), up to m_ (n_ 0) or n_ to m_, as the pattern of the kind.
+    bool nachkommaPasst = true;
+    if (mu != nullptr) {
+        nachkommaPasst = mu->nachkomma == nullptr || passtGanz(*mu->nachkomma, wert);
+    } else if (n_ > 0 && m_ == -1) {
+        nachkommaPasst = passtZahlform(wert, false, t, true, std::size_t(n_), std::size_t(n_));
+    } else if (m_ > 0 && n_ == 0) {
+        nachkommaPasst = passtZahlform(wert, false, t, false, 0, std::size_t(m_));
+    } else if (m_ > 0 && n_ > 0) {
+        nachkommaPasst = passtZahlform(wert, false, t, true, std::size_t(n_), std::size_t(m_));
+    }
+    if (!nachkommaPasst) {
         return melde(kontext, FALSCHE_NACHKOMMASTELLEN);
     }
     if (vorkommastellen_ >= 0) {
-        const std::string vorkomma = wert.substr(0, wert.find(sep));
-        // Without digits allowed before the separator (0) no value passes.
-        if (mu.vorkomma == nullptr || !passtGanz(*mu.vorkomma, vorkomma)) {
+        // Without digits allowed before the separator (0) no value passes. Otherwise the part
+        // before sep is an optional '-' and 1 to vorkommastellen_ digits.
+        bool vorkommaPasst = false;
+        if (mu != nullptr) {
+            vorkommaPasst = mu->vorkomma != nullptr && passtGanz(*mu->vorkomma, wert.substr(0, wert.find(sep)));
+        } else if (vorkommastellen_ > 0) {
+            const std::size_t ende = std::min(wert.find(sep), wert.size());
+            const std::size_t i = ende > 0 && wert[0] == '-' ? 1 : 0;
+            std::size_t n = 0;
+            while (i + n < ende && wert[i + n] >= '0' && wert[i + n] <= '9') ++n;
+            vorkommaPasst = n >= 1 && n <= std::size_t(vorkommastellen_) && i + n == ende;
+        }
+        if (!vorkommaPasst) {
             return melde(kontext, ZU_VIELE_VORKOMMASTELLEN);
         }
     }

@@ -2,6 +2,7 @@
 #include "FormatMeldung.h"
 #include "FormatTestHilfe.h"
 #include "FormatVorgaben.h"
+#include "MusterPruefung.h"
 #include "RtStringUtil.h"
 
 #include <gtest/gtest.h>
@@ -175,4 +176,37 @@ TEST(FormatDefinitionZahl, PropertiesDefaultValueAndOrder) {
     EXPECT_EQ(euro.vergleiche("10", "9"), 1);
     EXPECT_EQ(euro.vergleiche("9", "10"), -1);
     EXPECT_EQ(euro.vergleiche("1,50", "1.5"), 0);
+}
+
+// The hand-written number forms answer as the number patterns do, in both encodings.
+TEST(Zahlform, AnswersAsThePatternOfTheSameForm) {
+    struct Form {
+        bool plus;
+        char t;
+        bool pflicht;
+        std::size_t min, max;
+        const char* muster;
+    };
+    constexpr std::size_t OFFEN = std::string::npos;
+    const Form formen[] = {
+        {true, '.', false, 1, OFFEN, "[+][0-9]+(\\.[0-9]+)?"},
+        {true, ',', false, 1, OFFEN, "[+][0-9]+(,[0-9]+)?"},
+        {false, '.', false, 1, OFFEN, "[-]?[0-9]+(\\.[0-9]+)?"},
+        {false, ',', false, 1, OFFEN, "[-]?[0-9]+(,[0-9]+)?"},
+        {false, ',', true, 2, 2, "[-]?[0-9]+,[0-9]{2}"},
+        {false, '.', false, 0, 3, "[-]?[0-9]+(\\.[0-9]{0,3})?"},
+        {false, ',', true, 1, 3, "[-]?[0-9]+,[0-9]{1,3}"},
+    };
+    const char* werte[] = {"",      "0",     "12",    "-12",   "+12",   "-",     "+",     "12,",   "12.",
+                           ",5",    ".5",    "1,5",   "1.5",   "1,55",  "1.55",  "1,555", "1.5555", "-1,55",
+                           "+1,55", "+1.5",  "--1",   "-+1",   "1,5,5", "1.5.5", "1,5.5", " 1",    "1 ",
+                           "1\n",   "a1",    "1a",    "\xc3\xa9", "1\xff", "\xd9\xa3", "+-1",  "00,00", "12,3a"};
+    for (const Form& f : formen) {
+        for (const char* w : werte) {
+            for (const bool utf : {false, true}) {
+                EXPECT_EQ(passtZahlform(w, f.plus, f.t, f.pflicht, f.min, f.max), passtGanz(f.muster, w, utf))
+                    << f.muster << " '" << w << "' utf " << utf;
+            }
+        }
+    }
 }

@@ -6,6 +6,7 @@
 // exception. Stateless; safe from any thread.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,13 @@ class Pattern;
 // True when the pattern matches the whole value.
 bool passtGanz(const Pattern& muster, const std::string& wert);
 bool passtGanz(const std::string& muster, const std::string& wert, bool utf);
+
+// Whether the whole value is an optional '-' (with plus: a required '+'), one or more digits
+// '0' to '9' and then the separator t with min to max digits; the part from t on may be missing
+// unless pflicht. Gives what passtGanz gives for the number patterns of that form, such as
+// "[-]?[0-9]+(,[0-9]{0,2})?" or "[+][0-9]+(\\.[0-9]+)?", without the regex engine: they
+// match in one way only, and a value of the form is plain ASCII.
+bool passtZahlform(const std::string& wert, bool plus, char t, bool pflicht, std::size_t min, std::size_t max);
 
 // The text of capture group n when the pattern matches the whole value, else nothing.
 std::optional<std::string> gruppeBeiTreffer(const std::string& muster, const std::string& wert, bool utf, int n);
