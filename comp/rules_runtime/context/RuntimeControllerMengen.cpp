@@ -98,7 +98,7 @@ Wahrheitswert RuntimeController::hasDuplicateValues(const IterationState& s, con
     if (templates.empty()) {
         return 2;
     }
-    const bool alsZahl = isZahlFeld(templates.front().getName());
+    const bool alsZahl = isZahlFeld(std::string(templates.front().getName()));
     std::set<std::string> texte;
     std::set<QIMRationalNumber> zahlen;
     for (const RtIdentifierTemplate& tmpl : templates) {
@@ -160,7 +160,7 @@ Wahrheitswert RuntimeController::allValuesContained(const IterationState& s, con
         Sammelergebnis::VOLLSTAENDIG) {
         return 2;
     }
-    const bool alsZahl = !b.empty() && isZahlFeld(b.front().getName());
+    const bool alsZahl = !b.empty() && isZahlFeld(std::string(b.front().getName()));
     // OFFEN here means a value of B is missing from A.
     if (sammle(b, [&](const std::string& wert) { return !werteA.enthaelt(wert, alsZahl); }) !=
         Sammelergebnis::VOLLSTAENDIG) {
@@ -191,7 +191,7 @@ Wahrheitswert RuntimeController::someValueNotContained(const IterationState& s, 
             return 2;
         }
     }
-    const bool alsZahl = !b.empty() && isZahlFeld(b.front().getName());
+    const bool alsZahl = !b.empty() && isZahlFeld(std::string(b.front().getName()));
     for (const RtIdentifierTemplate& tmpl : b) {
         TemplateIteration iteration(tmpl, s);
         clampToMaxima(iteration);
@@ -220,7 +220,7 @@ Wahrheitswert RuntimeController::anyValueShared(const IterationState& s, const T
     if (werteA.texte.empty()) {
         return 2;
     }
-    const bool alsZahl = !b.empty() && isZahlFeld(b.front().getName());
+    const bool alsZahl = !b.empty() && isZahlFeld(std::string(b.front().getName()));
     for (const RtIdentifierTemplate& tmpl : b) {
         TemplateIteration iteration(tmpl, s);
         clampToMaxima(iteration);

@@ -12,14 +12,79 @@
 #include "IndexRanges.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tarvelrules_33_0 {
 
 class RtInternalIdentifier;
 class SemanticIndexTemplate;
+
+// The name of a template: up to KURZ bytes inside the object, longer names on the heap. An
+// inline name is copied and moved as a fixed block, without a call, since rules copy their
+// template lists on every call. A plain value; not thread-safe.
+class VorlagenName {
+public:
+    static constexpr std::size_t KURZ = 20;
+
+    VorlagenName() = default;
+    explicit VorlagenName(std::string_view text) : groesse_(static_cast<uint32_t>(text.size())) {
+        if (text.size() > KURZ) {
+            lang_ = new char[text.size()];
+            std::memcpy(lang_, text.data(), text.size());
+        } else if (!text.empty()) {
+            std::memcpy(kurz_, text.data(), text.size());
+        }
+    }
+    VorlagenName(const VorlagenName& o) {
+        if (o.lang_ == nullptr) {
+            uebernimm(o);
+        } else {
+            groesse_ = o.groesse_;
+            lang_ = new char[groesse_];
+            std::memcpy(lang_, o.lang_, groesse_);
+        }
+    }
+    VorlagenName(VorlagenName&& o) noexcept {
+        uebernimm(o);
+        o.lang_ = nullptr;
+        o.groesse_ = 0;
+    }
+    VorlagenName& operator=(const VorlagenName& o) {
+        if (this != &o) {
+            VorlagenName kopie(o);
+            *this = std::move(kopie);
+        }
+        return *this;
+    }
+    VorlagenName& operator=(VorlagenName&& o) noexcept {
+        if (this != &o) {
+            delete[] lang_;
+            uebernimm(o);
+            o.lang_ = nullptr;
+            o.groesse_ = 0;
+        }
+        return *this;
+    }
+    ~VorlagenName() { delete[] lang_; }
+
+    std::string_view view() const { return std::string_view(lang_ != nullptr ? lang_ : kurz_, groesse_); }
+
+private:
+    // All of o's fields; the inline bytes as one fixed block.
+    void uebernimm(const VorlagenName& o) {
+        lang_ = o.lang_;
+        groesse_ = o.groesse_;
+        std::memcpy(kurz_, o.kurz_, KURZ);
+    }
+
+    char* lang_ = nullptr;  // owned; the name when it is longer than KURZ
+    uint32_t groesse_ = 0;
+    char kurz_[KURZ] = {};
+};
 
 class RtIdentifierTemplate {
 public:
@@ -85,7 +150,7 @@ public:
     // identifier's text, a field unless the name begins with '/'. No semantic index.
     static RtIdentifierTemplate fromIdentifier(const RtInternalIdentifier& identifier);
 
-    const std::string& getName() const { return name_; }
+    std::string_view getName() const { return name_.view(); }
     const IndexRange& getUsb() const { return usb_; }
     const IndexRanges& getIndexRanges() const { return indexRanges_; }
     // Null when the template carries no semantic index.
@@ -127,7 +192,7 @@ private:
     }
     static void loesche(SemanticIndexTemplate* semantic);
 
-    std::string name_;
+    VorlagenName name_;
     IndexRange usb_;
     IndexRanges indexRanges_;
     SemanticIndexTemplate* eigene_ = nullptr;  // owned: the semantic index when this template has its own

@@ -23,7 +23,7 @@ RtIdentifierTemplate::RtIdentifierTemplate() : kind_(LEER) {}
 RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                                            std::unique_ptr<SemanticIndexTemplate> semantic, std::string text,
                                            int32_t kind)
-    : name_(std::move(name)),
+    : name_(name),
       usb_(usb),
       indexRanges_(std::move(indexRanges)),
       eigene_(semantic.release()),
@@ -40,7 +40,7 @@ RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, const std::string& name, 
 
 RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, std::string&& name, IndexRange usb, IndexRanges&& indexRanges,
                                            const SemanticIndexTemplate* semantic, std::string&& text, int32_t kind)
-    : name_(std::move(name)), usb_(usb), indexRanges_(std::move(indexRanges)), text_(neuerText(std::move(text))), kind_(kind) {
+    : name_(name), usb_(usb), indexRanges_(std::move(indexRanges)), text_(neuerText(std::move(text))), kind_(kind) {
     setzeSemantic(semantic);
 }
 
@@ -81,7 +81,7 @@ int compareSemantic(const SemanticIndexTemplate* a, const SemanticIndexTemplate*
 }  // namespace
 
 bool RtIdentifierTemplate::operator<(const RtIdentifierTemplate& o) const {
-    if (name_ != o.name_) return name_ < o.name_;
+    if (getName() != o.getName()) return getName() < o.getName();
     if (usb_ != o.usb_) return usb_ < o.usb_;
     if (indexRanges_ != o.indexRanges_) return indexRanges_ < o.indexRanges_;
     if (int c = compareSemantic(semantic_, o.semantic_); c != 0) return c < 0;
@@ -90,7 +90,7 @@ bool RtIdentifierTemplate::operator<(const RtIdentifierTemplate& o) const {
 }
 
 bool RtIdentifierTemplate::operator==(const RtIdentifierTemplate& o) const {
-    return name_ == o.name_ && usb_ == o.usb_ && indexRanges_ == o.indexRanges_ &&
+    return getName() == o.getName() && usb_ == o.usb_ && indexRanges_ == o.indexRanges_ &&
            compareSemantic(semantic_, o.semantic_) == 0 && getText() == o.getText() && kind_ == o.kind_;
 }
 

@@ -166,6 +166,21 @@ TEST(TemplateBuilder, BuildFromATemporaryEqualsBuildFromANamedBuilderAndTextSurv
     EXPECT_LT(RtIdentifierTemplateBuilder().name("F").build(), RtIdentifierTemplateBuilder().name("F").text("a").build());
 }
 
+TEST(TemplateBuilder, NamesInsideAndBeyondTheInlineSpaceSurviveCopiesAndOrderByteWise) {
+    const std::string namen[] = {"", std::string(20, 'a'), std::string(21, 'a'), std::string(21, 'a') + "\xe4", "b"};
+    for (std::size_t i = 0; i < std::size(namen); ++i) {
+        RtIdentifierTemplate t = RtIdentifierTemplateBuilder().name(namen[i]).build();
+        RtIdentifierTemplate copy = t;
+        RtIdentifierTemplate moved = std::move(t);
+        copy = moved;
+        EXPECT_EQ(copy.getName(), namen[i]);
+        EXPECT_EQ(moved.getName(), namen[i]);
+        if (i + 1 < std::size(namen)) {
+            EXPECT_LT(moved, RtIdentifierTemplateBuilder().name(namen[i + 1]).build()) << i;
+        }
+    }
+}
+
 TEST(TemplateOrder, AbsentSemanticFirstThenTextThenKind) {
     const RtIdentifierTemplate withSemantic = RtIdentifierTemplateBuilder().name("F").build();
     const RtIdentifierTemplate plain("F", IndexRange(), {}, nullptr, "", RtIdentifierTemplate::CONTAINER);
