@@ -9,7 +9,7 @@
 namespace tarvelrules_33_0 {
 
 std::string DatenImpl::getWert(const IIdentifier& identifier) const {
-    const auto it = eintraege_.find(RtExternalIdentifier(identifier));
+    const auto it = eintraege_.find(Suche{identifier.getName(), identifier.getUsb(), identifier.getIndices()});
     return it == eintraege_.end() ? std::string() : it->second;
 }
 

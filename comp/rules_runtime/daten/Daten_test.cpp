@@ -50,6 +50,20 @@ TEST(DatenImplTest, SetWertKeepsFirstValueAndSeparatesUsb) {
     EXPECT_EQ(daten.eintraege().size(), 2u);
 }
 
+TEST(DatenImplTest, GetWertFindsExactlyTheEntryOfNameUsbAndIndices) {
+    DatenImpl daten;
+    const RtExternalIdentifier eintraege[] = {{"F", V{1, 1}, -2}, {"F", V{1, 1, 1}, -2}, {"F", V{1, 2}, -2},
+                                              {"F1", V{1, 1}, -2}, {"F", V{1, 1}, 3},      {"", V{1}, -2}};
+    for (const RtExternalIdentifier& id : eintraege) daten.setWert(id, id.getName() + std::to_string(id.getUsb()) + std::to_string(id.getIndices().size()));
+    for (const RtExternalIdentifier& id : eintraege) {
+        EXPECT_EQ(daten.getWert(id), id.getName() + std::to_string(id.getUsb()) + std::to_string(id.getIndices().size()));
+    }
+    for (const RtExternalIdentifier& fehlt : {RtExternalIdentifier("F", V{1}, -2), RtExternalIdentifier("E", V{1, 1}, -2),
+                                              RtExternalIdentifier("F", V{1, 1}, 2), RtExternalIdentifier("F", V{}, -2)}) {
+        EXPECT_EQ(daten.getWert(fehlt), "");
+    }
+}
+
 TEST(DatenImplTest, IteratorWalksInKeyOrder) {
     DatenImpl leer;
     EXPECT_FALSE(leer.iterator()->hasNext());
