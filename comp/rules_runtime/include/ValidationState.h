@@ -162,7 +162,7 @@ private:
     std::set<RtExternalIdentifier> ausgeschlossenExtern_;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int32_t hoechsteZeile_ = 0;
-    std::map<std::string, VordruckeJeUsb> vordruckeJeUsb_;
+    std::map<std::string, VordruckeJeUsb, std::less<>> vordruckeJeUsb_;  // found by a view of the path
     const IDaten* daten_ = nullptr;
     Applikationsbedingungen applikationsbedingungen_;
     IdentifierZeigerMenge relevanteFelder_;

@@ -10,6 +10,7 @@
 #include "ValidierungsModus.h"
 
 #include <algorithm>
+#include <string_view>
 #include <stdexcept>
 
 namespace tarvelrules_33_0 {
@@ -22,7 +23,8 @@ void ValidationState::storeValue(const RtInternalIdentifier& identifier, const s
                                  const std::string& konvertiert) {
     feldStatus_.registerValue(identifier, konvertiert);
     registerInstance(identifier);
-    werte_.emplace(identifier, Wertepaar{wert, konvertiert});
+    // Values mostly come in key order: the hint at the end spares the search then.
+    werte_.emplace_hint(werte_.end(), identifier, Wertepaar{wert, konvertiert});
 }
 
 void ValidationState::registerInstance(const RtInternalIdentifier& identifier) {
@@ -40,7 +42,15 @@ void ValidationState::registerInstance(const RtInternalIdentifier& identifier) {
     hoechsteUsb_ = std::max(hoechsteUsb_, identifier.getUsb());
     if (meta_.getMaxUSB(name) != IndexKonstante::KEINE) hatUsbFelder_ = true;
     if (!indices.empty()) {
-        vordruckeJeUsb_[getErsterPfadteil(meta_.getPfadName(name))][identifier.getUsb()].insert(indices.front());
+        // The first part of the path as getErsterPfadteil gives it, as a view into the path.
+        const std::string& pfad = meta_.getPfadName(name);
+        std::string_view teil;
+        if (!pfad.empty() && pfad[0] == '/') {
+            teil = std::string_view(pfad).substr(1, pfad.find('/', 1) - 1);
+        }
+        auto vordrucke = vordruckeJeUsb_.find(teil);
+        if (vordrucke == vordruckeJeUsb_.end()) vordrucke = vordruckeJeUsb_.emplace(std::string(teil), VordruckeJeUsb()).first;
+        vordrucke->second[identifier.getUsb()].insert(indices.front());
     }
     instanzIndex_.add(identifier.getUsb(), indices);
 }
