@@ -173,11 +173,20 @@ private:
     struct AusBuilder {};
     RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb, const IndexRanges& indexRanges,
                          const SemanticIndexTemplate* semantic, const std::string& text, int32_t kind);
-    // The same, taking over name, ranges and text.
-    RtIdentifierTemplate(AusBuilder, std::string&& name, IndexRange usb, IndexRanges&& indexRanges,
-                         const SemanticIndexTemplate* semantic, std::string&& text, int32_t kind);
+    // Name, usb, ranges (taken over) and text (taken over) without a semantic index: the
+    // builder sets it right after, inline, as it is the common case of generated rules.
+    RtIdentifierTemplate(AusBuilder, std::string_view name, IndexRange usb, IndexRanges&& indexRanges,
+                         std::string&& text, int32_t kind)
+        : name_(name), usb_(usb), indexRanges_(std::move(indexRanges)), text_(neuerText(std::move(text))), kind_(kind) {}
     // Sets semantic_ (and eigene_) as the builder's constructors describe.
     void setzeSemantic(const SemanticIndexTemplate* semantic);
+    // The semantic index of kind 0 that every built template without one shares. Never
+    // destroyed, so that templates in static storage may still read it at exit.
+    static const SemanticIndexTemplate& keinSemantic() {
+        static const SemanticIndexTemplate* const keine = neuesKeinSemantic();
+        return *keine;
+    }
+    static const SemanticIndexTemplate* neuesKeinSemantic();
     static SemanticIndexTemplate* kopiere(const SemanticIndexTemplate& semantic);
     // The text every template without one shows. Never destroyed, so that templates in static
     // storage may still read it at exit.

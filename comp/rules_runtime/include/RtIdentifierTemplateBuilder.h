@@ -66,7 +66,16 @@ public:
     RtIdentifierTemplate build() const&;
     // The same, moving name, ranges and text out of the builder, which is left valid but
     // unspecified.
-    RtIdentifierTemplate build() &&;
+    RtIdentifierTemplate build() && {
+        RtIdentifierTemplate t(RtIdentifierTemplate::AusBuilder{}, name_, usb_, std::move(indexRanges_), std::move(text_),
+                               isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
+        if (!semantic_ || semantic_->getKind() == SemanticIndexTemplate::KEINE) {
+            t.semantic_ = &RtIdentifierTemplate::keinSemantic();
+        } else {
+            t.setzeSemantic(&*semantic_);
+        }
+        return t;
+    }
 
 private:
     std::string name_;

@@ -7,16 +7,7 @@
 
 namespace tarvelrules_33_0 {
 
-namespace {
-
-// The semantic index of kind 0 that every built template without one shares. Never destroyed,
-// so that templates in static storage may still read it at exit.
-const SemanticIndexTemplate& keinSemantic() {
-    static const SemanticIndexTemplate* const keine = new SemanticIndexTemplate();
-    return *keine;
-}
-
-}  // namespace
+const SemanticIndexTemplate* RtIdentifierTemplate::neuesKeinSemantic() { return new SemanticIndexTemplate(); }
 
 RtIdentifierTemplate::RtIdentifierTemplate() : kind_(LEER) {}
 
@@ -35,12 +26,6 @@ RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, const std::string& name, 
                                            const IndexRanges& indexRanges, const SemanticIndexTemplate* semantic, const std::string& text,
                                            int32_t kind)
     : name_(name), usb_(usb), indexRanges_(indexRanges), text_(neuerText(text)), kind_(kind) {
-    setzeSemantic(semantic);
-}
-
-RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, std::string&& name, IndexRange usb, IndexRanges&& indexRanges,
-                                           const SemanticIndexTemplate* semantic, std::string&& text, int32_t kind)
-    : name_(name), usb_(usb), indexRanges_(std::move(indexRanges)), text_(neuerText(std::move(text))), kind_(kind) {
     setzeSemantic(semantic);
 }
 

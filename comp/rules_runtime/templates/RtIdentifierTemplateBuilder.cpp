@@ -55,10 +55,4 @@ RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const& {
                                 isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
 }
 
-RtIdentifierTemplate RtIdentifierTemplateBuilder::build() && {
-    return RtIdentifierTemplate(RtIdentifierTemplate::AusBuilder{}, std::move(name_), usb_, std::move(indexRanges_),
-                                semantic_ ? &*semantic_ : nullptr, std::move(text_),
-                                isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
-}
-
 }  // namespace tarvelrules_33_0
