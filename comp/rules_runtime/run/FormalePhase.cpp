@@ -318,7 +318,10 @@ bool FormalePhase::istRelevant(const RtInternalIdentifier& k) const {
 
 void FormalePhase::speichere(const RtInternalIdentifier& k, const std::string& wert, const std::string& konvertiert,
                              bool mitUsb) {
-    const bool neu = werte_.emplace(k, std::make_pair(wert, konvertiert)).second;
+    // Fields mostly come in key order: the hint at the end spares the search then.
+    const std::size_t vorher = werte_.size();
+    werte_.emplace_hint(werte_.end(), k, std::make_pair(wert, konvertiert));
+    const bool neu = werte_.size() != vorher;
     if (neu && mitUsb) {
         lauf_.pruefStatus_.getIndexGruppen().recordUsbValue(k, konvertiert);
     }
