@@ -1,18 +1,27 @@
 // Filling predicates of the rule context: each walks the templates in order and stops at the
-// first instance that decides it.
+// first instance that decides it. A template that names exactly one instance is answered from
+// that instance directly; bounds cut to the run's maxima or a prefix filter cannot change a
+// single fixed instance, so the answer is the same as through its TemplateIteration.
 #include "RuntimeController.h"
 
 #include "InstanzLauf.h"
 #include "ValidationState.h"
 
+#include <optional>
+
 namespace tarvelrules_33_0 {
 
 Wahrheitswert RuntimeController::anyFilled(const IterationState& s, const Templates& templates) {
+    auto gefuellt = [&](const RtInternalIdentifier& i) { return instanceState(i) == MIT_WERT; };
     for (const RtIdentifierTemplate& tmpl : templates) {
+        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
+            if (gefuellt(*einzeln)) return 0;
+            continue;
+        }
         TemplateIteration iteration(tmpl, s);
         clampToMaxima(iteration);
         iteration.installPrefixFilter(state);
-        if (durchlaufe(iteration, [&](const RtInternalIdentifier& i) { return instanceState(i) == MIT_WERT; })) {
+        if (durchlaufe(iteration, gefuellt)) {
             return 0;
         }
     }
@@ -20,10 +29,15 @@ Wahrheitswert RuntimeController::anyFilled(const IterationState& s, const Templa
 }
 
 Wahrheitswert RuntimeController::allEmpty(const IterationState& s, const Templates& templates) {
+    auto nichtLeer = [&](const RtInternalIdentifier& i) { return instanceState(i) != OHNE_WERT; };
     for (const RtIdentifierTemplate& tmpl : templates) {
+        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
+            if (nichtLeer(*einzeln)) return 2;
+            continue;
+        }
         TemplateIteration iteration(tmpl, s);
         clampMasked(iteration);
-        if (durchlaufe(iteration, [&](const RtInternalIdentifier& i) { return instanceState(i) != OHNE_WERT; })) {
+        if (durchlaufe(iteration, nichtLeer)) {
             return 2;
         }
     }
@@ -31,9 +45,14 @@ Wahrheitswert RuntimeController::allEmpty(const IterationState& s, const Templat
 }
 
 Wahrheitswert RuntimeController::allFilled(const IterationState& s, const Templates& templates) {
+    auto nichtGefuellt = [&](const RtInternalIdentifier& i) { return instanceState(i) != MIT_WERT; };
     for (const RtIdentifierTemplate& tmpl : templates) {
+        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
+            if (nichtGefuellt(*einzeln)) return 2;
+            continue;
+        }
         const TemplateIteration iteration(tmpl, s);
-        if (durchlaufe(iteration, [&](const RtInternalIdentifier& i) { return instanceState(i) != MIT_WERT; })) {
+        if (durchlaufe(iteration, nichtGefuellt)) {
             return 2;
         }
     }
@@ -43,15 +62,19 @@ Wahrheitswert RuntimeController::allFilled(const IterationState& s, const Templa
 Wahrheitswert RuntimeController::fillingDiffers(const IterationState& s, const Templates& templates) {
     bool gefuellt = false;
     bool leer = false;
+    auto beide = [&](const RtInternalIdentifier& i) {
+        const int32_t zustand = instanceState(i);
+        gefuellt = gefuellt || zustand == MIT_WERT;
+        leer = leer || zustand == OHNE_WERT;
+        return gefuellt && leer;
+    };
     for (const RtIdentifierTemplate& tmpl : templates) {
+        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
+            if (beide(*einzeln)) return 1;
+            continue;
+        }
         const TemplateIteration iteration(tmpl, s);
-        const bool beide = durchlaufe(iteration, [&](const RtInternalIdentifier& i) {
-            const int32_t zustand = instanceState(i);
-            gefuellt = gefuellt || zustand == MIT_WERT;
-            leer = leer || zustand == OHNE_WERT;
-            return gefuellt && leer;
-        });
-        if (beide) {
+        if (durchlaufe(iteration, beide)) {
             return 1;
         }
     }

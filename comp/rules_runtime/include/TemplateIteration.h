@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarvelrules_33_0 {
@@ -73,6 +74,12 @@ private:
     std::string text_;
     IterationState state_;
 };
+
+// The one instance a template names under the state, built without a TemplateIteration: when it
+// has no semantic index (or one of kind 0) and every bound is fixed after binding to the state (no group
+// iteration), it is the instance the template's cursor would give. Otherwise, or when a bound
+// cannot be bound to the state, nothing; the caller then walks a TemplateIteration.
+std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state);
 
 }  // namespace tarvelrules_33_0
 

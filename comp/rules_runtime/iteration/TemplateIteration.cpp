@@ -1,6 +1,7 @@
 #include "TemplateIteration.h"
 
 #include "Evaluability.h"
+#include "IndexKonstante.h"
 #include "IndexIterator.h"
 #include "IndexMask.h"
 #include "RtIdentifierTemplate.h"
@@ -86,6 +87,38 @@ bool TemplateIteration::isUndecidable(const ValidationState& run) const {
     if (semantic_.getKind() == SemanticIndexTemplate::TEMPLATE)
         return TemplateIteration(semantic_.getTemplate(), state_).isUndecidable(run);
     return false;
+}
+
+std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state) {
+    // A semantic index of kind 0 resolves to no reference, as no semantic index does.
+    const SemanticIndexTemplate* semantic = tmpl.getSemantic();
+    if (semantic != nullptr && semantic->getKind() != SemanticIndexTemplate::KEINE) return std::nullopt;
+    const std::vector<int32_t>& outer = state.getIndices();
+    bool fixed = true;
+    // The bound itself, or the state's value at the position for -1; fixed stays true only
+    // while both bounds of every position agree on a plain index.
+    auto bind = [&](const IndexRange& range, std::size_t position) {
+        int32_t from = range.from;
+        int32_t to = range.to;
+        if (from == IndexKonstante::ITERATION || to == IndexKonstante::ITERATION) {
+            if (position >= outer.size()) {
+                fixed = false;
+                return 0;
+            }
+            if (from == IndexKonstante::ITERATION) from = outer[position];
+            if (to == IndexKonstante::ITERATION) to = outer[position];
+        }
+        if (from != to || from == IndexKonstante::GRUPPEN_ITERATION) fixed = false;
+        return from;
+    };
+    const int32_t usb = bind(tmpl.getUsb(), 0);
+    const IndexRanges& ranges = tmpl.getIndexRanges();
+    std::vector<int32_t> indices;
+    indices.reserve(ranges.size());
+    for (std::size_t k = 0; k < ranges.size() && fixed; ++k) indices.push_back(bind(ranges[k], k + 1));
+    if (!fixed) return std::nullopt;
+    return RtInternalIdentifier(std::string(tmpl.getName()), std::move(indices), usb, tmpl.getText(),
+                                RtIndexReference());
 }
 
 }  // namespace tarvelrules_33_0

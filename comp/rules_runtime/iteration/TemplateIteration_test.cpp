@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace tarvelrules_33_0 {
@@ -59,6 +60,53 @@ TEST(TemplateIteration, SemanticIndexIsResolvedAtTheEnclosingState) {
     const RtIdentifierTemplate byText = RtIdentifierTemplateBuilder().name("F").semanticText("G").build();
     EXPECT_EQ(SemanticIndexTemplate(byText.getSemantic()->getReference()).resolve(kOuter).getText(), "G");
     EXPECT_TRUE(SemanticIndexTemplate().resolve(kOuter).isNone());
+}
+
+// singleInstance must give exactly the one instance the template's cursor gives, and nothing
+// whenever the template may cover another number of instances or another reference.
+TEST(TemplateIteration, SingleInstanceAgreesWithTheCursor) {
+    const RtIdentifierTemplate key = field("Key", {-2, -2}, {{-1, -1}, {1, 1}});
+    struct Fall {
+        const char* name;
+        RtIdentifierTemplate tmpl;
+        IterationState state;
+        bool einzeln;
+    };
+    const Fall faelle[] = {
+        {"fixed field", field("F", {-2, -2}, {{2, 2}, {1, 1}}), kOuter, true},
+        {"bound to the state", field("F", {-1, -1}, {{-1, -1}, {4, 4}}), kOuter, true},
+        {"one bound from the state, same value", field("F", {-2, -2}, {{3, -1}}), kOuter, true},
+        {"reference index kept", RtIdentifierTemplateBuilder().name("/A").usb(-2).index(-4).index(1).text("T").build(),
+         kOuter, true},
+        {"state's own -1 is kept", field("F", {-2, -2}, {{-1, -1}}), IterationState({-2, -1}, ""), true},
+        {"range", field("F", {-2, -2}, {{1, 2}}), kOuter, false},
+        {"empty range", field("F", {-2, -2}, {{2, 1}}), kOuter, false},
+        {"bound from the state makes a range", field("F", {-2, -2}, {{1, -1}}), kOuter, false},
+        {"group iteration", RtIdentifierTemplateBuilder().name("/A/B").usb(-2).index(-6).index(2).build(),
+         IterationState({}, "K"), false},
+        {"group iteration from the state", field("F", {-2, -2}, {{-1, -1}}), IterationState({-2, -6}, "K"), false},
+        {"semantic index", RtIdentifierTemplateBuilder().name("F").isField(1).usb(-2).index(4).semanticTemplate(key).build(),
+         kOuter, false},
+        {"semantic text", RtIdentifierTemplateBuilder().name("F").isField(1).usb(-2).index(4).semanticText("G").build(),
+         kOuter, false},
+    };
+    for (const Fall& fall : faelle) {
+        const std::optional<RtInternalIdentifier> einzeln = singleInstance(fall.tmpl, fall.state);
+        ASSERT_EQ(fall.einzeln, einzeln.has_value()) << fall.name;
+        if (!einzeln) continue;
+        const TemplateIteration iteration(fall.tmpl, fall.state);
+        TemplateCursor cursor = iteration.cursor();
+        ASSERT_TRUE(cursor.hasNext()) << fall.name;
+        const RtInternalIdentifier allgemein = cursor.next();
+        EXPECT_FALSE(cursor.hasNext()) << fall.name;
+        EXPECT_EQ(allgemein, *einzeln) << fall.name;
+        EXPECT_EQ(allgemein.getText(), einzeln->getText()) << fall.name;
+        EXPECT_EQ(allgemein.getReference().isNone(), einzeln->getReference().isNone()) << fall.name;
+    }
+    // A bound the state cannot bind gives nothing, so the caller's TemplateIteration reports it.
+    const RtIdentifierTemplate tief = field("F", {-2, -2}, {{1, 1}, {-1, -1}});
+    EXPECT_FALSE(singleInstance(tief, IterationState({-2}, "")).has_value());
+    EXPECT_THROW(TemplateIteration(tief, IterationState({-2}, "")), std::out_of_range);
 }
 
 TEST(TemplateIteration, FromAnIdentifierKeepsItsReferenceByContent) {
