@@ -6,6 +6,10 @@
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 namespace tarvelrules_33_0 {
 namespace {
 
@@ -202,6 +206,29 @@ TEST(TemplateCollections, MapKeysDifferingOnlyInTextAreDistinct) {
     VectorBuilder<RtIdentifierTemplate> vector(2);
     vector.add(member).add(member);
     EXPECT_EQ(vector.get().size(), 2u);
+}
+
+TEST(TemplateCollections, NamedVectorBuilderCopiesAndTemporaryMoves) {
+    const RtIdentifierTemplate a = RtIdentifierTemplateBuilder().name("A").build();
+    const RtIdentifierTemplate b = RtIdentifierTemplateBuilder().name("B").index(1).build();
+    VectorBuilder<RtIdentifierTemplate> named(2);
+    named.add(a).add(RtIdentifierTemplateBuilder().name("B").index(1).build());
+    const std::vector<RtIdentifierTemplate> first = named.get();
+    const std::vector<RtIdentifierTemplate> second = named.get();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first[0], a);
+    EXPECT_EQ(first[1], b);
+
+    // The chain on a temporary stays an rvalue, so get moves the items out in order.
+    static_assert(std::is_same_v<decltype(VectorBuilder<RtIdentifierTemplate>(1).add(a)),
+                                 VectorBuilder<RtIdentifierTemplate>&&>);
+    static_assert(std::is_same_v<decltype(named.add(a)), VectorBuilder<RtIdentifierTemplate>&>);
+    EXPECT_EQ(VectorBuilder<RtIdentifierTemplate>(2).add(a).add(b).get(), first);
+    VectorBuilder<RtIdentifierTemplate> moved(1);
+    moved.add(a);
+    EXPECT_EQ(std::move(moved).get().size(), 1u);
+    EXPECT_TRUE(moved.get().empty());
 }
 
 }  // namespace
