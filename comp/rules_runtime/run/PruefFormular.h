@@ -351,15 +351,17 @@ private:
         return namen[static_cast<std::size_t>(kz - ERSTE_KZ)];
     }
 
-    // The area list of the Pemoxbogen: its container, then its fields in table order.
+    // The area list of the Pemoxbogen: its container, then its fields in table order. It stands
+    // for the temporary chain VectorBuilder<...>(n).add(...)...get() of a generated rule, whose
+    // get moves the items out, so the loop's builder is moved out the same way.
     static Templates bereichsliste() {
-        VectorBuilder<RtIdentifierTemplate> b(LETZTE_KZ);
+        VectorBuilder<RtIdentifierTemplate> b(1 + 4 + (LETZTE_KZ - ERSTE_KZ + 1));
         RtIdentifierTemplateBuilder container;
         container.name("/Anmeldungssteuern/Steuerfall/Pemoxbogen").isField(0).usb(-2).index(1).index(1).index(1);
         b.add(std::move(container).build());
         for (const char* name : {"Jahr", "Zeitraum", "Steuernummer", "Kz09"}) b.add(feldTemplate(name, 4));
         for (int kz = ERSTE_KZ; kz <= LETZTE_KZ; ++kz) b.add(feldTemplate(kzName(kz), 4));
-        return b.get();
+        return std::move(b).get();
     }
 
     void melde(MainValidatorController& c, const std::string& regel, const std::string& feld, const IterationState& s,
