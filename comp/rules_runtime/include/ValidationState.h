@@ -70,6 +70,8 @@ public:
 
     // Registers the instance and stores the pair; a pair already stored for the identifier stays.
     void storeValue(const RtInternalIdentifier& identifier, const std::string& wert, const std::string& konvertiert);
+    // The same, taking over the identifier and both texts instead of copying them.
+    void storeValue(RtInternalIdentifier&& identifier, std::string&& wert, std::string&& konvertiert);
     // Excludes a payload identifier (external form as given).
     void excludeValue(const IIdentifier& identifier);
     // Excludes an internal identifier and its external form; marks excluded index fields.

@@ -18,6 +18,8 @@
 
 #include <boost/any.hpp>
 
+#include <utility>
+
 namespace tarvelrules_33_0 {
 
 namespace {
@@ -330,10 +332,13 @@ void FormalePhase::speichere(const RtInternalIdentifier& k, const std::string& w
 void FormalePhase::uebergibWerte() {
     ValidationState& state = lauf_.pruefStatus_;
     IndexGruppenVerwaltung& gruppen = state.getIndexGruppen();
-    for (const auto& [k, paar] : werte_) {
-        RtInternalIdentifier intern(k);
-        intern.setUsb(gruppen.groupOf(k));
-        state.storeValue(intern, paar.first, paar.second);
+    // The collected values are handed over node by node, so identifiers and texts move into the
+    // state instead of being copied; the map is empty afterwards.
+    for (auto it = werte_.begin(); it != werte_.end();) {
+        auto knoten = werte_.extract(it++);
+        RtInternalIdentifier& intern = knoten.key();
+        intern.setUsb(gruppen.groupOf(intern));
+        state.storeValue(std::move(intern), std::move(knoten.mapped().first), std::move(knoten.mapped().second));
     }
     state.completeGroupIndexFields();
 }

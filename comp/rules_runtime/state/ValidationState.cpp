@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string_view>
 #include <stdexcept>
+#include <utility>
 
 namespace tarvelrules_33_0 {
 
@@ -25,6 +26,12 @@ void ValidationState::storeValue(const RtInternalIdentifier& identifier, const s
     registerInstance(identifier);
     // Values mostly come in key order: the hint at the end spares the search then.
     werte_.emplace_hint(werte_.end(), identifier, Wertepaar{wert, konvertiert});
+}
+
+void ValidationState::storeValue(RtInternalIdentifier&& identifier, std::string&& wert, std::string&& konvertiert) {
+    feldStatus_.registerValue(identifier, konvertiert);
+    registerInstance(identifier);
+    werte_.emplace_hint(werte_.end(), std::move(identifier), Wertepaar{std::move(wert), std::move(konvertiert)});
 }
 
 void ValidationState::registerInstance(const RtInternalIdentifier& identifier) {
