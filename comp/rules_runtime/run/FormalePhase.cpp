@@ -116,14 +116,14 @@ void FormalePhase::pruefeFeld(const IIdentifier& h) {
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten.getPfad(h));
     }
-    const RtInternalIdentifier k(eindeutig, h.getIndices(), h.getUsb());
+    RtInternalIdentifier k(eindeutig, h.getIndices(), h.getUsb());
     if (!istRelevant(k)) {
         return;
     }
     const bool mitUsb = maxUsb != IndexKonstante::KEINE;
     const IFormatDefinition* format = meta_.getFormatDefinition(eindeutig);
     if (istNoValueValidation(format)) {
-        speichere(k, "X", "X", mitUsb);
+        speichere(std::move(k), "X", "X", mitUsb);
         return;
     }
     std::string wert = daten.getWert(h);
@@ -146,8 +146,8 @@ void FormalePhase::pruefeFeld(const IIdentifier& h) {
     if (ergebnis == PRUEFUNG_TEST_ID_NUMMER) {
         ++lauf_.testIdAnzahl_;
     }
-    const std::string konvertiert = format->konvertiere(wert, lauf_.konvInfo_, false, lauf_.steuernummerDaten_);
-    speichere(k, wert, konvertiert, mitUsb);
+    std::string konvertiert = format->konvertiere(wert, lauf_.konvInfo_, false, lauf_.steuernummerDaten_);
+    speichere(std::move(k), std::move(wert), std::move(konvertiert), mitUsb);
 }
 
 void FormalePhase::uebernimmContainer(const IIdentifier& h) {
@@ -318,14 +318,13 @@ bool FormalePhase::istRelevant(const RtInternalIdentifier& k) const {
     return false;
 }
 
-void FormalePhase::speichere(const RtInternalIdentifier& k, const std::string& wert, const std::string& konvertiert,
-                             bool mitUsb) {
+void FormalePhase::speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb) {
     // Fields mostly come in key order: the hint at the end spares the search then.
     const std::size_t vorher = werte_.size();
-    werte_.emplace_hint(werte_.end(), k, std::make_pair(wert, konvertiert));
+    const auto eintrag = werte_.emplace_hint(werte_.end(), std::move(k), std::make_pair(std::move(wert), std::move(konvertiert)));
     const bool neu = werte_.size() != vorher;
     if (neu && mitUsb) {
-        lauf_.pruefStatus_.getIndexGruppen().recordUsbValue(k, konvertiert);
+        lauf_.pruefStatus_.getIndexGruppen().recordUsbValue(eintrag->first, eintrag->second.second);
     }
 }
 

@@ -51,8 +51,8 @@ private:
     int32_t pruefeEinzelwert(const std::string& wert, const IIdentifier& h, const IFormatDefinition& format);
     bool zeichenErlaubt(const std::string& wert) const;
     bool istRelevant(const RtInternalIdentifier& k) const;
-    void speichere(const RtInternalIdentifier& k, const std::string& wert, const std::string& konvertiert,
-                   bool mitUsb);
+    // Takes the identifier and both texts over into the collected values.
+    void speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb);
     void uebergibWerte();
     void meldeUnbekannteFelder();
     // Reports the catalogue text of the number with its placeholders replaced.
