@@ -25,7 +25,8 @@ const IIdentifier& DatenIteratorImpl::getIdentifier() const {
 }
 
 std::string DatenIteratorImpl::getWert() const {
-    return current_ == end_ ? std::string() : daten_.getWert(current_->first);
+    // The entry the iterator stands on is the one a lookup of its identifier finds.
+    return current_ == end_ ? std::string() : current_->second;
 }
 
 } // namespace tarvelrules_33_0

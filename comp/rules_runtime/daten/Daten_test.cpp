@@ -62,6 +62,12 @@ TEST(DatenImplTest, GetWertFindsExactlyTheEntryOfNameUsbAndIndices) {
                                               RtExternalIdentifier("F", V{1, 1}, 2), RtExternalIdentifier("F", V{}, -2)}) {
         EXPECT_EQ(daten.getWert(fehlt), "");
     }
+    // The iterator gives each entry's value as the lookup of its identifier does.
+    std::size_t gelesen = 0;
+    for (auto it = daten.iterator(); it->hasNext(); it->next(), ++gelesen) {
+        EXPECT_EQ(it->getWert(), daten.getWert(it->getIdentifier()));
+    }
+    EXPECT_EQ(gelesen, std::size(eintraege));
 }
 
 TEST(DatenImplTest, IteratorWalksInKeyOrder) {

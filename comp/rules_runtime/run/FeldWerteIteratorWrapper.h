@@ -26,6 +26,8 @@ public:
     bool hasNext() const { return iterator_->hasNext(); }
     // The identifier of the current entry, owned by the data.
     const IIdentifier& current() const;
+    // The value text of the current entry, read from the wrapped iterator without a lookup.
+    std::string currentWert() const { return iterator_->getWert(); }
     void next();
 
 private:

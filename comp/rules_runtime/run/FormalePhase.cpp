@@ -86,7 +86,7 @@ void FormalePhase::laufe() {
     for (FeldWerteIteratorWrapper it(&logger.getLogger(), daten.iterator()); it.hasNext(); it.next()) {
         const IIdentifier& h = it.current();
         if (meta_.existiertMetaFeld(h.getName())) {
-            pruefeFeld(h);
+            pruefeFeld(h, it);
         } else if (meta_.existiertMetaContainer(h.getName()) && !meta_.isFeldnamenEindeutig()) {
             uebernimmContainer(h);
         } else {
@@ -101,7 +101,7 @@ void FormalePhase::laufe() {
     }
 }
 
-void FormalePhase::pruefeFeld(const IIdentifier& h) {
+void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it) {
     const std::string& eindeutig = meta_.getEindeutigerName(h.getName());
     if (!pruefeIndices(h, meta_.getMaxIndices(eindeutig))) {
         return;
@@ -126,7 +126,7 @@ void FormalePhase::pruefeFeld(const IIdentifier& h) {
         speichere(std::move(k), "X", "X", mitUsb);
         return;
     }
-    std::string wert = daten.getWert(h);
+    std::string wert = it.currentWert();
     if (textLaenge(wert, utf8_) >= MAX_WERTLAENGE) {
         melde(h, WERT_ZU_LANG, K::wertZuLang, {}, true);
         state.excludeValue(h);

@@ -23,6 +23,7 @@
 namespace tarvelrules_33_0 {
 
 class CheckCommand;
+class FeldWerteIteratorWrapper;
 class IErgebnis;
 class IFormatDefinition;
 class IIdentifier;
@@ -42,7 +43,8 @@ public:
 private:
     using Ersetzungen = std::vector<std::pair<std::string, std::string>>;
 
-    void pruefeFeld(const IIdentifier& h);
+    // h is the current entry of it, whose value is read from it.
+    void pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it);
     void uebernimmContainer(const IIdentifier& h);
     // Index count, positivity and maxima; false after a report.
     bool pruefeIndices(const IIdentifier& h, const std::vector<int32_t>& maxima);
