@@ -72,7 +72,7 @@ public:
     static const std::string KEY_AdditivPflichtmenge;
     static const std::string KEY_VordruckPflichtfeld;
     static const std::string KEY_VordruckPflichtmenge;
-    static const std::string KEY_PflichtFelder;           // parameter key: IdentifierZeigerMenge
+    static const std::string KEY_PflichtFelder;           // parameter key: IdentifierPtrSet
     static const std::string KEY_PflichtmengenPruefung;   // parameter key: bool
     static const std::string KEY_Jahressteuer;            // bool
     static const std::string KEY_ZuordnungReferenzierteQuellfelder;

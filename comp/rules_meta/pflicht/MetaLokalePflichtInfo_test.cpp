@@ -18,7 +18,7 @@ const MetaDatenartVZApp& app() { return testformular::buildTestFormular(); }
 // Identifiers of a test, owned here; the set hands them out by content order.
 struct Identifiers {
     std::vector<std::unique_ptr<RtExternalIdentifier>> besitz;
-    IdentifierZeigerMenge menge;
+    IdentifierPtrSet menge;
 
     Identifiers& add(const std::string& name, std::vector<int32_t> indices, int32_t usb = -2) {
         besitz.push_back(std::make_unique<RtExternalIdentifier>(name, std::move(indices), usb));
@@ -30,7 +30,7 @@ struct Identifiers {
 // Takes over the identifiers of a "PflichtFelder" result and answers their names and indices.
 std::vector<std::string> uebernehme(const boost::any& ergebnis) {
     std::vector<std::string> texte;
-    for (const IIdentifier* id : boost::any_cast<const IdentifierZeigerMenge&>(ergebnis)) {
+    for (const IIdentifier* id : boost::any_cast<const IdentifierPtrSet&>(ergebnis)) {
         std::unique_ptr<const IIdentifier> eigen(id);
         std::string text = id->getName();
         for (int32_t i : id->getIndices()) {
@@ -107,7 +107,7 @@ TEST(MetaLokalePflichtInfoTest, PflichtFelderIsEmptyForMixedSubAreasAndUnknownFi
     unbekannt.add("Fehlt", {1, 1});
     EXPECT_TRUE(app().getWertParams("PflichtFelder", {unbekannt.menge}).empty());
     EXPECT_TRUE(app().getWertParams("PflichtFelder", {}).empty());
-    EXPECT_TRUE(app().getWertParams("PflichtFelder", {IdentifierZeigerMenge()}).empty());
+    EXPECT_TRUE(app().getWertParams("PflichtFelder", {IdentifierPtrSet()}).empty());
 }
 
 TEST(MetaLokalePflichtInfoTest, PflichtmengenPruefung) {
@@ -118,7 +118,7 @@ TEST(MetaLokalePflichtInfoTest, PflichtmengenPruefung) {
     b.add("Kz10_1", {1, 1, 1, 1});
     // A does not cover B: no answer.
     EXPECT_TRUE(app().getWertParams("PflichtmengenPruefung", {a.menge, b.menge}).empty());
-    EXPECT_TRUE(app().getWertParams("PflichtmengenPruefung", {a.menge, IdentifierZeigerMenge()}).empty());
+    EXPECT_TRUE(app().getWertParams("PflichtmengenPruefung", {a.menge, IdentifierPtrSet()}).empty());
     try {
         app().getWertParams("PflichtmengenPruefung", {a.menge});
         FAIL();

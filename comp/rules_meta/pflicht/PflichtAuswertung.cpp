@@ -44,7 +44,7 @@ RtInternalIdentifier identifierMitErstemIndex(const IMetaFeld& feld, int32_t ers
     return RtInternalIdentifier(eindeutigerName(feld), std::move(indices), usb);
 }
 
-IdentifierWertMenge zuInternenIdentifiern(const MetaDatenartVZApp& app, const IdentifierZeigerMenge& menge) {
+IdentifierWertMenge zuInternenIdentifiern(const MetaDatenartVZApp& app, const IdentifierPtrSet& menge) {
     const IMetaDataValidierung& meta = app.getMetaDataValidierung();
     IdentifierWertMenge ergebnis;
     for (const IIdentifier* id : menge) {
@@ -118,7 +118,7 @@ const std::vector<MetaLokalePflichtInfo>& regeln(const MetaDatenartVZApp& app, c
     return app.getLokalePflichtInfos(schluessel);
 }
 
-boost::any berechnePflichtFelder(const MetaDatenartVZApp& app, const IdentifierZeigerMenge& gefuellt) {
+boost::any berechnePflichtFelder(const MetaDatenartVZApp& app, const IdentifierPtrSet& gefuellt) {
     const IdentifierWertMenge s = zuInternenIdentifiern(app, gefuellt);
     const Mengeneigenschaften e = analysiere(app, s);
     if (s.empty() || !e.usbEinheitlich) {
@@ -136,7 +136,7 @@ boost::any berechnePflichtFelder(const MetaDatenartVZApp& app, const IdentifierZ
     }
     // The new identifiers stay owned here until the result is complete.
     std::vector<std::unique_ptr<IIdentifier>> besitz;
-    IdentifierZeigerMenge menge;
+    IdentifierPtrSet menge;
     for (const RtInternalIdentifier& id : r) {
         const MetaFeld* feld = app.findeFeld(id.getName());
         if (feld == nullptr) {
@@ -205,7 +205,7 @@ boost::any pflichtFelder(const MetaDatenartVZApp& app, const std::vector<boost::
         return boost::any();
     }
     try {
-        return berechnePflichtFelder(app, boost::any_cast<const IdentifierZeigerMenge&>(parameter[0]));
+        return berechnePflichtFelder(app, boost::any_cast<const IdentifierPtrSet&>(parameter[0]));
     } catch (const std::exception&) {
         return boost::any();
     }
@@ -215,8 +215,8 @@ boost::any pflichtmengenPruefung(const MetaDatenartVZApp& app, const std::vector
     if (parameter.size() != 2) {
         throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein");
     }
-    const IdentifierWertMenge a = zuInternenIdentifiern(app, boost::any_cast<const IdentifierZeigerMenge&>(parameter[0]));
-    const IdentifierWertMenge b = zuInternenIdentifiern(app, boost::any_cast<const IdentifierZeigerMenge&>(parameter[1]));
+    const IdentifierWertMenge a = zuInternenIdentifiern(app, boost::any_cast<const IdentifierPtrSet&>(parameter[0]));
+    const IdentifierWertMenge b = zuInternenIdentifiern(app, boost::any_cast<const IdentifierPtrSet&>(parameter[1]));
     const Mengeneigenschaften ea = analysiere(app, a);
     const Mengeneigenschaften eb = analysiere(app, b);
     if (a.empty() || b.empty() || !ea.usbEinheitlich || !eb.usbEinheitlich ||

@@ -54,7 +54,7 @@ public:
     void checkAll(const IDaten& daten, const Applikationsbedingungen& bedingungen, IErgebnis& ergebnis);
     // The partial run for the relevant identifiers (owned by the caller). Identifiers whose name
     // the form does not know are reported with formal error 78.
-    void check(const IDaten& daten, const IdentifierZeigerMenge& relevante, const Applikationsbedingungen& bedingungen,
+    void check(const IDaten& daten, const IdentifierPtrSet& relevante, const Applikationsbedingungen& bedingungen,
                IErgebnis& ergebnis);
 
     // The formal phase over the run state's data, restricted to the relevant field identifiers
@@ -88,7 +88,7 @@ private:
     // before this run reported anything.
     bool regelnLaufen(const IErgebnis& ergebnis, int32_t vorher);
     // The relevant field identifiers of a partial run (internal form); marks the unknown ones.
-    std::set<RtInternalIdentifier> sammleRelevante(const IdentifierZeigerMenge& relevante);
+    std::set<RtInternalIdentifier> sammleRelevante(const IdentifierPtrSet& relevante);
     void setzeUsbUnvollstaendig(const std::set<RtInternalIdentifier>& relevante);
     std::map<std::string, RtInternalIdentifier> baueMuster(const std::set<RtInternalIdentifier>& relevante);
 

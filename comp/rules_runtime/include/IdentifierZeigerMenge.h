@@ -1,5 +1,6 @@
-// Sets of identifier pointers ordered by the identifiers' content rather than by address, so
+// Sets of internal identifier pointers ordered by the identifiers' content rather than by address, so
 // that everything built from them (logs, results, key answers) comes out the same on every run.
+// Sets of IIdentifier pointers are IdentifierPtrSet (IIdentifier.h).
 //
 // The sets do not own their elements: whoever fills a set says who deletes the identifiers.
 // Stateless comparators; safe to use from any thread.
@@ -21,7 +22,6 @@ struct RtInternalIdentifierZeigerOrdnung {
 };
 
 using RtInternalIdentifierZeigerMenge = std::set<const RtInternalIdentifier*, RtInternalIdentifierZeigerOrdnung>;
-using IdentifierZeigerMenge = IdentifierPtrSet;
 
 } // namespace tarvelrules_33_0
 

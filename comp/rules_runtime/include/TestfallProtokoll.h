@@ -30,7 +30,7 @@ public:
     static constexpr int32_t METHODE_CHECK = 0;
     static constexpr int32_t METHODE_CHECK_ALL = 1;
 
-    TestfallProtokoll(const IDaten& daten, const ErgebnisWrapper& ergebnis, const IdentifierZeigerMenge& relevanteFelder,
+    TestfallProtokoll(const IDaten& daten, const ErgebnisWrapper& ergebnis, const IdentifierPtrSet& relevanteFelder,
                       const std::map<std::string, IApplikationsBed*>& applikationsbedingungen,
                       const ValidierungsModus& modus, ILogger& logger, const IMetaDataValidierung& meta,
                       int32_t methode);
@@ -53,7 +53,7 @@ private:
 
     const IDaten& daten_;
     const ErgebnisWrapper& ergebnis_;
-    const IdentifierZeigerMenge& relevanteFelder_;
+    const IdentifierPtrSet& relevanteFelder_;
     const std::map<std::string, IApplikationsBed*>& applikationsbedingungen_;
     const ValidierungsModus& modus_;
     ILogger& logger_;

@@ -62,7 +62,7 @@ public:
     // ---- Filling (formal phase and partial run) ----
     void setDaten(const IDaten& daten) { daten_ = &daten; }
     void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen) { applikationsbedingungen_ = bedingungen; }
-    void setRelevanteFelder(const IdentifierZeigerMenge& felder) { relevanteFelder_ = felder; }
+    void setRelevanteFelder(const IdentifierPtrSet& felder) { relevanteFelder_ = felder; }
     void setRelevanteIdentifikatoren(const std::set<RtInternalIdentifier>& ids) { relevanteIdentifikatoren_ = ids; }
     void setTeilpruefung(bool teilpruefung) { teilpruefung_ = teilpruefung; }
     void setUsbUnvollstaendig(bool unvollstaendig) { usbUnvollstaendig_ = unvollstaendig; }
@@ -93,7 +93,7 @@ public:
     // Throws std::logic_error when no data were set.
     const IDaten& getDaten() const;
     const Applikationsbedingungen& getApplikationsbedingungen() const { return applikationsbedingungen_; }
-    const IdentifierZeigerMenge& getRelevanteFelder() const { return relevanteFelder_; }
+    const IdentifierPtrSet& getRelevanteFelder() const { return relevanteFelder_; }
     const std::set<RtInternalIdentifier>& getRelevanteIdentifikatoren() const { return relevanteIdentifikatoren_; }
     const std::set<RtInternalIdentifier>& getAusgeschlossen() const { return ausgeschlossen_; }
     const std::set<RtExternalIdentifier>& getAusgeschlossenExtern() const { return ausgeschlossenExtern_; }
@@ -167,7 +167,7 @@ private:
     std::map<std::string, VordruckeJeUsb, std::less<>> vordruckeJeUsb_;  // found by a view of the path
     const IDaten* daten_ = nullptr;
     Applikationsbedingungen applikationsbedingungen_;
-    IdentifierZeigerMenge relevanteFelder_;
+    IdentifierPtrSet relevanteFelder_;
     const IMetaDataValidierung& meta_;
     const ValidierungsModus& modus_;
     const KonvertierungsInformation& konvInfo_;

@@ -54,7 +54,7 @@ void CheckCommand::checkAll(const IDaten& daten, const Applikationsbedingungen& 
     }
 }
 
-void CheckCommand::check(const IDaten& daten, const IdentifierZeigerMenge& relevante,
+void CheckCommand::check(const IDaten& daten, const IdentifierPtrSet& relevante,
                          const Applikationsbedingungen& bedingungen, IErgebnis& ergebnis) {
     const ValidationLogger::Zeitpunkt start = logger_.startTimer();
     const int32_t vorher = ergebnis.getAnzahl(IErgebnis::WERT_FEHLER);
@@ -139,7 +139,7 @@ bool CheckCommand::regelnLaufen(const IErgebnis& ergebnis, int32_t vorher) {
     }
 }
 
-std::set<RtInternalIdentifier> CheckCommand::sammleRelevante(const IdentifierZeigerMenge& relevante) {
+std::set<RtInternalIdentifier> CheckCommand::sammleRelevante(const IdentifierPtrSet& relevante) {
     std::set<RtInternalIdentifier> felder;
     for (const IIdentifier* identifier : relevante) {
         if (!meta_.existiertMetaFeld(identifier->getName())) {

@@ -206,7 +206,7 @@ TEST(CheckCommand, TeillaeufeInAllenModi) {
         Block daten(true);
         Lauf<> t(fall.pruefungsart, fall.regelart);
         auto& [regelwerk, log, ergebnis, lauf] = t;
-        IdentifierZeigerMenge relevante{&kz10, &kz11, &zeitraum};
+        IdentifierPtrSet relevante{&kz10, &kz11, &zeitraum};
         if (fall.formalerFehler) relevante.insert(&ORT);
         lauf.check(daten, relevante, {}, ergebnis);
 

@@ -58,7 +58,7 @@ std::string usbText(int32_t usb) { return usb == -2 ? std::string() : toString(u
 }  // namespace
 
 TestfallProtokoll::TestfallProtokoll(const IDaten& daten, const ErgebnisWrapper& ergebnis,
-                                     const IdentifierZeigerMenge& relevanteFelder,
+                                     const IdentifierPtrSet& relevanteFelder,
                                      const std::map<std::string, IApplikationsBed*>& applikationsbedingungen,
                                      const ValidierungsModus& modus, ILogger& logger, const IMetaDataValidierung& meta,
                                      int32_t methode)

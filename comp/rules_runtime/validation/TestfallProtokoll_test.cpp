@@ -86,7 +86,7 @@ protected:
     ErgebnisFacade ziel;
     ErgebnisWrapper wrapper;
     RtExternalIdentifier relevantesFeld{"/A/F", {1, 0}, -2};
-    IdentifierZeigerMenge relevant;
+    IdentifierPtrSet relevant;
     std::map<std::string, IApplikationsBed*> bedingungen;
     ProtokollLogger logger;
 };
