@@ -233,8 +233,6 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
     const int k = konv.isDezimalTrennerKomma() ? 1 : 0;
     const bool utf = kontext.encodingUTF8;
     const std::string& wert = kontext.wert;
-    const RationalNumber zahlWert(wert);
-    const bool istNull = zahlWert == RationalNumber(0);
     const bool mitMinus = wert.find('-') != std::string::npos;
     const bool mitTrenner = wert.find(sep) != std::string::npos;
 
@@ -256,6 +254,8 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
         const std::string meldung = waehleFormalenFehlertext(6, kontext.dolvTexte, utf);
         return meldeFormalenFehler(F::stelligkeitZuLang, replaceAll(meldung, "<maxLength>", "15"), kontext);
     }
+    // From here on the value has the number form with at most 15 digits.
+    const bool istNull = istNullInZahlform(wert);
     if (istNull && nullErlaubt_ && vorzeichen_ && mitMinus) {
         return melde(kontext, NULL_MIT_VORZEICHEN);
     }
@@ -315,13 +315,20 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
     if (maxLaengePruefung_ != -1 && laenge > maxLaengePruefung_) {
         return melde(kontext, ZU_LANG);
     }
-    if (minWert_ && *minWert_ > zahlWert) {
-        return melde(kontext, ZU_KLEIN);
-    }
-    if (maxWert_ && *maxWert_ < zahlWert) {
-        return melde(kontext, ZU_GROSS);
+    if (minWert_ || maxWert_) {
+        const RationalNumber zahlWert(wert);
+        if (minWert_ && *minWert_ > zahlWert) {
+            return melde(kontext, ZU_KLEIN);
+        }
+        if (maxWert_ && *maxWert_ < zahlWert) {
+            return melde(kontext, ZU_GROSS);
+        }
     }
     return PRUEFUNG_GUELTIG;
+}
+
+bool istNullInZahlform(const std::string& wert) {
+    return std::none_of(wert.begin(), wert.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
 const boost::any& FormatDefinitionZahl::getWert(const std::string& schluessel) const {

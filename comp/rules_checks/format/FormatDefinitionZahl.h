@@ -101,4 +101,8 @@ private:
     FormatEigenschaften eigenschaften_;
 };
 
+// Whether a value of the number form (an optional '-', digits, at most one separator, at most
+// 15 digits) is zero: it is when no digit is 1 to 9.
+bool istNullInZahlform(const std::string& wert);
+
 }  // namespace tarvelrules_33_0

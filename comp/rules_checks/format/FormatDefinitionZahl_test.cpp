@@ -210,3 +210,13 @@ TEST(Zahlform, AnswersAsThePatternOfTheSameForm) {
         }
     }
 }
+
+// The zero test of the number check answers as the exact number of the value does.
+TEST(Zahlform, ZeroTestAnswersAsTheNumberValue) {
+    const char* werte[] = {"0",     "-0",    "00",    "0,0",   "0.00",  "-0,000", "000000000000000", "1",
+                           "-1",    "10",    "0,01",  "-0.01", "0,10",  "9",      "100000000000000", "0,000000000000001",
+                           "5,00",  "-00,0", "0009",  "90",    "0.5"};
+    for (const char* w : werte) {
+        EXPECT_EQ(istNullInZahlform(w), RationalNumber(w) == RationalNumber(0)) << w;
+    }
+}
