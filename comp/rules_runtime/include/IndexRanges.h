@@ -2,6 +2,10 @@
 // Holds up to INLINE ranges without a heap allocation (templates are built and copied on every
 // rule call); longer lists move to the heap. Compares like a vector: element by element, a
 // prefix first. A plain value; not thread-safe.
+//
+// Copies and moves take the ranges in use one by one. A template is usually moved right after
+// its ranges were pushed, and reading them back as one wide block would wait for the narrower
+// stores to complete instead of taking their values on.
 #ifndef TARVELRULES_INDEXRANGES_H
 #define TARVELRULES_INDEXRANGES_H
 
@@ -32,15 +36,17 @@ public:
     IndexRanges(std::size_t count, IndexRange range) {
         for (std::size_t i = 0; i < count; ++i) push_back(range);
     }
-    IndexRanges(const IndexRanges& o) : inline_(o.inline_), size_(o.size_) {
+    IndexRanges(const IndexRanges& o) : size_(o.size_) {
         if (o.heap_ != nullptr) {
             heap_ = new IndexRange[o.size_];
-            capacity_ = o.size_;
+            capacity_ = static_cast<uint32_t>(o.size_);
             std::copy(o.heap_, o.heap_ + o.size_, heap_);
+        } else {
+            kopiereInline(o);
         }
     }
-    IndexRanges(IndexRanges&& o) noexcept
-        : inline_(o.inline_), heap_(o.heap_), size_(o.size_), capacity_(o.capacity_) {
+    IndexRanges(IndexRanges&& o) noexcept : heap_(o.heap_), size_(o.size_), capacity_(o.capacity_) {
+        if (heap_ == nullptr) kopiereInline(o);
         o.heap_ = nullptr;
         o.size_ = 0;
         o.capacity_ = 0;
@@ -55,10 +61,10 @@ public:
     IndexRanges& operator=(IndexRanges&& o) noexcept {
         if (this != &o) {
             delete[] heap_;
-            inline_ = o.inline_;
             heap_ = o.heap_;
             size_ = o.size_;
             capacity_ = o.capacity_;
+            if (heap_ == nullptr) kopiereInline(o);
             o.heap_ = nullptr;
             o.size_ = 0;
             o.capacity_ = 0;
@@ -100,6 +106,14 @@ public:
     bool operator<(const IndexRanges& o) const;
 
 private:
+    // The inline ranges in use, one at a time. The empty asm statement keeps the compiler from
+    // turning the loop into a memmove call or merging neighbouring copies into wide ones.
+    void kopiereInline(const IndexRanges& o) {
+        for (std::size_t i = 0; i < size_; ++i) {
+            inline_[i] = o.inline_[i];
+            asm("");
+        }
+    }
     // Moves every range to the heap, with room for twice as many.
     void wachse() {
         const uint32_t neu = capacity_ == 0 ? 2 * static_cast<uint32_t>(INLINE) : 2 * capacity_;
@@ -112,7 +126,8 @@ private:
 
     std::array<IndexRange, INLINE> inline_{};
     IndexRange* heap_ = nullptr;  // all ranges once there are more than INLINE
-    uint32_t size_ = 0;
+    // A type the range values cannot alias, so that a run of push_back keeps it in a register.
+    std::size_t size_ = 0;
     uint32_t capacity_ = 0;
 };
 

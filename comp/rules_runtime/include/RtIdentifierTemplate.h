@@ -24,21 +24,14 @@ class RtInternalIdentifier;
 class SemanticIndexTemplate;
 
 // The name of a template: up to KURZ bytes inside the object, longer names on the heap. An
-// inline name is copied and moved as a fixed block, without a call, since rules copy their
-// template lists on every call. A plain value; not thread-safe.
+// inline name is copied and moved without a call of the variable-length memcpy, since rules
+// build and copy their template lists on every call. A plain value; not thread-safe.
 class VorlagenName {
 public:
     static constexpr std::size_t KURZ = 20;
 
     VorlagenName() = default;
-    explicit VorlagenName(std::string_view text) : groesse_(static_cast<uint32_t>(text.size())) {
-        if (text.size() > KURZ) {
-            lang_ = new char[text.size()];
-            std::memcpy(lang_, text.data(), text.size());
-        } else if (!text.empty()) {
-            std::memcpy(kurz_, text.data(), text.size());
-        }
-    }
+    explicit VorlagenName(std::string_view text) { schreibe(text); }
     VorlagenName(const VorlagenName& o) {
         if (o.lang_ == nullptr) {
             uebernimm(o);
@@ -73,12 +66,46 @@ public:
 
     std::string_view view() const { return std::string_view(lang_ != nullptr ? lang_ : kurz_, groesse_); }
 
+    // Replaces the name by text.
+    void setze(std::string_view text) {
+        delete[] lang_;
+        lang_ = nullptr;
+        schreibe(text);
+    }
+
 private:
-    // All of o's fields; the inline bytes as one fixed block.
+    // Writes text into an object without a heap name. A short name is copied as two
+    // overlapping fixed-size blocks, which needs no call of the variable-length memcpy.
+    void schreibe(std::string_view text) {
+        const std::size_t n = text.size();
+        const char* q = text.data();
+        groesse_ = static_cast<uint32_t>(n);
+        if (n > KURZ) {
+            lang_ = new char[n];
+            std::memcpy(lang_, q, n);
+        } else if (n >= 16) {
+            std::memcpy(kurz_, q, 16);
+            std::memcpy(kurz_ + n - 16, q + n - 16, 16);
+        } else if (n >= 8) {
+            std::memcpy(kurz_, q, 8);
+            std::memcpy(kurz_ + n - 8, q + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(kurz_, q, 4);
+            std::memcpy(kurz_ + n - 4, q + n - 4, 4);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) kurz_[i] = q[i];
+        }
+    }
+
+    // All of o's fields. Inline bytes are read back in the pieces schreibe wrote them in, since
+    // a name is often copied right after it was written.
     void uebernimm(const VorlagenName& o) {
         lang_ = o.lang_;
-        groesse_ = o.groesse_;
-        std::memcpy(kurz_, o.kurz_, KURZ);
+        if (lang_ != nullptr) {
+            groesse_ = o.groesse_;
+        } else {
+            schreibe(o.view());
+        }
     }
 
     char* lang_ = nullptr;  // owned; the name when it is longer than KURZ
@@ -93,7 +120,7 @@ public:
     static constexpr int32_t CONTAINER = 2;  // container path
 
     // Empty template: kind LEER, no semantic index.
-    RtIdentifierTemplate();
+    RtIdentifierTemplate() : kind_(LEER) {}
     RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                          std::unique_ptr<SemanticIndexTemplate> semantic, std::string text, int32_t kind);
     // Copies, moves and destruction are inline: rules copy their template lists on every call.
@@ -168,16 +195,18 @@ public:
 
 private:
     friend class RtIdentifierTemplateBuilder;
-    // Copies of the parts; a copy of the semantic index, or the shared instance when its kind
-    // is 0 or there is none.
+    // The builder's template under construction with its kind and the shared semantic index of
+    // kind 0, written once into the new object rather than set on the old one and moved after.
     struct AusBuilder {};
-    RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb, const IndexRanges& indexRanges,
-                         const SemanticIndexTemplate* semantic, const std::string& text, int32_t kind);
-    // Name, usb, ranges (taken over) and text (taken over) without a semantic index: the
-    // builder sets it right after, inline, as it is the common case of generated rules.
-    RtIdentifierTemplate(AusBuilder, std::string_view name, IndexRange usb, IndexRanges&& indexRanges,
-                         std::string&& text, int32_t kind)
-        : name_(name), usb_(usb), indexRanges_(std::move(indexRanges)), text_(neuerText(std::move(text))), kind_(kind) {}
+    RtIdentifierTemplate(AusBuilder, RtIdentifierTemplate&& teile, int32_t kind) noexcept
+        : name_(std::move(teile.name_)),
+          usb_(teile.usb_),
+          indexRanges_(std::move(teile.indexRanges_)),
+          semantic_(&keinSemantic()),
+          text_(teile.text_),
+          kind_(kind) {
+        teile.text_ = nullptr;
+    }
     // Sets semantic_ (and eigene_) as the builder's constructors describe.
     void setzeSemantic(const SemanticIndexTemplate* semantic);
     // The semantic index of kind 0 that every built template without one shares. Never

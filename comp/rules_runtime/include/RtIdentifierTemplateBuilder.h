@@ -13,27 +13,25 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tarvelrules_33_0 {
 
 class RtIdentifierTemplateBuilder {
 public:
-    RtIdentifierTemplateBuilder() = default;
+    // User-provided on purpose: `RtIdentifierTemplateBuilder()` in a generated chain would
+    // otherwise zero the whole object, the unused semantic-index storage included, first.
+    RtIdentifierTemplateBuilder() {}
 
     // The setters of the generated chain come in two forms: on a named builder they return it,
     // on a temporary they return it as a temporary, so that build() at the end of the chain
-    // moves the parts out.
-    RtIdentifierTemplateBuilder& name(const std::string& name) & {
-        name_ = name;
+    // moves the template out. The parts are written straight into the template being built.
+    RtIdentifierTemplateBuilder& name(std::string_view name) & {
+        t_.name_.setze(name);
         return *this;
     }
-    RtIdentifierTemplateBuilder& name(std::string&& name) & {
-        name_ = std::move(name);
-        return *this;
-    }
-    RtIdentifierTemplateBuilder&& name(const std::string& name) && { return std::move(this->name(name)); }
-    RtIdentifierTemplateBuilder&& name(std::string&& name) && { return std::move(this->name(std::move(name))); }
+    RtIdentifierTemplateBuilder&& name(std::string_view name) && { return std::move(this->name(name)); }
     // Non-zero for a field name, 0 for a container path.
     RtIdentifierTemplateBuilder& isField(int32_t flag) & {
         isField_ = flag;
@@ -43,13 +41,13 @@ public:
     RtIdentifierTemplateBuilder& usb(int32_t usb) & { return usbRange(usb, usb); }
     RtIdentifierTemplateBuilder&& usb(int32_t usb) && { return std::move(usbRange(usb, usb)); }
     RtIdentifierTemplateBuilder& usbRange(int32_t from, int32_t to) {
-        usb_ = IndexRange(from, to);
+        t_.usb_ = IndexRange(from, to);
         return *this;
     }
     RtIdentifierTemplateBuilder& index(int32_t index) & { return indexRange(index, index); }
     RtIdentifierTemplateBuilder&& index(int32_t index) && { return std::move(indexRange(index, index)); }
     RtIdentifierTemplateBuilder& indexRange(int32_t from, int32_t to) {
-        indexRanges_.emplace_back(from, to);
+        t_.indexRanges_.emplace_back(from, to);
         return *this;
     }
     RtIdentifierTemplateBuilder& semanticText(const std::string& text);
@@ -64,26 +62,21 @@ public:
     // A new template that always carries a semantic index (kind 0 when none was set); kind
     // FELD when the field flag is non-zero, else CONTAINER.
     RtIdentifierTemplate build() const&;
-    // The same, moving name, ranges and text out of the builder, which is left valid but
-    // unspecified.
+    // The same, moving the template out of the builder, which is left valid but unspecified.
     RtIdentifierTemplate build() && {
-        RtIdentifierTemplate t(RtIdentifierTemplate::AusBuilder{}, name_, usb_, std::move(indexRanges_), std::move(text_),
-                               isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
-        if (!semantic_ || semantic_->getKind() == SemanticIndexTemplate::KEINE) {
-            t.semantic_ = &RtIdentifierTemplate::keinSemantic();
-        } else {
-            t.setzeSemantic(&*semantic_);
+        const int32_t kind = isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER;
+        if (!semantic_) {
+            return RtIdentifierTemplate(RtIdentifierTemplate::AusBuilder{}, std::move(t_), kind);
         }
-        return t;
+        t_.kind_ = kind;
+        t_.setzeSemantic(&*semantic_);
+        return std::move(t_);
     }
 
 private:
-    std::string name_;
-    IndexRange usb_;
-    IndexRanges indexRanges_;
+    RtIdentifierTemplate t_;  // name, usb, ranges and text; kind and semantic index set by build
     std::optional<SemanticIndexTemplate> semantic_;  // none stands for kind 0
     int32_t isField_ = 0;
-    std::string text_;
 };
 
 }  // namespace tarvelrules_33_0

@@ -333,11 +333,19 @@ public:
     }
 
 private:
+    // A field template as generated code writes it: one temporary builder chain with an
+    // index(1) per element of the field's path.
     static RtIdentifierTemplate feldTemplate(const std::string& name, int ebenen) {
-        RtIdentifierTemplateBuilder b;
-        b.name(name).isField(1).usb(-2);
-        for (int i = 0; i < ebenen; ++i) b.index(1);
-        return std::move(b).build();
+        switch (ebenen) {
+            case 2:
+                return RtIdentifierTemplateBuilder().name(name).isField(1).usb(-2).index(1).index(1).build();
+            case 3:
+                return RtIdentifierTemplateBuilder().name(name).isField(1).usb(-2).index(1).index(1).index(1).build();
+            case 4:
+                return RtIdentifierTemplateBuilder().name(name).isField(1).usb(-2).index(1).index(1).index(1).index(1).build();
+            default:
+                throw std::logic_error("Das Testformular hat nur Felder auf zwei bis vier Ebenen.");
+        }
     }
 
     // "Kz<kz>", made once: generated rules name their fields by literals, so the benchmark

@@ -9,8 +9,6 @@ namespace tarvelrules_33_0 {
 
 const SemanticIndexTemplate* RtIdentifierTemplate::neuesKeinSemantic() { return new SemanticIndexTemplate(); }
 
-RtIdentifierTemplate::RtIdentifierTemplate() : kind_(LEER) {}
-
 RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                                            std::unique_ptr<SemanticIndexTemplate> semantic, std::string text,
                                            int32_t kind)
@@ -21,13 +19,6 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, Ind
       semantic_(eigene_),
       text_(neuerText(std::move(text))),
       kind_(kind) {}
-
-RtIdentifierTemplate::RtIdentifierTemplate(AusBuilder, const std::string& name, IndexRange usb,
-                                           const IndexRanges& indexRanges, const SemanticIndexTemplate* semantic, const std::string& text,
-                                           int32_t kind)
-    : name_(name), usb_(usb), indexRanges_(indexRanges), text_(neuerText(text)), kind_(kind) {
-    setzeSemantic(semantic);
-}
 
 void RtIdentifierTemplate::setzeSemantic(const SemanticIndexTemplate* semantic) {
     if (semantic == nullptr || semantic->getKind() == SemanticIndexTemplate::KEINE) {

@@ -26,33 +26,36 @@ RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::semantic(const Semanti
 }
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::text(const std::string& text) {
-    text_ = text;
+    delete t_.text_;
+    t_.text_ = RtIdentifierTemplate::neuerText(text);
     return *this;
 }
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::fromTemplate(const RtIdentifierTemplate& tmpl) {
-    name_ = tmpl.getName();
-    usb_ = tmpl.getUsb();
-    indexRanges_ = tmpl.getIndexRanges();
+    t_.name_.setze(tmpl.getName());
+    t_.usb_ = tmpl.getUsb();
+    t_.indexRanges_ = tmpl.getIndexRanges();
     semantic_.reset();
     if (tmpl.getSemantic() != nullptr && tmpl.getSemantic()->getKind() != SemanticIndexTemplate::KEINE) {
         semantic_.emplace(*tmpl.getSemantic());
     }
-    text_ = tmpl.getText();
+    text(tmpl.getText());
     isField_ = tmpl.isField() ? 1 : 0;
     return *this;
 }
 
 RtIdentifierTemplateBuilder& RtIdentifierTemplateBuilder::resolveIterationIndex(int32_t value) {
-    for (IndexRange& range : indexRanges_) {
+    for (IndexRange& range : t_.indexRanges_) {
         if (range.from == IndexKonstante::ITERATION) range = IndexRange(value, value);
     }
     return *this;
 }
 
 RtIdentifierTemplate RtIdentifierTemplateBuilder::build() const& {
-    return RtIdentifierTemplate(RtIdentifierTemplate::AusBuilder{}, name_, usb_, indexRanges_, semantic_ ? &*semantic_ : nullptr, text_,
-                                isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER);
+    RtIdentifierTemplate t(t_);
+    t.kind_ = isField_ != 0 ? RtIdentifierTemplate::FELD : RtIdentifierTemplate::CONTAINER;
+    t.setzeSemantic(semantic_ ? &*semantic_ : nullptr);
+    return t;
 }
 
 }  // namespace tarvelrules_33_0

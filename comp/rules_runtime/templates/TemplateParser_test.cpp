@@ -185,6 +185,33 @@ TEST(TemplateBuilder, NamesInsideAndBeyondTheInlineSpaceSurviveCopiesAndOrderByt
     }
 }
 
+TEST(TemplateBuilder, EveryNameLengthAndRangeCountSurvivesRenamingCopiesMovesAndAssignment) {
+    for (std::size_t laenge = 0; laenge <= 25; ++laenge) {
+        std::string name;
+        for (std::size_t k = 0; k < laenge; ++k) name += static_cast<char>('A' + k);
+        const std::size_t bereiche = laenge % 8;  // 0 to 7: inline, full, and past the inline space
+        RtIdentifierTemplateBuilder builder;
+        // A longer name first, so that the final one replaces a heap name or a longer inline one.
+        builder.name(std::string(30, 'x')).name(std::string(laenge + 1, 'y')).name(name).isField(1);
+        IndexRanges erwartet;
+        for (std::size_t k = 0; k < bereiche; ++k) {
+            builder.indexRange(int32_t(k), int32_t(k + 10));
+            erwartet.emplace_back(int32_t(k), int32_t(k + 10));
+        }
+        RtIdentifierTemplate t = std::move(builder).build();
+        RtIdentifierTemplate kopie = t;
+        RtIdentifierTemplate verschoben = std::move(t);
+        RtIdentifierTemplate zugewiesen = RtIdentifierTemplateBuilder().name(std::string(24, 'z')).index(5).build();
+        zugewiesen = kopie;
+        RtIdentifierTemplate verschobenZugewiesen = RtIdentifierTemplateBuilder().name("q").build();
+        verschobenZugewiesen = std::move(zugewiesen);
+        for (const RtIdentifierTemplate* x : {&kopie, &verschoben, &verschobenZugewiesen}) {
+            EXPECT_EQ(x->getName(), name) << laenge;
+            EXPECT_EQ(x->getIndexRanges(), erwartet) << laenge;
+        }
+    }
+}
+
 TEST(TemplateOrder, AbsentSemanticFirstThenTextThenKind) {
     const RtIdentifierTemplate withSemantic = RtIdentifierTemplateBuilder().name("F").build();
     const RtIdentifierTemplate plain("F", IndexRange(), {}, nullptr, "", RtIdentifierTemplate::CONTAINER);
