@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "FormatDefinitionString.h"
 #include "IFormatDefinition.h"
 #include "MetaContainer.h"
 #include "MetaDataValidierungUtil.h"
 #include "MetaDatenartVZApp.h"
 #include "MetaFeld.h"
 #include "MetaRegel.h"
+#include "RtInternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 
@@ -84,6 +86,37 @@ void MetaDataValidierungIntern::baueTabellen() {
     formate_.insert(app.formatDefinitionen_.begin(), app.formatDefinitionen_.end());
     if (maxUSB_ != nullptr) maxUSBHash_.insert(maxUSB_->begin(), maxUSB_->end());
     if (maxZeile_ != nullptr) maxZeileHash_.insert(maxZeile_->begin(), maxZeile_->end());
+    baueAuskunft();
+}
+
+void MetaDataValidierungIntern::baueAuskunft() {
+    std::vector<RtInternalIdentifier> namen;  // the unique names, to rank them
+    for (const auto& eintrag : felder_) {
+        const std::string& name = eintrag.first;
+        try {
+            const std::string& eindeutig = getEindeutigerName(name);
+            const IFormatDefinition* format = getFormatDefinition(eindeutig);
+            const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
+            auskunft_.emplace(name, FeldAuskunft{&eindeutig, &getPfadName(eindeutig), &getMaxIndices(eindeutig), format,
+                                                 getMaxUSB(eindeutig), existiertEindeutigesFeld(eindeutig),
+                                                 istIndexFeld(eindeutig),
+                                                 text != nullptr && text->isNoValueValidation(), -1});
+            namen.emplace_back(eindeutig, std::vector<int32_t>(), 0);
+        } catch (const std::exception&) {
+            // no entry: the run asks the single questions
+        }
+    }
+    std::sort(namen.begin(), namen.end());
+    for (auto& [name, auskunft] : auskunft_) {
+        const RtInternalIdentifier gesucht(*auskunft.eindeutigerName, std::vector<int32_t>(), 0);
+        const auto erster = std::lower_bound(namen.begin(), namen.end(), gesucht);
+        auskunft.rang = static_cast<int32_t>(erster - namen.begin());
+    }
+}
+
+const FeldAuskunft* MetaDataValidierungIntern::getFeldAuskunft(const std::string& nameOderPfad) const {
+    const auto it = auskunft_.find(nameOderPfad);
+    return it == auskunft_.end() ? nullptr : &it->second;
 }
 
 const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::findeFeld(const std::string& nameOderPfad) const {

@@ -2,7 +2,8 @@
 // application. Every question is answered from the application's lookups; the maps and vectors
 // it points to belong to the application. The questions a run asks per field go through hashed
 // copies of those lookups with the field's data read once, when the application creates the
-// view at the end of its construction (the fields are complete by then and do not change).
+// view at the end of its construction (the fields are complete by then and do not change). The
+// combined field lookup is built from those answers, once per field name or path.
 //
 // Created and owned by the application, which must outlive every use. The allowed characters are
 // set once before any run; everything else is read-only, so reads from several threads are safe.
@@ -65,6 +66,7 @@ public:
     const IFormatDefinition* getFormatDefinition(const std::string& uniqueName) const override;
     int32_t getMaxZeile(const std::string& uniqueName) const override;
     const SortInfoMap& getSortInfo() const override;
+    const FeldAuskunft* getFeldAuskunft(const std::string& nameOderPfad) const override;
 
 private:
     // What the run asks of one field, read once.
@@ -81,6 +83,9 @@ private:
     };
 
     void baueTabellen();
+    // Asks the single questions for every field name or path; a field for which one of them
+    // throws gets no entry, so that the question is asked, and fails, when a run needs it.
+    void baueAuskunft();
     const FeldDaten* feldDaten(const MetaFeld* feld);
     // As the application's findeFeld and findeFeldEindeutig; null when nothing is found.
     const FeldDaten* findeFeld(const std::string& nameOderPfad) const;
@@ -114,6 +119,7 @@ private:
     std::unordered_map<std::string, const IFormatDefinition*> formate_;
     std::unordered_map<std::string, int32_t> maxUSBHash_;
     std::unordered_map<std::string, int32_t> maxZeileHash_;
+    std::unordered_map<std::string, FeldAuskunft> auskunft_;  // by name or path
 };
 
 // True when the field has a format definition and it is a number format.

@@ -4,9 +4,12 @@
 
 #include <functional>
 
+#include "FormatDefinitionString.h"
 #include "IFormatDefinition.h"
 #include "MetaDataValidierungUtil.h"
 #include "MetaFeld.h"
+#include "MetaTabellen.h"
+#include "RtInternalIdentifier.h"
 #include "TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
@@ -115,10 +118,46 @@ TEST(MetaDataValidierungTest, IndexFieldsOfARepeatedGroup) {
     EXPECT_TRUE(m.istIndexFeld("Art"));
     EXPECT_FALSE(m.istIndexFeld("Betrag"));
     EXPECT_FALSE(m.istIndexFeld("Name"));
+    EXPECT_TRUE(m.getFeldAuskunft("/Form/Gruppe/Art")->indexFeld);
+    EXPECT_FALSE(m.getFeldAuskunft("Betrag")->indexFeld);
     ASSERT_EQ(m.getIndexFelder("/Form/Gruppe").size(), 1u);
     EXPECT_EQ(m.getPfadName("Art"), "/Form/Gruppe/Art");
     EXPECT_EQ(m.getEindeutigerName("/Form/Gruppe/Betrag"), "Betrag");
     EXPECT_EQ(m.getMaxIndices("Betrag"), (std::vector<int32_t>{1, 5, 1}));
+}
+
+// The combined lookup of a field gives what the single questions give, for its name and its path,
+// and ranks the unique names in the order of internal identifiers.
+TEST(MetaDataValidierungTest, CombinedFieldLookupAnswersAsTheSingleQuestions) {
+    const IMetaDataValidierung& m = sicht();
+    std::vector<const FeldAuskunft*> gesehen;
+    for (const MetaFeldDefinition* feld = testformular::FELDER; feld->uniqueName != nullptr; ++feld) {
+        for (const std::string name : {feld->uniqueName, feld->xpath}) {
+            SCOPED_TRACE(name);
+            const FeldAuskunft* a = m.getFeldAuskunft(name);
+            ASSERT_NE(a, nullptr);
+            const std::string& eindeutig = m.getEindeutigerName(name);
+            EXPECT_EQ(a->eindeutigerName, &eindeutig);
+            EXPECT_EQ(a->pfadName, &m.getPfadName(eindeutig));
+            EXPECT_EQ(a->maxIndices, &m.getMaxIndices(eindeutig));
+            EXPECT_EQ(a->format, m.getFormatDefinition(eindeutig));
+            EXPECT_EQ(a->maxUsb, m.getMaxUSB(eindeutig));
+            EXPECT_EQ(a->eindeutigesFeld, m.existiertEindeutigesFeld(eindeutig));
+            EXPECT_EQ(a->indexFeld, m.istIndexFeld(eindeutig));
+            const auto* text = dynamic_cast<const FormatDefinitionString*>(a->format);
+            EXPECT_EQ(a->ohneWertpruefung, text != nullptr && text->isNoValueValidation());
+            gesehen.push_back(a);
+        }
+    }
+    for (const FeldAuskunft* a : gesehen) {
+        for (const FeldAuskunft* b : gesehen) {
+            const RtInternalIdentifier x(*a->eindeutigerName, {}, 0), y(*b->eindeutigerName, {}, 0);
+            EXPECT_EQ(a->rang < b->rang, x < y) << x.getName() << " " << y.getName();
+            EXPECT_EQ(a->rang == b->rang, x == y) << x.getName() << " " << y.getName();
+        }
+    }
+    EXPECT_EQ(m.getFeldAuskunft("/Anmeldungssteuern"), nullptr);
+    EXPECT_EQ(m.getFeldAuskunft("Fehlt"), nullptr);
 }
 
 TEST(MetaDataValidierungTest, AllowedCharactersAreCopied) {

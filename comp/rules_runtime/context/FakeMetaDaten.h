@@ -1,5 +1,6 @@
 // Meta data view for tests of the rule context: fields and containers are entered in public
-// tables; every other question has a plain default answer.
+// tables; every other question has a plain default answer. The combined field lookup answers
+// null, so callers ask the single questions.
 #ifndef TARVELRULES_FAKEMETADATEN_H
 #define TARVELRULES_FAKEMETADATEN_H
 
@@ -104,6 +105,7 @@ public:
         return it != felder.end() ? it->second.maxZeile : 0;
     }
     const SortInfoMap& getSortInfo() const override { return sortInfo; }
+    const FeldAuskunft* getFeldAuskunft(const std::string&) const override { return nullptr; }
 
     std::vector<const IMetaFeld*> indexFelder;
 };

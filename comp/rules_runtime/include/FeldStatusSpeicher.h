@@ -21,6 +21,7 @@
 namespace tarvelrules_33_0 {
 
 class IMetaDataValidierung;
+struct FeldAuskunft;
 
 class FeldStatusSpeicher {
 public:
@@ -31,8 +32,10 @@ public:
     FeldStatusSpeicher& operator=(const FeldStatusSpeicher&) = delete;
 
     // Records the key of an index field's group instance and the instance under every index
-    // field of the identifier's container and its ancestors.
-    void registerValue(const RtInternalIdentifier& identifier, const std::string& konvertiert);
+    // field of the identifier's container and its ancestors. The field's FeldAuskunft (null:
+    // none) answers the questions about the identifier's name.
+    void registerValue(const RtInternalIdentifier& identifier, const std::string& konvertiert,
+                       const FeldAuskunft* auskunft = nullptr);
     void markIndexField(const RtInternalIdentifier& identifier);
     bool isMarked(const RtInternalIdentifier& identifier) const;
 

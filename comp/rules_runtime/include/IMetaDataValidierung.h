@@ -30,6 +30,24 @@ class IMetaFeld;
 
 using ErlaubteZeichen = std::unordered_set<uint16_t>;
 
+// What the formal phase and the run state ask about one field, answered by one lookup of its
+// name or path. Each member holds what the operation named beside it answers for the field's
+// unique name (the first for the name or path itself).
+struct FeldAuskunft {
+    const std::string* eindeutigerName;      // getEindeutigerName
+    const std::string* pfadName;             // getPfadName
+    const std::vector<int32_t>* maxIndices;  // getMaxIndices
+    const IFormatDefinition* format;         // getFormatDefinition
+    int32_t maxUsb;                          // getMaxUSB
+    bool eindeutigesFeld;                    // existiertEindeutigesFeld
+    bool indexFeld;                          // istIndexFeld
+    // The format is a string format whose values are not checked ("NoValueValidation").
+    bool ohneWertpruefung;
+    // The unique name's place among the unique names of all fields in the name order of
+    // RtInternalIdentifier: equal places mean equal names. -1 when not known.
+    int32_t rang;
+};
+
 class IMetaDataValidierung {
 public:
     virtual ~IMetaDataValidierung() = default;
@@ -80,6 +98,10 @@ public:
     // The field's "MaxZeile"; 0 when the name is no field.
     virtual int32_t getMaxZeile(const std::string&) const = 0;
     virtual const SortInfoMap& getSortInfo() const = 0;
+    // Everything above that a run asks about the field of this name or path, at once. Null when
+    // existiertMetaFeld is false, and also when the view does not offer it for the field; the
+    // caller then asks the single operations.
+    virtual const FeldAuskunft* getFeldAuskunft(const std::string& nameOderPfad) const = 0;
 };
 
 } // namespace tarvelrules_33_0

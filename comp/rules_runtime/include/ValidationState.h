@@ -37,6 +37,7 @@ class IApplikationsBed;
 class IDaten;
 class IIdentifier;
 class IMetaDataValidierung;
+struct FeldAuskunft;
 class IndexMask;
 class KonvertierungsInformation;
 class ValidierungsModus;
@@ -70,8 +71,10 @@ public:
 
     // Registers the instance and stores the pair; a pair already stored for the identifier stays.
     void storeValue(const RtInternalIdentifier& identifier, const std::string& wert, const std::string& konvertiert);
-    // The same, taking over the identifier and both texts instead of copying them.
-    void storeValue(RtInternalIdentifier&& identifier, std::string&& wert, std::string&& konvertiert);
+    // The same, taking over the identifier and both texts instead of copying them. The field's
+    // FeldAuskunft (null: none) answers the questions about the identifier's name.
+    void storeValue(RtInternalIdentifier&& identifier, std::string&& wert, std::string&& konvertiert,
+                    const FeldAuskunft* auskunft = nullptr);
     // Excludes a payload identifier (external form as given).
     void excludeValue(const IIdentifier& identifier);
     // Excludes an internal identifier and its external form; marks excluded index fields.
@@ -154,7 +157,7 @@ public:
                                                const std::vector<int32_t>& indices) const;
 
 private:
-    void registerInstance(const RtInternalIdentifier& identifier);
+    void registerInstance(const RtInternalIdentifier& identifier, const FeldAuskunft* auskunft);
     void markIfIndexField(const RtInternalIdentifier& identifier);
     Werte::const_iterator findeWert(const RtInternalIdentifier& identifier) const;
 

@@ -1,6 +1,7 @@
 #include "FormalePhase.h"
 
 #include "CheckCommand.h"
+#include "FeldFragen.h"
 #include "FeldWerteIteratorWrapper.h"
 #include "FormatDefinitionString.h"
 #include "FormatEigenschaften.h"
@@ -18,6 +19,7 @@
 
 #include <boost/any.hpp>
 
+#include <tuple>
 #include <utility>
 
 namespace tarvelrules_33_0 {
@@ -85,8 +87,9 @@ void FormalePhase::laufe() {
     const IDaten& daten = lauf_.pruefStatus_.getDaten();
     for (FeldWerteIteratorWrapper it(&logger.getLogger(), daten.iterator()); it.hasNext(); it.next()) {
         const IIdentifier& h = it.current();
-        if (meta_.existiertMetaFeld(h.getName())) {
-            pruefeFeld(h, it);
+        const FeldAuskunft* auskunft = meta_.getFeldAuskunft(h.getName());
+        if (auskunft != nullptr || meta_.existiertMetaFeld(h.getName())) {
+            pruefeFeld(h, it, auskunft);
         } else if (meta_.existiertMetaContainer(h.getName()) && !meta_.isFeldnamenEindeutig()) {
             uebernimmContainer(h);
         } else {
@@ -101,12 +104,15 @@ void FormalePhase::laufe() {
     }
 }
 
-void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it) {
-    const std::string& eindeutig = meta_.getEindeutigerName(h.getName());
-    if (!pruefeIndices(h, meta_.getMaxIndices(eindeutig))) {
+void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it,
+                              const FeldAuskunft* auskunft) {
+    const std::string& eindeutig =
+        auskunft != nullptr ? *auskunft->eindeutigerName : meta_.getEindeutigerName(h.getName());
+    const FeldFragen feld(meta_, eindeutig, auskunft);
+    if (!pruefeIndices(h, feld.maxIndices())) {
         return;
     }
-    const int32_t maxUsb = meta_.getMaxUSB(eindeutig);
+    const int32_t maxUsb = feld.maxUsb();
     if (!pruefeUsb(h, maxUsb)) {
         return;
     }
@@ -121,9 +127,9 @@ void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapp
         return;
     }
     const bool mitUsb = maxUsb != IndexKonstante::KEINE;
-    const IFormatDefinition* format = meta_.getFormatDefinition(eindeutig);
-    if (istNoValueValidation(format)) {
-        speichere(std::move(k), "X", "X", mitUsb);
+    const IFormatDefinition* format = feld.format();
+    if (auskunft != nullptr ? auskunft->ohneWertpruefung : istNoValueValidation(format)) {
+        speichere(std::move(k), "X", "X", mitUsb, auskunft);
         return;
     }
     std::string wert = it.currentWert();
@@ -147,7 +153,7 @@ void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapp
         ++lauf_.testIdAnzahl_;
     }
     std::string konvertiert = format->konvertiere(wert, lauf_.konvInfo_, false, lauf_.steuernummerDaten_);
-    speichere(std::move(k), std::move(wert), std::move(konvertiert), mitUsb);
+    speichere(std::move(k), std::move(wert), std::move(konvertiert), mitUsb, auskunft);
 }
 
 void FormalePhase::uebernimmContainer(const IIdentifier& h) {
@@ -156,7 +162,8 @@ void FormalePhase::uebernimmContainer(const IIdentifier& h) {
     }
     const std::string wert = lauf_.pruefStatus_.getDaten().getWert(h);
     if (!wert.empty()) {
-        werte_.emplace(RtInternalIdentifier(h.getName(), h.getIndices(), h.getUsb()), std::make_pair(wert, wert));
+        werte_.emplace(Schluessel{RtInternalIdentifier(h.getName(), h.getIndices(), h.getUsb()), -1},
+                       Werte{wert, wert, nullptr});
     }
 }
 
@@ -318,13 +325,18 @@ bool FormalePhase::istRelevant(const RtInternalIdentifier& k) const {
     return false;
 }
 
-void FormalePhase::speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb) {
+void FormalePhase::speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb,
+                             const FeldAuskunft* auskunft) {
     // Fields mostly come in key order: the hint at the end spares the search then.
     const std::size_t vorher = werte_.size();
-    const auto eintrag = werte_.emplace_hint(werte_.end(), std::move(k), std::make_pair(std::move(wert), std::move(konvertiert)));
+    // Key and texts are built in the node, so the identifier moves once.
+    const auto eintrag = werte_.emplace_hint(
+        werte_.end(), std::piecewise_construct,
+        std::forward_as_tuple(std::move(k), auskunft != nullptr ? auskunft->rang : -1),
+        std::forward_as_tuple(std::move(wert), std::move(konvertiert), auskunft));
     const bool neu = werte_.size() != vorher;
     if (neu && mitUsb) {
-        lauf_.pruefStatus_.getIndexGruppen().recordUsbValue(eintrag->first, eintrag->second.second);
+        lauf_.pruefStatus_.getIndexGruppen().recordUsbValue(eintrag->first.identifier, eintrag->second.konvertiert);
     }
 }
 
@@ -335,9 +347,10 @@ void FormalePhase::uebergibWerte() {
     // state instead of being copied; the map is empty afterwards.
     for (auto it = werte_.begin(); it != werte_.end();) {
         auto knoten = werte_.extract(it++);
-        RtInternalIdentifier& intern = knoten.key();
+        RtInternalIdentifier& intern = knoten.key().identifier;
         intern.setUsb(gruppen.groupOf(intern));
-        state.storeValue(std::move(intern), std::move(knoten.mapped().first), std::move(knoten.mapped().second));
+        Werte& werte = knoten.mapped();
+        state.storeValue(std::move(intern), std::move(werte.wert), std::move(werte.konvertiert), werte.auskunft);
     }
     state.completeGroupIndexFields();
 }

@@ -24,6 +24,7 @@ namespace tarvelrules_33_0 {
 
 class CheckCommand;
 class FeldWerteIteratorWrapper;
+struct FeldAuskunft;
 class IErgebnis;
 class IFormatDefinition;
 class IIdentifier;
@@ -43,8 +44,30 @@ public:
 private:
     using Ersetzungen = std::vector<std::pair<std::string, std::string>>;
 
-    // h is the current entry of it, whose value is read from it.
-    void pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it);
+    // The value table orders its keys as RtInternalIdentifier does; where both names have a
+    // known place (FeldAuskunft::rang, -1 otherwise) the places decide between different names
+    // without comparing the texts.
+    struct Schluessel {
+        RtInternalIdentifier identifier;
+        int32_t rang;
+    };
+    struct SchluesselVor {
+        bool operator()(const Schluessel& a, const Schluessel& b) const {
+            if (a.rang >= 0 && b.rang >= 0 && a.rang != b.rang) {
+                return a.rang < b.rang;
+            }
+            return a.identifier < b.identifier;
+        }
+    };
+    struct Werte {
+        std::string wert;
+        std::string konvertiert;
+        const FeldAuskunft* auskunft;  // of the field; null for a container or none
+    };
+
+    // h is the current entry of it, whose value is read from it; auskunft is the field's (may be
+    // null).
+    void pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it, const FeldAuskunft* auskunft);
     void uebernimmContainer(const IIdentifier& h);
     // Index count, positivity and maxima; false after a report.
     bool pruefeIndices(const IIdentifier& h, const std::vector<int32_t>& maxima);
@@ -54,7 +77,8 @@ private:
     bool zeichenErlaubt(const std::string& wert) const;
     bool istRelevant(const RtInternalIdentifier& k) const;
     // Takes the identifier and both texts over into the collected values.
-    void speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb);
+    void speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb,
+                   const FeldAuskunft* auskunft);
     void uebergibWerte();
     void meldeUnbekannteFelder();
     // Reports the catalogue text of the number with its placeholders replaced.
@@ -70,7 +94,7 @@ private:
     bool dolvTexte_;
     // The allowed characters below 256, looked up without hashing.
     std::array<bool, 256> erlaubtKlein_{};
-    std::map<RtInternalIdentifier, std::pair<std::string, std::string>> werte_;
+    std::map<Schluessel, Werte, SchluesselVor> werte_;
 };
 
 }  // namespace tarvelrules_33_0

@@ -175,6 +175,138 @@ TEST(FormalePhase, NurRelevanteFelderWerdenGeprueft) {
     EXPECT_EQ(lauf.getState().getWerte().size(), 1u);
 }
 
+// The test form's meta data without the combined field lookup, so that the run asks the
+// single questions.
+class OhneFeldAuskunft : public IMetaDataValidierung {
+public:
+    explicit OhneFeldAuskunft(const IMetaDataValidierung& m) : m_(m) {}
+
+    void setErlaubteZeichen(const ErlaubteZeichen&) override { throw std::logic_error("setErlaubteZeichen"); }
+    const ErlaubteZeichen& getErlaubteZeichen() const override { return m_.getErlaubteZeichen(); }
+    const std::vector<std::string>* getFeldnamenListe() const override { return m_.getFeldnamenListe(); }
+    const boost::gregorian::date* getVZDatum() const override { return m_.getVZDatum(); }
+    const std::string& getAnwendung() const override { return m_.getAnwendung(); }
+    const std::string& getDatenart() const override { return m_.getDatenart(); }
+    bool isVZbasiert() const override { return m_.isVZbasiert(); }
+    bool isEncodingUTF8() const override { return m_.isEncodingUTF8(); }
+    const std::string& getVZ() const override { return m_.getVZ(); }
+    const std::string& getAppVersion() const override { return m_.getAppVersion(); }
+    const std::string& getVersion() const override { return m_.getVersion(); }
+    char getDezimaltrenner() const override { return m_.getDezimaltrenner(); }
+    int32_t getVZJahr() const override { return m_.getVZJahr(); }
+    const std::string& getPfadName(const std::string& n) const override { return m_.getPfadName(n); }
+    const std::string& getEindeutigerName(const std::string& n) const override { return m_.getEindeutigerName(n); }
+    bool existiertMetaFeld(const std::string& n) const override { return m_.existiertMetaFeld(n); }
+    bool existiertMetaContainer(const std::string& p) const override { return m_.existiertMetaContainer(p); }
+    const std::vector<int32_t>& getMaxIndices(const std::string& n) const override { return m_.getMaxIndices(n); }
+    const std::vector<int32_t>& getContainerMaxIndices(const std::string& p) const override {
+        return m_.getContainerMaxIndices(p);
+    }
+    int32_t getValidierung(const std::string& n) const override { return m_.getValidierung(n); }
+    bool istQuelldatenartKennung() const override { return m_.istQuelldatenartKennung(); }
+    bool existiertEindeutigesFeld(const std::string& n) const override { return m_.existiertEindeutigesFeld(n); }
+    bool isFeldnamenEindeutig() const override { return m_.isFeldnamenEindeutig(); }
+    const std::vector<const IMetaFeld*>& getIndexFelder(const std::string& p) const override {
+        return m_.getIndexFelder(p);
+    }
+    bool istIndexFeld(const std::string& n) const override { return m_.istIndexFeld(n); }
+    bool hatIndexFelder() const override { return m_.hatIndexFelder(); }
+    const RtInternalIdentifierZeigerMenge& getReferenzierteFelder(const std::string& r) const override {
+        return m_.getReferenzierteFelder(r);
+    }
+    int32_t getMaxUSB(const std::string& n) const override { return m_.getMaxUSB(n); }
+    const IFormatDefinition* getFormatDefinition(const std::string& n) const override {
+        return m_.getFormatDefinition(n);
+    }
+    int32_t getMaxZeile(const std::string& n) const override { return m_.getMaxZeile(n); }
+    const SortInfoMap& getSortInfo() const override { return m_.getSortInfo(); }
+    const FeldAuskunft* getFeldAuskunft(const std::string&) const override { return nullptr; }
+
+private:
+    const IMetaDataValidierung& m_;
+};
+
+template <class Identifier>
+std::string alsText(const Identifier& h) {
+    std::string text = h.getName() + "(";
+    for (const int32_t i : h.getIndices()) text += std::to_string(i) + ",";
+    return text + ")" + std::to_string(h.getUsb());
+}
+
+// Everything a formal phase over the data leaves behind, as text: reports, stored values,
+// exclusions, unknown fields and the instance structure.
+std::string nachDerPhase(const IMetaDataValidierung& m, const DatenImpl& daten, int32_t regelart) {
+    Regelwerk regelwerk;
+    Logger log;
+    ErgebnisFacade ergebnis;
+    CheckCommand lauf(regelwerk, modus(0, regelart), m, log);
+    lauf.checkAll(daten, {}, ergebnis);
+    std::string bild;
+    for (const ErgebnisEintrag& e : ergebnis.getEintraege()) {
+        bild += "E " + e.fehlerId + " " + alsText(e.identifier) + " " + e.meldung + "\n";
+    }
+    const ValidationState& state = lauf.getState();
+    for (const auto& [k, paar] : state.getWerte()) {
+        bild += "W " + alsText(k) + " " + paar.wert + "|" + paar.konvertiert + "\n";
+    }
+    for (const RtInternalIdentifier& k : state.getAusgeschlossen()) bild += "A " + alsText(k) + "\n";
+    for (const RtExternalIdentifier& k : state.getAusgeschlossenExtern()) bild += "X " + alsText(k) + "\n";
+    for (const auto& [name, h] : state.getUnbekannteFelder()) bild += "U " + name + " " + alsText(h) + "\n";
+    bild += "Z " + std::to_string(state.hoechsteZeile()) + " " + std::to_string(state.usbCount()) + " " +
+            std::to_string(lauf.getHoechsteMaxUsb()) + " " + std::to_string(lauf.getTestIdAnzahl()) + " " +
+            std::to_string(state.getIndexGruppen().isUsbIndexFehler()) + "\n";
+    for (int32_t ebene = 0; ebene < 6; ++ebene) bild += "M " + std::to_string(state.maxIndex(ebene)) + "\n";
+    for (const char* blatt : {"Anmeldungssteuern", "Anlage"}) {
+        for (int32_t usb = -2; usb <= 4; ++usb) {
+            bild += "S " + std::string(blatt) + " " + std::to_string(state.sheetCount(blatt, usb)) + "\n";
+        }
+    }
+    return bild;
+}
+
+// The run with the combined field lookup of the meta data leaves what the single questions
+// leave, for every case above, a whole block and one with several faults, duplicates and
+// sub-areas.
+TEST(FormalePhase, FeldAuskunftGibtDasselbeWieDieEinzelfragen) {
+    std::vector<DatenImpl> bloecke(faelle().size() + 2);
+    for (std::size_t i = 0; i < faelle().size(); ++i) {
+        bloecke[i].setWert(faelle()[i].identifier, faelle()[i].wert);
+    }
+    fuelleBlock(bloecke[faelle().size()]);
+    DatenImpl& gemischt = bloecke.back();
+    const std::pair<RtExternalIdentifier, std::string> gemischteWerte[] = {
+        {steuerfall("Jahr"), "2016"},
+        {steuerfall("Kz10"), "1,50"},
+        {steuerfall("Kz11"), " 1"},
+        {steuerfall("Kz12"), "0012"},
+        {steuerfall("Text"), "a\r\nb"},
+        {steuerfall("Bemerkung"), ""},
+        {RtExternalIdentifier("Kz10", {1, 1, 1, 1}, -2), "99,00"},  // the unique name again
+        {RtExternalIdentifier(STEUERFALL + "Kz20", {1, 1, 1, 2}, -2), "1,00"},
+        {steuerfall("Kz999"), "1"},
+    };
+    for (const auto& [h, wert] : gemischteWerte) gemischt.setWert(h, wert);
+    for (const int32_t usb : {1, 2, 3}) {
+        gemischt.setWert(RtExternalIdentifier("/Anlage/Nr", {1, 1}, usb), std::to_string(4 - usb));
+        gemischt.setWert(RtExternalIdentifier("/Anlage/Wert", {1, 1}, usb), "w" + std::to_string(usb));
+    }
+    gemischt.setWert(RtExternalIdentifier("/Anlage/Wert", {1, 1}, 4), "x");
+    const OhneFeldAuskunft einzeln(meta());
+    for (std::size_t i = 0; i < bloecke.size(); ++i) {
+        for (const int32_t regelart : {0, ValidierungsModus::HINWEIS}) {
+            SCOPED_TRACE(std::to_string(i) + " " + std::to_string(regelart));
+            const std::string erwartet = nachDerPhase(einzeln, bloecke[i], regelart);
+            EXPECT_EQ(nachDerPhase(meta(), bloecke[i], regelart), erwartet);
+        }
+    }
+    // The mixed block reaches reports, exclusions, unknown fields and values on sub-areas.
+    const std::string bild = nachDerPhase(meta(), gemischt, 0);
+    for (const char* teil : {"E zahlOhneDezimalTrenner", "E fuehrendesBlank", "E zuGrosserUsb", "A Kz11", "U ",
+                             "W Wert(1,1,)", "W Bemerkung(1,1,1,1,)-2 X|X", "W Text(1,1,1,1,)-2 a\nb|"}) {
+        EXPECT_NE(bild.find(teil), std::string::npos) << teil << "\n" << bild;
+    }
+}
+
 TEST(FeldWerteIteratorWrapper, WirftHinterDemLetztenEintrag) {
     DatenImpl daten;
     daten.setWert(steuerfall("Kz10"), "1");

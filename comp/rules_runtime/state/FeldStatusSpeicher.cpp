@@ -1,5 +1,6 @@
 #include "FeldStatusSpeicher.h"
 
+#include "FeldFragen.h"
 #include "IMetaDataValidierung.h"
 #include "IMetaFeld.h"
 #include "IndexKonstante.h"
@@ -26,16 +27,18 @@ FeldStatusSpeicher::Prefix FeldStatusSpeicher::parentPrefix(const RtInternalIden
     return indices.size() < 2 ? Prefix() : ersteIndizes(indices, indices.size() - 2);
 }
 
-void FeldStatusSpeicher::registerValue(const RtInternalIdentifier& identifier, const std::string& konvertiert) {
+void FeldStatusSpeicher::registerValue(const RtInternalIdentifier& identifier, const std::string& konvertiert,
+                                       const FeldAuskunft* auskunft) {
     const std::string& name = identifier.getName();
+    const FeldFragen feld(meta_, name, auskunft);
     const auto& indices = identifier.getIndices();
     const bool istContainer = !name.empty() && name[0] == '/';
-    if (!istContainer && indices.size() >= 2 && meta_.istIndexFeld(name)) {
-        const std::string eltern = getElternPfad(meta_.getPfadName(name));
+    if (!istContainer && indices.size() >= 2 && feld.indexFeld()) {
+        const std::string eltern = getElternPfad(feld.pfadName());
         schluesselJeInstanz_[eltern][parentPrefix(identifier)][konvertiert] = indices[indices.size() - 2];
     }
     if (!meta_.hatIndexFelder()) return;
-    const std::string containerPfad = istContainer ? name : getElternPfad(meta_.getPfadName(name));
+    const std::string containerPfad = istContainer ? name : getElternPfad(feld.pfadName());
     for (const std::string& indexfeld : indexfelderFuer(containerPfad)) {
         const std::size_t tiefe = countSlashes(indexfeld);
         if (tiefe < 2 || indices.size() <= tiefe - 2) continue;

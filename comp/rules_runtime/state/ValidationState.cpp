@@ -1,6 +1,7 @@
 // Filling the run state: values, exclusions, unknown fields, relevance and group key fields.
 #include "ValidationState.h"
 
+#include "FeldFragen.h"
 #include "IIdentifier.h"
 #include "IMetaDataValidierung.h"
 #include "IndexKonstante.h"
@@ -23,22 +24,23 @@ ValidationState::ValidationState(const IMetaDataValidierung& meta, const Validie
 void ValidationState::storeValue(const RtInternalIdentifier& identifier, const std::string& wert,
                                  const std::string& konvertiert) {
     feldStatus_.registerValue(identifier, konvertiert);
-    registerInstance(identifier);
+    registerInstance(identifier, nullptr);
     // Values mostly come in key order: the hint at the end spares the search then.
     werte_.emplace_hint(werte_.end(), identifier, Wertepaar{wert, konvertiert});
 }
 
-void ValidationState::storeValue(RtInternalIdentifier&& identifier, std::string&& wert, std::string&& konvertiert) {
-    feldStatus_.registerValue(identifier, konvertiert);
-    registerInstance(identifier);
+void ValidationState::storeValue(RtInternalIdentifier&& identifier, std::string&& wert, std::string&& konvertiert,
+                                 const FeldAuskunft* auskunft) {
+    feldStatus_.registerValue(identifier, konvertiert, auskunft);
+    registerInstance(identifier, auskunft);
     werte_.emplace_hint(werte_.end(), std::move(identifier), Wertepaar{std::move(wert), std::move(konvertiert)});
 }
 
-void ValidationState::registerInstance(const RtInternalIdentifier& identifier) {
-    const std::string& name = identifier.getName();
+void ValidationState::registerInstance(const RtInternalIdentifier& identifier, const FeldAuskunft* auskunft) {
+    const FeldFragen feld(meta_, identifier.getName(), auskunft);
     const auto& indices = identifier.getIndices();
     std::size_t benutzt = indices.size();
-    if (meta_.existiertEindeutigesFeld(name) && !indices.empty()) {
+    if (feld.eindeutigesFeld() && !indices.empty()) {
         hoechsteZeile_ = std::max(hoechsteZeile_, indices.back());
         benutzt = indices.size() - 1;
     }
@@ -47,10 +49,10 @@ void ValidationState::registerInstance(const RtInternalIdentifier& identifier) {
         hoechsterIndexJeEbene_[i] = std::max(hoechsterIndexJeEbene_[i], indices[i]);
     }
     hoechsteUsb_ = std::max(hoechsteUsb_, identifier.getUsb());
-    if (meta_.getMaxUSB(name) != IndexKonstante::KEINE) hatUsbFelder_ = true;
+    if (feld.maxUsb() != IndexKonstante::KEINE) hatUsbFelder_ = true;
     if (!indices.empty()) {
         // The first part of the path as getErsterPfadteil gives it, as a view into the path.
-        const std::string& pfad = meta_.getPfadName(name);
+        const std::string& pfad = feld.pfadName();
         std::string_view teil;
         if (!pfad.empty() && pfad[0] == '/') {
             teil = std::string_view(pfad).substr(1, pfad.find('/', 1) - 1);

@@ -1,6 +1,7 @@
 // Test support (used by *_test.cpp files and test helper headers only): a meta data view whose
 // every operation throws std::logic_error naming the operation. Test fakes derive from it and
 // override just the questions their code under test asks, so an unexpected question fails loudly.
+// The combined field lookup answers null, so callers ask the single questions.
 #ifndef TARVELRULES_FAKEMETADATAVALIDIERUNG_H
 #define TARVELRULES_FAKEMETADATAVALIDIERUNG_H
 
@@ -52,6 +53,7 @@ public:
     }
     int32_t getMaxZeile(const std::string&) const override { nichtAngeboten("getMaxZeile"); }
     const SortInfoMap& getSortInfo() const override { nichtAngeboten("getSortInfo"); }
+    const FeldAuskunft* getFeldAuskunft(const std::string&) const override { return nullptr; }
 
 protected:
     [[noreturn]] static void nichtAngeboten(const char* operation) {
