@@ -2,6 +2,12 @@
 // of the same block. The run starts from the data the read produced; both are reported as blocks
 // per second, and main prints the ratio of their times (goal: the run costs no more than the
 // read).
+//
+// The rules build their templates anew on every call, so their cost follows the length of the
+// area list that 32 of the 35 rules build. The run is measured with an area list of the real
+// form's length (its container and 53 fields) and with the test form's whole area (95 fields).
+// Even the first builds more templates per run (about 1,800) than the form's own rule set
+// (about 1,250), whose rules use area lists less often.
 #include <benchmark/benchmark.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -88,10 +94,11 @@ void BM_Validierung(benchmark::State& state) {
     DatenImpl daten;
     lies(reader, daten);
     const IMetaDataValidierung& meta = pruefformular::meta();
-    // Argument: the check kind; 0 runs the formal phase alone, 2 the formal phase and the rules.
+    // Arguments: the check kind (0 runs the formal phase alone, 2 the formal phase and the
+    // rules) and the number of fields in the rules' area list.
     ValidierungsModus modus;
     modus.setPruefungsart(int32_t(state.range(0)));
-    pruefformular::Regelwerk regelwerk;
+    pruefformular::Regelwerk regelwerk(int(state.range(1)));
     LoggerImpl logger;
     {
         // The block must pass the formal phase whole and give no finding, else the run measures
@@ -115,7 +122,13 @@ void BM_Validierung(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KXMLRead);
-BENCHMARK(BM_Validierung)->Arg(0)->Arg(2);
+constexpr int FORMULAR_BEREICH = 53;  // fields in the area list of the real form
+constexpr int GANZER_BEREICH = pruefformular::Regelwerk::BEREICHSFELDER;
+
+BENCHMARK(BM_Validierung)
+    ->Args({0, GANZER_BEREICH})
+    ->Args({2, FORMULAR_BEREICH})
+    ->Args({2, GANZER_BEREICH});
 
 }  // namespace
 
@@ -124,14 +137,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const std::string ganz = std::to_string(GANZER_BEREICH);
     const double* lesen = reporter.time("BM_KXMLRead");
-    const double* formal = reporter.time("BM_Validierung/0");
-    const double* pruefen = reporter.time("BM_Validierung/2");
+    const double* formal = reporter.time("BM_Validierung/0/" + ganz);
+    const double* formularBereich = reporter.time("BM_Validierung/2/" + std::to_string(FORMULAR_BEREICH));
+    const double* ganzerBereich = reporter.time("BM_Validierung/2/" + ganz);
     if (lesen != nullptr && formal != nullptr) {
         std::printf("ratio formal phase alone / K-XML read, 100 fields: %.2f\n", *formal / *lesen);
     }
-    if (lesen != nullptr && pruefen != nullptr) {
-        std::printf("ratio validation run / K-XML read, 100 fields, 35 rules: %.2f\n", *pruefen / *lesen);
+    if (lesen != nullptr && formularBereich != nullptr) {
+        std::printf("ratio validation run / K-XML read, 100 fields, 35 rules, area list of %d fields: %.2f\n",
+                    FORMULAR_BEREICH, *formularBereich / *lesen);
+    }
+    if (lesen != nullptr && ganzerBereich != nullptr) {
+        std::printf("ratio validation run / K-XML read, 100 fields, 35 rules, area list of %d fields: %.2f\n",
+                    GANZER_BEREICH, *ganzerBereich / *lesen);
     }
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();

@@ -73,14 +73,13 @@ public:
     }
     ~IndexRanges() { delete[] heap_; }
 
+    // The inline case is small enough to be inlined into every builder chain; the rest is not.
     void push_back(IndexRange range) {
         if (size_ < INLINE) {
-            inline_[size_] = range;
+            inline_[size_++] = range;
         } else {
-            if (heap_ == nullptr || size_ == capacity_) wachse();
-            heap_[size_] = range;
+            pushAufHeap(range);
         }
-        ++size_;
     }
     void emplace_back(int32_t from, int32_t to) { push_back(IndexRange(from, to)); }
     void clear() {
@@ -113,6 +112,10 @@ private:
             inline_[i] = o.inline_[i];
             asm("");
         }
+    }
+    __attribute__((noinline)) void pushAufHeap(IndexRange range) {
+        if (heap_ == nullptr || size_ == capacity_) wachse();
+        heap_[size_++] = range;
     }
     // Moves every range to the heap, with room for twice as many.
     void wachse() {

@@ -12,7 +12,9 @@
 // instance of /Anmeldungssteuern the hint Pemox_Zeitraum_Dezember, Pemox_Laenge_Kz09 (length
 // rule), Pemox_Steuernummer_Pflichtfeld (required field of the area) and the 30 pair rules
 // Pemox_KzA_B_Gemeinsam for Kz10/Kz11 .. Kz68/Kz69: 35 rules. The name of the rule of every
-// finding is also recorded in `gelaufen`.
+// finding is also recorded in `gelaufen`. The area list of the Pemoxbogen holds its container
+// and all its 95 fields unless the rule set is made with fewer (the first ones in table order),
+// which lets a benchmark give it the length of the real form's area list.
 //
 // The meta data application is built on first use and lives until the process ends; built
 // once, read-only afterwards. The XML parser platform must be initialised before use.
@@ -156,6 +158,15 @@ inline void fuelleBlock(DatenImpl& daten) {
 class Regelwerk : public IValidatorIntern {
 public:
     using Templates = std::vector<RtIdentifierTemplate>;
+
+    static constexpr int BEREICHSFELDER = 4 + (LETZTE_KZ - ERSTE_KZ + 1);
+
+    // bereichsFelder: the number of fields in the area list, 1 to BEREICHSFELDER.
+    explicit Regelwerk(int bereichsFelder = BEREICHSFELDER) : bereichsFelder_(bereichsFelder) {
+        if (bereichsFelder < 1 || bereichsFelder > BEREICHSFELDER) {
+            throw std::invalid_argument("Die Bereichsliste hat 1 bis " + std::to_string(BEREICHSFELDER) + " Felder.");
+        }
+    }
 
     // Names of the rules that reported, in order.
     std::vector<std::string> gelaufen;
@@ -362,13 +373,21 @@ private:
     // The area list of the Pemoxbogen: its container, then its fields in table order. It stands
     // for the temporary chain VectorBuilder<...>(n).add(...)...get() of a generated rule, whose
     // get moves the items out, so the loop's builder is moved out the same way.
-    static Templates bereichsliste() {
-        VectorBuilder<RtIdentifierTemplate> b(1 + 4 + (LETZTE_KZ - ERSTE_KZ + 1));
-        RtIdentifierTemplateBuilder container;
-        container.name("/Anmeldungssteuern/Steuerfall/Pemoxbogen").isField(0).usb(-2).index(1).index(1).index(1);
-        b.add(std::move(container).build());
-        for (const char* name : {"Jahr", "Zeitraum", "Steuernummer", "Kz09"}) b.add(feldTemplate(name, 4));
-        for (int kz = ERSTE_KZ; kz <= LETZTE_KZ; ++kz) b.add(feldTemplate(kzName(kz), 4));
+    Templates bereichsliste() const {
+        VectorBuilder<RtIdentifierTemplate> b(static_cast<std::size_t>(1 + bereichsFelder_));
+        b.add(RtIdentifierTemplateBuilder()
+                  .name("/Anmeldungssteuern/Steuerfall/Pemoxbogen")
+                  .isField(0)
+                  .usb(-2)
+                  .index(1)
+                  .index(1)
+                  .index(1)
+                  .build());
+        int felder = 0;
+        for (const char* name : {"Jahr", "Zeitraum", "Steuernummer", "Kz09"}) {
+            if (felder++ < bereichsFelder_) b.add(feldTemplate(name, 4));
+        }
+        for (int kz = ERSTE_KZ; kz <= LETZTE_KZ && felder++ < bereichsFelder_; ++kz) b.add(feldTemplate(kzName(kz), 4));
         return std::move(b).get();
     }
 
@@ -377,6 +396,8 @@ private:
         gelaufen.push_back(regel);
         c.report(feld, s, fehlerId, meldung);
     }
+
+    int bereichsFelder_;
 };
 
 }  // namespace tarvelrules_33_0::pruefformular
