@@ -19,7 +19,7 @@
 
 #include <boost/any.hpp>
 
-#include <tuple>
+#include <algorithm>
 #include <utility>
 
 namespace tarvelrules_33_0 {
@@ -122,14 +122,13 @@ void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapp
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + daten.getPfad(h));
     }
-    RtInternalIdentifier k(eindeutig, h.getIndices(), h.getUsb());
-    if (!istRelevant(k)) {
+    if (mitFilter_ && !istRelevant(RtInternalIdentifier(eindeutig, h.getIndices(), h.getUsb()))) {
         return;
     }
     const bool mitUsb = maxUsb != IndexKonstante::KEINE;
     const IFormatDefinition* format = feld.format();
     if (auskunft != nullptr ? auskunft->ohneWertpruefung : istNoValueValidation(format)) {
-        speichere(std::move(k), "X", "X", mitUsb, auskunft);
+        speichere(eindeutig, h, "X", "X", mitUsb, auskunft);
         return;
     }
     std::string wert = it.currentWert();
@@ -153,7 +152,7 @@ void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapp
         ++lauf_.testIdAnzahl_;
     }
     std::string konvertiert = format->konvertiere(wert, lauf_.konvInfo_, false, lauf_.steuernummerDaten_);
-    speichere(std::move(k), std::move(wert), std::move(konvertiert), mitUsb, auskunft);
+    speichere(eindeutig, h, std::move(wert), std::move(konvertiert), mitUsb, auskunft);
 }
 
 void FormalePhase::uebernimmContainer(const IIdentifier& h) {
@@ -162,8 +161,8 @@ void FormalePhase::uebernimmContainer(const IIdentifier& h) {
     }
     const std::string wert = lauf_.pruefStatus_.getDaten().getWert(h);
     if (!wert.empty()) {
-        werte_.emplace(Schluessel{RtInternalIdentifier(h.getName(), h.getIndices(), h.getUsb()), -1},
-                       Werte{wert, wert, nullptr});
+        const std::string& name = containerNamen_.emplace_back(h.getName());
+        werte_.push_back(Eintrag{Schluessel{&name, h.getIndices(), h.getUsb(), -1}, wert, wert, nullptr, false});
     }
 }
 
@@ -325,33 +324,48 @@ bool FormalePhase::istRelevant(const RtInternalIdentifier& k) const {
     return false;
 }
 
-void FormalePhase::speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb,
-                             const FeldAuskunft* auskunft) {
-    // Fields mostly come in key order: the hint at the end spares the search then.
-    const std::size_t vorher = werte_.size();
-    // Key and texts are built in the node, so the identifier moves once.
-    const auto eintrag = werte_.emplace_hint(
-        werte_.end(), std::piecewise_construct,
-        std::forward_as_tuple(std::move(k), auskunft != nullptr ? auskunft->rang : -1),
-        std::forward_as_tuple(std::move(wert), std::move(konvertiert), auskunft));
-    const bool neu = werte_.size() != vorher;
-    if (neu && mitUsb) {
-        lauf_.pruefStatus_.getIndexGruppen().recordUsbValue(eintrag->first.identifier, eintrag->second.konvertiert);
-    }
+void FormalePhase::speichere(const std::string& eindeutig, const IIdentifier& h, std::string&& wert,
+                             std::string&& konvertiert, bool mitUsb, const FeldAuskunft* auskunft) {
+    const int32_t rang = auskunft != nullptr ? auskunft->rang : -1;
+    werte_.push_back(Eintrag{Schluessel{&eindeutig, h.getIndices(), h.getUsb(), rang}, std::move(wert),
+                             std::move(konvertiert), auskunft, mitUsb});
 }
 
 void FormalePhase::uebergibWerte() {
     ValidationState& state = lauf_.pruefStatus_;
     IndexGruppenVerwaltung& gruppen = state.getIndexGruppen();
-    // The collected values are handed over node by node, so identifiers and texts move into the
-    // state instead of being copied; the map is empty afterwards.
-    for (auto it = werte_.begin(); it != werte_.end();) {
-        auto knoten = werte_.extract(it++);
-        RtInternalIdentifier& intern = knoten.key().identifier;
-        intern.setUsb(gruppen.groupOf(intern));
-        Werte& werte = knoten.mapped();
-        state.storeValue(std::move(intern), std::move(werte.wert), std::move(werte.konvertiert), werte.auskunft);
+    // In key order, and of entries with equal keys the first that came.
+    std::vector<Eintrag*> folge;
+    folge.reserve(werte_.size());
+    for (Eintrag& eintrag : werte_) {
+        folge.push_back(&eintrag);
     }
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const Eintrag* a, const Eintrag* b) { return vor(a->schluessel, b->schluessel); });
+    for (std::size_t i = 1; i < folge.size(); ++i) {
+        folge[i]->bleibt = vor(folge[i - 1]->schluessel, folge[i]->schluessel);
+    }
+    // The sub-area values of the kept fields, in the order they came. Nothing of the walk reads
+    // the index groups, so they are recorded here rather than during it.
+    for (const Eintrag& eintrag : werte_) {
+        if (eintrag.bleibt && eintrag.mitUsb) {
+            const Schluessel& k = eintrag.schluessel;
+            gruppen.recordUsbValue(RtInternalIdentifier(*k.name, k.indices, k.usb), eintrag.konvertiert);
+        }
+    }
+    // Identifiers and texts move into the state instead of being copied.
+    for (Eintrag* eintrag : folge) {
+        if (!eintrag->bleibt) {
+            continue;
+        }
+        Schluessel& k = eintrag->schluessel;
+        RtInternalIdentifier intern(*k.name, std::move(k.indices), k.usb);
+        intern.setUsb(gruppen.groupOf(intern));
+        state.storeValue(std::move(intern), std::move(eintrag->wert), std::move(eintrag->konvertiert),
+                         eintrag->auskunft);
+    }
+    werte_.clear();
+    containerNamen_.clear();
     state.completeGroupIndexFields();
 }
 

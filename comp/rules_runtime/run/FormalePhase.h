@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -41,28 +42,43 @@ public:
 
     void laufe();
 
+    // The key of an entry of the value table: the parts of its internal identifier, with the
+    // place of the name among the form's unique names (FeldAuskunft::rang, -1 when not known).
+    struct Schluessel {
+        const std::string* name;  // unique field name or container path; outlives the table
+        std::vector<int32_t> indices;
+        int32_t usb;
+        int32_t rang;
+    };
+    // The order of the internal identifiers the keys stand for (shorter name first, then the
+    // name's bytes, then the sub-area number, then the indices); where both places are known
+    // they decide between different names without comparing the texts.
+    static bool vor(const Schluessel& a, const Schluessel& b) {
+        if (a.rang >= 0 && b.rang >= 0) {
+            if (a.rang != b.rang) {
+                return a.rang < b.rang;
+            }
+        } else if (*a.name != *b.name) {
+            return a.name->size() != b.name->size() ? a.name->size() < b.name->size() : *a.name < *b.name;
+        }
+        if (a.usb != b.usb) {
+            return a.usb < b.usb;
+        }
+        return a.indices < b.indices;
+    }
+
 private:
     using Ersetzungen = std::vector<std::pair<std::string, std::string>>;
 
-    // The value table orders its keys as RtInternalIdentifier does; where both names have a
-    // known place (FeldAuskunft::rang, -1 otherwise) the places decide between different names
-    // without comparing the texts.
-    struct Schluessel {
-        RtInternalIdentifier identifier;
-        int32_t rang;
-    };
-    struct SchluesselVor {
-        bool operator()(const Schluessel& a, const Schluessel& b) const {
-            if (a.rang >= 0 && b.rang >= 0 && a.rang != b.rang) {
-                return a.rang < b.rang;
-            }
-            return a.identifier < b.identifier;
-        }
-    };
-    struct Werte {
+    // One entry of the value table. The table keeps its entries in the order they came and is
+    // put into key order at the end.
+    struct Eintrag {
+        Schluessel schluessel;
         std::string wert;
         std::string konvertiert;
         const FeldAuskunft* auskunft;  // of the field; null for a container or none
+        bool mitUsb;                   // the field lies on a sheet with USB
+        bool bleibt = true;            // false for a later entry of an identifier already there
     };
 
     // h is the current entry of it, whose value is read from it; auskunft is the field's (may be
@@ -76,9 +92,9 @@ private:
     int32_t pruefeEinzelwert(const std::string& wert, const IIdentifier& h, const IFormatDefinition& format);
     bool zeichenErlaubt(const std::string& wert) const;
     bool istRelevant(const RtInternalIdentifier& k) const;
-    // Takes the identifier and both texts over into the collected values.
-    void speichere(RtInternalIdentifier&& k, std::string&& wert, std::string&& konvertiert, bool mitUsb,
-                   const FeldAuskunft* auskunft);
+    // Adds the entry of h under the unique name (owned by the meta data) with both texts.
+    void speichere(const std::string& eindeutig, const IIdentifier& h, std::string&& wert, std::string&& konvertiert,
+                   bool mitUsb, const FeldAuskunft* auskunft);
     void uebergibWerte();
     void meldeUnbekannteFelder();
     // Reports the catalogue text of the number with its placeholders replaced.
@@ -94,7 +110,8 @@ private:
     bool dolvTexte_;
     // The allowed characters below 256, looked up without hashing.
     std::array<bool, 256> erlaubtKlein_{};
-    std::map<Schluessel, Werte, SchluesselVor> werte_;
+    std::deque<Eintrag> werte_;            // in the order of the walk
+    std::deque<std::string> containerNamen_;  // the names of the container entries
 };
 
 }  // namespace tarvelrules_33_0

@@ -1,9 +1,12 @@
 // The formal phase over the test form: index, sub-area and value checks, what is stored and
 // what is excluded.
 #include "FeldWerteIteratorWrapper.h"
+#include "FormalePhase.h"
 #include "LaufTestHilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tarvelrules_33_0::pruefformular {
 namespace {
@@ -304,6 +307,37 @@ TEST(FormalePhase, FeldAuskunftGibtDasselbeWieDieEinzelfragen) {
     for (const char* teil : {"E zahlOhneDezimalTrenner", "E fuehrendesBlank", "E zuGrosserUsb", "A Kz11", "U ",
                              "W Wert(1,1,)", "W Bemerkung(1,1,1,1,)-2 X|X", "W Text(1,1,1,1,)-2 a\nb|"}) {
         EXPECT_NE(bild.find(teil), std::string::npos) << teil << "\n" << bild;
+    }
+}
+
+// The value table's order answers as the order of the internal identifiers, with the places of
+// the names known or not.
+TEST(FormalePhase, TabellenordnungWieDieDerIdentifier) {
+    const std::vector<std::string> namen{"Kz", "Kz10", "Kz11", "Kz9", "Text", "Jahr", "/A/B", "Erstellungsdatum"};
+    std::vector<RtInternalIdentifier> ids;
+    for (const std::string& name : namen) {
+        for (const int32_t usb : {-2, 0, 1}) {
+            for (const auto& indices : std::vector<std::vector<int32_t>>{{}, {1}, {1, 1}, {1, 2}, {2}}) {
+                ids.emplace_back(name, indices, usb);
+            }
+        }
+    }
+    // The place of a name: the number of names before it in the identifiers' order.
+    auto rangVon = [&](const std::string& name) {
+        const RtInternalIdentifier gesucht(name, {}, 0);
+        return static_cast<int32_t>(std::count_if(namen.begin(), namen.end(), [&](const std::string& n) {
+            return RtInternalIdentifier(n, {}, 0) < gesucht;
+        }));
+    };
+    for (const RtInternalIdentifier& a : ids) {
+        for (const RtInternalIdentifier& b : ids) {
+            for (const bool mitRang : {false, true}) {
+                const int32_t rang = mitRang ? rangVon(a.getName()) : -1;
+                const FormalePhase::Schluessel x{&a.getName(), a.getIndices(), a.getUsb(), rang};
+                const FormalePhase::Schluessel y{&b.getName(), b.getIndices(), b.getUsb(), rangVon(b.getName())};
+                EXPECT_EQ(FormalePhase::vor(x, y), a < b) << alsText(a) << " " << alsText(b) << " " << mitRang;
+            }
+        }
     }
 }
 
