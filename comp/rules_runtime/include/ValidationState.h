@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -168,6 +169,13 @@ private:
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int32_t hoechsteZeile_ = 0;
     std::map<std::string, VordruckeJeUsb, std::less<>> vordruckeJeUsb_;  // found by a view of the path
+    // The sheet entry made last (its key lives in vordruckeJeUsb_, which only grows).
+    struct LetzterVordruck {
+        const std::string* blatt;
+        int32_t usb;
+        int32_t ersterIndex;
+    };
+    std::optional<LetzterVordruck> letzterVordruck_;
     const IDaten* daten_ = nullptr;
     Applikationsbedingungen applikationsbedingungen_;
     IdentifierPtrSet relevanteFelder_;

@@ -57,9 +57,17 @@ void ValidationState::registerInstance(const RtInternalIdentifier& identifier, c
         if (!pfad.empty() && pfad[0] == '/') {
             teil = std::string_view(pfad).substr(1, pfad.find('/', 1) - 1);
         }
-        auto vordrucke = vordruckeJeUsb_.find(teil);
-        if (vordrucke == vordruckeJeUsb_.end()) vordrucke = vordruckeJeUsb_.emplace(std::string(teil), VordruckeJeUsb()).first;
-        vordrucke->second[identifier.getUsb()].insert(indices.front());
+        // Fields of one sheet mostly come in a row: the entry made last needs no second search.
+        const int32_t usb = identifier.getUsb();
+        if (!letzterVordruck_ || letzterVordruck_->usb != usb ||
+            letzterVordruck_->ersterIndex != indices.front() || *letzterVordruck_->blatt != teil) {
+            auto vordrucke = vordruckeJeUsb_.find(teil);
+            if (vordrucke == vordruckeJeUsb_.end()) {
+                vordrucke = vordruckeJeUsb_.emplace(std::string(teil), VordruckeJeUsb()).first;
+            }
+            vordrucke->second[usb].insert(indices.front());
+            letzterVordruck_ = LetzterVordruck{&vordrucke->first, usb, indices.front()};
+        }
     }
     instanzIndex_.add(identifier.getUsb(), indices);
 }

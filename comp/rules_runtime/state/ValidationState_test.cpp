@@ -100,6 +100,23 @@ TEST_F(ValidationStateTest, SheetsAndSubAreas) {
     EXPECT_EQ(state.usbCount(), 0);
 }
 
+// Values of one sheet in a row, then of another sheet and back: every first index lands on its
+// sheet and sub-area.
+TEST_F(ValidationStateTest, SheetsOfValuesInARowAndInTurn) {
+    state.storeValue(id("U", {1, 1}, 1), "1", "1");
+    state.storeValue(id("U", {1, 2}, 1), "2", "2");
+    state.storeValue(id("U", {2, 1}, 1), "3", "3");
+    state.storeValue(id("F", {2, 1}), "f", "f");
+    state.storeValue(id("U", {2, 2}, 2), "4", "4");
+    state.storeValue(id("F", {1, 1}), "g", "g");
+    state.storeValue(id("U", {1, 1}, 2), "5", "5");
+
+    EXPECT_EQ(state.sheetCount("S", 1), 2);
+    EXPECT_EQ(state.sheetCount("S", 2), 2);
+    EXPECT_EQ(state.sheetCount("A", -2), 2);
+    EXPECT_EQ(state.sheetsOf("A")->size(), 1u);
+}
+
 class GroupTest : public ValidationStateTest {
 protected:
     void SetUp() override {
