@@ -1,7 +1,8 @@
 // IMetaDataValidierung: the view of the form's meta data that the validation run, the rule
 // context, the format definitions and the payload readers use: one question per operation
 // (field existence, unique names, maximum indices, index fields, format definitions, settings of
-// the data kind). A field name is a unique field name or, where stated, a path.
+// the data kind), and one combined field lookup that answers the per-field questions of a run at
+// once. A field name is a unique field name or, where stated, a path.
 //
 // Strict lookups throw std::invalid_argument "Feld <name> in Regelmenge nicht definiert" (for
 // containers "Container <path> in Regelmenge nicht definiert"); the lenient ones answer false,
