@@ -110,7 +110,7 @@ private:
     bool dolvTexte_;
     // The allowed characters below 256, looked up without hashing.
     std::array<bool, 256> erlaubtKlein_{};
-    std::deque<Eintrag> werte_;            // in the order of the walk
+    std::deque<Eintrag> werte_;               // in the order of the walk
     std::deque<std::string> containerNamen_;  // the names of the container entries
 };
 
