@@ -14,8 +14,8 @@ namespace tarvelrules_33_0 {
 Wahrheitswert RuntimeController::anyFilled(const IterationState& s, const Templates& templates) {
     auto gefuellt = [&](const RtInternalIdentifier& i) { return instanceState(i) == MIT_WERT; };
     for (const RtIdentifierTemplate& tmpl : templates) {
-        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
-            if (gefuellt(*einzeln)) return 0;
+        if (singleInstance(tmpl, s, einzeln)) {
+            if (gefuellt(einzeln)) return 0;
             continue;
         }
         TemplateIteration iteration(tmpl, s);
@@ -31,8 +31,8 @@ Wahrheitswert RuntimeController::anyFilled(const IterationState& s, const Templa
 Wahrheitswert RuntimeController::allEmpty(const IterationState& s, const Templates& templates) {
     auto nichtLeer = [&](const RtInternalIdentifier& i) { return instanceState(i) != OHNE_WERT; };
     for (const RtIdentifierTemplate& tmpl : templates) {
-        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
-            if (nichtLeer(*einzeln)) return 2;
+        if (singleInstance(tmpl, s, einzeln)) {
+            if (nichtLeer(einzeln)) return 2;
             continue;
         }
         TemplateIteration iteration(tmpl, s);
@@ -47,8 +47,8 @@ Wahrheitswert RuntimeController::allEmpty(const IterationState& s, const Templat
 Wahrheitswert RuntimeController::allFilled(const IterationState& s, const Templates& templates) {
     auto nichtGefuellt = [&](const RtInternalIdentifier& i) { return instanceState(i) != MIT_WERT; };
     for (const RtIdentifierTemplate& tmpl : templates) {
-        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
-            if (nichtGefuellt(*einzeln)) return 2;
+        if (singleInstance(tmpl, s, einzeln)) {
+            if (nichtGefuellt(einzeln)) return 2;
             continue;
         }
         const TemplateIteration iteration(tmpl, s);
@@ -69,8 +69,8 @@ Wahrheitswert RuntimeController::fillingDiffers(const IterationState& s, const T
         return gefuellt && leer;
     };
     for (const RtIdentifierTemplate& tmpl : templates) {
-        if (const std::optional<RtInternalIdentifier> einzeln = singleInstance(tmpl, s)) {
-            if (beide(*einzeln)) return 1;
+        if (singleInstance(tmpl, s, einzeln)) {
+            if (beide(einzeln)) return 1;
             continue;
         }
         const TemplateIteration iteration(tmpl, s);

@@ -137,6 +137,24 @@ TEST(RtIndexReferenceTest, OrdersByKindIdentifierText) {
     EXPECT_FALSE(textA < textA);
 }
 
+TEST(RtInternalIdentifierTest, OverwritingReplacesEveryPartAndDropsTheReference) {
+    RtInternalIdentifier ziel("EinSehrLangerFeldnameMitVielenZeichen", V{1, 2, 3, 4, 5}, 7, "Text",
+                              RtIndexReference(RtInternalIdentifier("Schluessel", V{1}, -2)));
+    const int32_t indices[] = {1, 1};
+    ziel.ueberschreibe("Kz10", -2, indices, 2, "");
+    const RtInternalIdentifier frisch("Kz10", V{1, 1}, -2);
+    EXPECT_EQ(ziel, frisch);
+    EXPECT_FALSE(ziel < frisch);
+    EXPECT_FALSE(frisch < ziel);
+    EXPECT_EQ(ziel.getText(), "");
+    EXPECT_TRUE(ziel.getReference().isNone());
+    ziel.ueberschreibe("F", 3, indices, 0, "a");
+    EXPECT_EQ(ziel.getName(), "F");
+    EXPECT_EQ(ziel.getUsb(), 3);
+    EXPECT_TRUE(ziel.getIndices().empty());
+    EXPECT_EQ(ziel.getText(), "a");
+}
+
 TEST(RtInternalIdentifierTest, Matches) {
     struct Case {
         RtInternalIdentifier pattern;

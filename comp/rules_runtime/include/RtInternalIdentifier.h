@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarvelrules_33_0 {
@@ -60,6 +61,16 @@ public:
     const std::string& getText() const { return text_; }
     void setUsb(int32_t usb) { usb_ = usb; }
     void setIndices(const std::vector<int32_t>& indices) { indices_ = indices; }
+    // Replaces every part (the reference by none) in the storage the identifier already holds,
+    // so that an identifier refilled for one lookup after the other stops allocating.
+    void ueberschreibe(std::string_view name, int32_t usb, const int32_t* indices, std::size_t anzahl,
+                       const std::string& text) {
+        name_.assign(name.data(), name.size());
+        usb_ = usb;
+        indices_.assign(indices, indices + anzahl);
+        text_ = text;
+        if (!reference_.isNone()) reference_ = RtIndexReference();
+    }
 
     // A new heap copy; the caller owns it.
     std::unique_ptr<RtInternalIdentifier> clone() const;

@@ -212,6 +212,9 @@ protected:
     const ValidierungsModus& modus;
     ValidationState& state;
     IndexMask indexMask;
+    // The instance a filling predicate asks for when a template names exactly one, refilled per
+    // template so that those questions allocate nothing.
+    RtInternalIdentifier einzeln{std::string(), std::vector<int32_t>(), 0};
 
 private:
     // Number of filled instances whose converted value satisfies the test.

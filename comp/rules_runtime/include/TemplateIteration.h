@@ -80,6 +80,9 @@ private:
 // iteration), it is the instance the template's cursor would give. Otherwise, or when a bound
 // cannot be bound to the state, nothing; the caller then walks a TemplateIteration.
 std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state);
+// The same into ziel, whose storage is reused; answers whether there is such an instance (ziel
+// is unspecified when not).
+bool singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state, RtInternalIdentifier& ziel);
 
 }  // namespace tarvelrules_33_0
 

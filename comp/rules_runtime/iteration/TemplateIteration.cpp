@@ -89,10 +89,10 @@ bool TemplateIteration::isUndecidable(const ValidationState& run) const {
     return false;
 }
 
-std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state) {
+bool singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state, RtInternalIdentifier& ziel) {
     // A semantic index of kind 0 resolves to no reference, as no semantic index does.
     const SemanticIndexTemplate* semantic = tmpl.getSemantic();
-    if (semantic != nullptr && semantic->getKind() != SemanticIndexTemplate::KEINE) return std::nullopt;
+    if (semantic != nullptr && semantic->getKind() != SemanticIndexTemplate::KEINE) return false;
     const std::vector<int32_t>& outer = state.getIndices();
     bool fixed = true;
     // The bound itself, or the state's value at the position for -1; fixed stays true only
@@ -113,12 +113,25 @@ std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& t
     };
     const int32_t usb = bind(tmpl.getUsb(), 0);
     const IndexRanges& ranges = tmpl.getIndexRanges();
-    std::vector<int32_t> indices;
-    indices.reserve(ranges.size());
-    for (std::size_t k = 0; k < ranges.size() && fixed; ++k) indices.push_back(bind(ranges[k], k + 1));
-    if (!fixed) return std::nullopt;
-    return RtInternalIdentifier(std::string(tmpl.getName()), std::move(indices), usb, tmpl.getText(),
-                                RtIndexReference());
+    // Templates rarely have more dimensions than fit here; more take a heap buffer.
+    constexpr std::size_t KURZ = 16;
+    int32_t kurz[KURZ];
+    std::vector<int32_t> lang;
+    int32_t* indices = kurz;
+    if (ranges.size() > KURZ) {
+        lang.resize(ranges.size());
+        indices = lang.data();
+    }
+    for (std::size_t k = 0; k < ranges.size() && fixed; ++k) indices[k] = bind(ranges[k], k + 1);
+    if (!fixed) return false;
+    ziel.ueberschreibe(tmpl.getName(), usb, indices, ranges.size(), tmpl.getText());
+    return true;
+}
+
+std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state) {
+    RtInternalIdentifier ziel(std::string(), std::vector<int32_t>(), 0);
+    if (!singleInstance(tmpl, state, ziel)) return std::nullopt;
+    return ziel;
 }
 
 }  // namespace tarvelrules_33_0
