@@ -6,31 +6,16 @@
 
 namespace tarvelrules_33_0 {
 
-RtIndexReference::RtIndexReference() : kind_(KEINE) {}
-
 RtIndexReference::RtIndexReference(const RtInternalIdentifier& identifier)
-    : kind_(IDENTIFIER), identifier_(identifier.clone()) {}
+    : kind_(IDENTIFIER), identifier_(identifier.clone().release()) {}
 
 RtIndexReference::RtIndexReference(std::string text) : kind_(TEXT), text_(std::move(text)) {}
 
 RtIndexReference::RtIndexReference(const RtIndexReference& other)
-    : kind_(other.kind_), identifier_(other.identifier_ ? other.identifier_->clone() : nullptr),
+    : kind_(other.kind_), identifier_(other.identifier_ ? other.identifier_->clone().release() : nullptr),
       text_(other.text_) {}
 
-RtIndexReference& RtIndexReference::operator=(RtIndexReference other) {
-    swap(other);
-    return *this;
-}
-
-RtIndexReference::RtIndexReference(RtIndexReference&& other) noexcept = default;
-
-RtIndexReference::~RtIndexReference() = default;
-
-void RtIndexReference::swap(RtIndexReference& other) noexcept {
-    std::swap(kind_, other.kind_);
-    identifier_.swap(other.identifier_);
-    text_.swap(other.text_);
-}
+void RtIndexReference::Loescher::operator()(RtInternalIdentifier* identifier) const { delete identifier; }
 
 bool RtIndexReference::operator<(const RtIndexReference& other) const {
     if (kind_ != other.kind_) {
