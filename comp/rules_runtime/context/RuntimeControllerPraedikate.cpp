@@ -7,8 +7,6 @@
 #include "InstanzLauf.h"
 #include "ValidationState.h"
 
-#include <optional>
-
 namespace tarvelrules_33_0 {
 
 Wahrheitswert RuntimeController::anyFilled(const IterationState& s, const Templates& templates) {

@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace tarvelrules_33_0 {
@@ -78,10 +77,9 @@ private:
 // The one instance a template names under the state, built without a TemplateIteration: when it
 // has no semantic index (or one of kind 0) and every bound is fixed after binding to the state (no group
 // iteration), it is the instance the template's cursor would give. Otherwise, or when a bound
-// cannot be bound to the state, nothing; the caller then walks a TemplateIteration.
-std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state);
-// The same into ziel, whose storage is reused; answers whether there is such an instance (ziel
-// is unspecified when not).
+// cannot be bound to the state, none; the caller then walks a TemplateIteration. The instance
+// is written into ziel, whose storage is reused; the answer says whether there is one (ziel is
+// unspecified when not).
 bool singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state, RtInternalIdentifier& ziel);
 
 }  // namespace tarvelrules_33_0

@@ -128,10 +128,4 @@ bool singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& stat
     return true;
 }
 
-std::optional<RtInternalIdentifier> singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state) {
-    RtInternalIdentifier ziel(std::string(), std::vector<int32_t>(), 0);
-    if (!singleInstance(tmpl, state, ziel)) return std::nullopt;
-    return ziel;
-}
-
 }  // namespace tarvelrules_33_0

@@ -15,6 +15,15 @@
 namespace tarvelrules_33_0 {
 namespace {
 
+// The single instance, refilled into an identifier that still holds another one with a text
+// and a reference, as the filling predicates reuse theirs.
+std::optional<RtInternalIdentifier> einzelInstanz(const RtIdentifierTemplate& tmpl, const IterationState& state) {
+    RtInternalIdentifier ziel("EinAndererLangerFeldname", {7, 7, 7, 7, 7, 7}, 9, "alt",
+                              RtIndexReference(std::string("Gruppe")));
+    if (!singleInstance(tmpl, state, ziel)) return std::nullopt;
+    return ziel;
+}
+
 using testhilfe::combined;
 using testhilfe::field;
 using testhilfe::Ids;
@@ -91,7 +100,7 @@ TEST(TemplateIteration, SingleInstanceAgreesWithTheCursor) {
          kOuter, false},
     };
     for (const Fall& fall : faelle) {
-        const std::optional<RtInternalIdentifier> einzeln = singleInstance(fall.tmpl, fall.state);
+        const std::optional<RtInternalIdentifier> einzeln = einzelInstanz(fall.tmpl, fall.state);
         ASSERT_EQ(fall.einzeln, einzeln.has_value()) << fall.name;
         if (!einzeln) continue;
         const TemplateIteration iteration(fall.tmpl, fall.state);
@@ -105,7 +114,7 @@ TEST(TemplateIteration, SingleInstanceAgreesWithTheCursor) {
     }
     // A bound the state cannot bind gives nothing, so the caller's TemplateIteration reports it.
     const RtIdentifierTemplate tief = field("F", {-2, -2}, {{1, 1}, {-1, -1}});
-    EXPECT_FALSE(singleInstance(tief, IterationState({-2}, "")).has_value());
+    EXPECT_FALSE(einzelInstanz(tief, IterationState({-2}, "")).has_value());
     EXPECT_THROW(TemplateIteration(tief, IterationState({-2}, "")), std::out_of_range);
 }
 

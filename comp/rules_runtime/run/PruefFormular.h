@@ -383,11 +383,10 @@ private:
                   .index(1)
                   .index(1)
                   .build());
-        int felder = 0;
-        for (const char* name : {"Jahr", "Zeitraum", "Steuernummer", "Kz09"}) {
-            if (felder++ < bereichsFelder_) b.add(feldTemplate(name, 4));
+        static const char* const FEST[] = {"Jahr", "Zeitraum", "Steuernummer", "Kz09"};
+        for (int i = 0; i < bereichsFelder_; ++i) {
+            b.add(i < 4 ? feldTemplate(FEST[i], 4) : feldTemplate(kzName(ERSTE_KZ + i - 4), 4));
         }
-        for (int kz = ERSTE_KZ; kz <= LETZTE_KZ && felder++ < bereichsFelder_; ++kz) b.add(feldTemplate(kzName(kz), 4));
         return std::move(b).get();
     }
 
