@@ -20,7 +20,7 @@ namespace tarvelrules_33_0 {
 
 class IndexMask;
 class RtIdentifierTemplate;
-class ValidationState;
+class IValidationStateView;
 
 class CombinedIteration {
 public:
@@ -35,9 +35,9 @@ public:
     // Moves to the next key state and binds the members to it; false at the end.
     bool nextKey();
     // Whether some member is undecidable in the run (partial validation).
-    bool anyUndecidable(const ValidationState& run) const;
+    bool anyUndecidable(const IValidationStateView& run) const;
     // Narrows key and members to the run's data and restarts at the first key state.
-    void limit(ValidationState& run, const IndexMask& mask);
+    void limit(IValidationStateView& run, const IndexMask& mask);
 
 private:
     void bindMembers();

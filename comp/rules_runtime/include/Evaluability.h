@@ -8,14 +8,14 @@
 namespace tarvelrules_33_0 {
 
 class RtInternalIdentifier;
-class ValidationState;
+class IValidationStateView;
 
 // Not excluded and, in a partial validation, relevant (held by or matched by a pattern of the
 // relevance table entry of its name).
-bool passesSimpleTest(const ValidationState& run, const RtInternalIdentifier& identifier);
+bool passesSimpleTest(const IValidationStateView& run, const RtInternalIdentifier& identifier);
 
 // The whole test, including the identifier's reference and its index group's key field.
-bool isEvaluable(const ValidationState& run, const RtInternalIdentifier& identifier);
+bool isEvaluable(const IValidationStateView& run, const RtInternalIdentifier& identifier);
 
 }  // namespace tarvelrules_33_0
 

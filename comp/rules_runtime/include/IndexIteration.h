@@ -21,7 +21,7 @@ class IndexIterator;
 class IterationState;
 class RtIdentifierTemplate;
 class RtInternalIdentifier;
-class ValidationState;
+class IValidationStateView;
 
 class IndexIteration {
 public:
@@ -31,10 +31,10 @@ public:
     // lower and upper must have the same size (std::invalid_argument otherwise).
     IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper);
     IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, std::vector<std::string> groupNames,
-                   ValidationState* groupSource);
-    IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, ValidationState* prefixFilter,
-                   std::vector<std::string> groupNames, ValidationState* groupSource);
-    IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, ValidationState* prefixFilter,
+                   IValidationStateView* groupSource);
+    IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, IValidationStateView* prefixFilter,
+                   std::vector<std::string> groupNames, IValidationStateView* groupSource);
+    IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, IValidationStateView* prefixFilter,
                    int32_t offset);
 
     // Bounds of the template, with every -1 replaced by the state's value at that position
@@ -66,7 +66,7 @@ public:
     // is a single value; answers whether the bound was lowered.
     bool clampUpper(std::size_t position, int32_t maximum);
     // Sets the prefix register only when the index space exceeds PREFIX_FILTER_THRESHOLD.
-    void installPrefixFilter(ValidationState* prefixRegister);
+    void installPrefixFilter(IValidationStateView* prefixRegister);
     void setName(const std::string& name) { name_ = name; }
     // Pins dimension k + 1 to every non-zero value k of the vector; false at the first value
     // outside its dimension's bounds (or beyond the last dimension).
@@ -82,8 +82,8 @@ private:
     int32_t offset_ = -1;
     int32_t groupPosition_ = -1;
     std::vector<std::string> groupNames_;
-    ValidationState* groupSource_ = nullptr;
-    ValidationState* prefixFilter_ = nullptr;
+    IValidationStateView* groupSource_ = nullptr;
+    IValidationStateView* prefixFilter_ = nullptr;
     std::string name_;
 };
 

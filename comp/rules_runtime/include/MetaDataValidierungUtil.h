@@ -10,7 +10,7 @@
 #include "IMetaDataValidierung.h"
 #include "IndexKonstante.h"
 #include "RtInternalIdentifier.h"
-#include "ValidationState.h"
+#include "IValidationStateView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -144,7 +144,7 @@ inline bool istRelevant(const RtInternalIdentifier& id, const RelevanzTabelle* t
     return tabelle == nullptr || istInRelevanteFelder(*tabelle, id);
 }
 
-inline bool istNichtAusgeschlossen(const RtInternalIdentifier& id, const ValidationState& zustand) {
+inline bool istNichtAusgeschlossen(const RtInternalIdentifier& id, const IValidationStateView& zustand) {
     if (zustand.isExcluded(id)) {
         return false;
     }
@@ -153,7 +153,7 @@ inline bool istNichtAusgeschlossen(const RtInternalIdentifier& id, const Validat
 
 // True when the group is marked, or when in a partial run the group identifier with its
 // second-to-last index 0 and no sub-area number is not relevant.
-inline bool istGruppeNichtRelevant(const RtInternalIdentifier& id, const ValidationState& zustand) {
+inline bool istGruppeNichtRelevant(const RtInternalIdentifier& id, const IValidationStateView& zustand) {
     if (zustand.isGroupMarked(id)) {
         return true;
     }
@@ -167,7 +167,7 @@ inline bool istGruppeNichtRelevant(const RtInternalIdentifier& id, const Validat
     return zustand.isPartialValidation() && !istInRelevanteFelder(zustand.getRelevanzTabelle(), kopie);
 }
 
-inline bool istFeldRelevant(const RtInternalIdentifier& id, const ValidationState& zustand) {
+inline bool istFeldRelevant(const RtInternalIdentifier& id, const IValidationStateView& zustand) {
     const RtIndexReference& referenz = id.getReference();
     if (referenz.isNone()) {
         return istNichtAusgeschlossen(id, zustand);

@@ -21,7 +21,7 @@ namespace tarvelrules_33_0 {
 class IndexMask;
 class RtIdentifierTemplate;
 class TemplateCursor;
-class ValidationState;
+class IValidationStateView;
 
 class TemplateIteration {
 public:
@@ -54,16 +54,16 @@ public:
 
     bool clampUpper(std::size_t position, int32_t maximum) { return iteration_.clampUpper(position, maximum); }
     // Position 0 to the run's largest usb.
-    bool clampFirst(const ValidationState& run);
+    bool clampFirst(const IValidationStateView& run);
     // The last position to the run's maximum field index.
-    bool clampLast(const ValidationState& run);
+    bool clampLast(const IValidationStateView& run);
     void pin(std::size_t position, int32_t value) { iteration_.pin(position, value); }
-    void installPrefixFilter(ValidationState& run) { iteration_.installPrefixFilter(&run); }
+    void installPrefixFilter(IValidationStateView& run) { iteration_.installPrefixFilter(&run); }
     // Clamps the dimensions the mask leaves open, from firstPosition on, to the run's maxima;
     // answers whether any bound was lowered.
-    bool clampMasked(const ValidationState& run, const IndexMask& mask, std::size_t firstPosition);
+    bool clampMasked(const IValidationStateView& run, const IndexMask& mask, std::size_t firstPosition);
     // In a partial validation: whether the instances cannot be decided with the relevant fields.
-    bool isUndecidable(const ValidationState& run) const;
+    bool isUndecidable(const IValidationStateView& run) const;
 
 private:
     std::string name_;

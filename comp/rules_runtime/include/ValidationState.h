@@ -13,11 +13,13 @@
 // conditions and the relevant identifiers belong to the caller and must outlive the run state.
 // Lives for one run on the caller's thread; not thread-safe. Iterations that use it as group
 // source or prefix register must not outlive it. The questions that index iterations and the
-// evaluability test ask are virtual so that tests can answer them with a fake.
+// evaluability test ask are those of IValidationStateView, so that tests can answer them with a
+// fake.
 #ifndef TARVELRULES_VALIDATIONSTATE_H
 #define TARVELRULES_VALIDATIONSTATE_H
 
 #include "FeldStatusSpeicher.h"
+#include "IValidationStateView.h"
 #include "IdentifierZeigerMenge.h"
 #include "IndexGruppenVerwaltung.h"
 #include "InstanzIndex.h"
@@ -43,7 +45,7 @@ class IndexMask;
 class KonvertierungsInformation;
 class ValidierungsModus;
 
-class ValidationState {
+class ValidationState : public IValidationStateView {
 public:
     struct Wertepaar {
         std::string wert;         // as the payload gives it
@@ -51,7 +53,6 @@ public:
     };
     using Werte = std::map<RtInternalIdentifier, Wertepaar>;
     using Applikationsbedingungen = std::map<std::string, IApplikationsBed*>;
-    using Relevanztabelle = std::map<std::string, std::set<RtInternalIdentifier>>;
     // USB to the first indices stored on one sheet.
     using VordruckeJeUsb = std::map<int32_t, std::set<int32_t>>;
 
@@ -59,7 +60,7 @@ public:
                     const KonvertierungsInformation& konvInfo);
     ValidationState(const ValidationState&) = delete;
     ValidationState& operator=(const ValidationState&) = delete;
-    virtual ~ValidationState() = default;
+    ~ValidationState() override = default;
 
     // ---- Filling (formal phase and partial run) ----
     void setDaten(const IDaten& daten) { daten_ = &daten; }
@@ -109,14 +110,14 @@ public:
     const ValidierungsModus& getModus() const { return modus_; }
     const KonvertierungsInformation& getKonvInfo() const { return konvInfo_; }
 
-    virtual bool isExcluded(const RtInternalIdentifier& identifier) const;
-    virtual bool isGroupMarked(const RtInternalIdentifier& identifier) const;
-    virtual bool isPartialValidation() const { return teilpruefung_; }
+    bool isExcluded(const RtInternalIdentifier& identifier) const override;
+    bool isGroupMarked(const RtInternalIdentifier& identifier) const override;
+    bool isPartialValidation() const override { return teilpruefung_; }
     bool isUsbUnvollstaendig() const { return usbUnvollstaendig_; }
     // True for an empty mask, else whether the name is relevant in every sub-area.
     bool isRelevantInEveryUsb(const std::string& name, const IndexMask& mask) const;
     // Relevant identifiers and their ancestor containers by name, used as patterns.
-    virtual const Relevanztabelle& getRelevanzTabelle() const { return relevanzTabelle_; }
+    const Relevanztabelle& getRelevanzTabelle() const override { return relevanzTabelle_; }
 
     // The payload's value after resolving the reference, "" when none is stored.
     const std::string& value(const RtInternalIdentifier& identifier) const;
@@ -127,19 +128,19 @@ public:
 
     // The identifier with its -4 index replaced by the group index its reference names (-5 when
     // no group was recorded for the key); a copy when it has no reference.
-    virtual RtInternalIdentifier resolveReference(const RtInternalIdentifier& identifier) const;
+    RtInternalIdentifier resolveReference(const RtInternalIdentifier& identifier) const override;
     RtInternalIdentifier resolveGroupIndex(const RtInternalIdentifier& identifier, const std::string& key) const;
     // The identifier of the group's key field for an identifier with an index -4. Throws
     // std::invalid_argument when it has no index -4 or the container has no index field.
-    virtual RtInternalIdentifier groupIdentifier(const RtInternalIdentifier& identifier) const;
+    RtInternalIdentifier groupIdentifier(const RtInternalIdentifier& identifier) const override;
     // Path name, resolved indices and external USB.
     RtExternalIdentifier resolveToExternal(const RtInternalIdentifier& identifier) const;
 
     // Level 0: the largest sub-area number stored; level k: the largest index stored at index
     // position k - 1, 1 beyond the levels seen.
-    virtual int32_t maxIndex(int32_t level) const;
+    int32_t maxIndex(int32_t level) const override;
     // The largest last index of a stored field value (the maximum field index).
-    virtual int32_t hoechsteZeile() const { return hoechsteZeile_; }
+    int32_t hoechsteZeile() const override { return hoechsteZeile_; }
     int32_t usbCount() const;
     int32_t sheetCount(const std::string& sheetKey, int32_t usb) const;
     bool hasSheet(const std::string& sheetKey) const;
@@ -148,14 +149,14 @@ public:
 
     // Whether an instance with this index prefix (usb first) exists; a wildcard position p at
     // or above 0 makes index position p + 1 match any index (unless it is the last).
-    virtual bool existsInstance(const std::vector<int32_t>& prefix, int32_t wildcardPosition);
+    bool existsInstance(const std::vector<int32_t>& prefix, int32_t wildcardPosition) override;
     // The group instance number of the key in the top-level container "/" + name, or -5.
     int32_t groupKeyIndex(const std::string& containerName, const std::string& key) const;
     // The distinct keys recorded for the named containers under the given indices (usb first),
     // in key order. The indices must reach every position but the last of each container's
     // maximum index vector (std::out_of_range otherwise).
-    virtual std::vector<std::string> groupKeys(const std::vector<std::string>& containerNames,
-                                               const std::vector<int32_t>& indices) const;
+    std::vector<std::string> groupKeys(const std::vector<std::string>& containerNames,
+                                       const std::vector<int32_t>& indices) const override;
 
 private:
     void registerInstance(const RtInternalIdentifier& identifier, const FeldAuskunft* auskunft);

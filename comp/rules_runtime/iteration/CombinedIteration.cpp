@@ -3,7 +3,7 @@
 #include "IndexKonstante.h"
 #include "IndexMask.h"
 #include "RtIdentifierTemplate.h"
-#include "ValidationState.h"
+#include "IValidationStateView.h"
 
 #include <algorithm>
 
@@ -57,12 +57,12 @@ RtInternalIdentifier CombinedIteration::nextInstance() {
     return RtInternalIdentifier(std::string(), {}, IndexKonstante::KEINE);
 }
 
-bool CombinedIteration::anyUndecidable(const ValidationState& run) const {
+bool CombinedIteration::anyUndecidable(const IValidationStateView& run) const {
     return std::any_of(members_.begin(), members_.end(),
                        [&](const TemplateIteration& member) { return member.isUndecidable(run); });
 }
 
-void CombinedIteration::limit(ValidationState& run, const IndexMask& mask) {
+void CombinedIteration::limit(IValidationStateView& run, const IndexMask& mask) {
     for (std::size_t p = 0; p < keyIteration_.size(); ++p) {
         if (mask.test(p)) keyIteration_.clampUpper(p, run.maxIndex(static_cast<int32_t>(p)));
     }

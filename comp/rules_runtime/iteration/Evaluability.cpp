@@ -2,7 +2,7 @@
 
 #include "IndexKonstante.h"
 #include "RtInternalIdentifier.h"
-#include "ValidationState.h"
+#include "IValidationStateView.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace tarvelrules_33_0 {
 
 namespace {
 
-bool isRelevant(const ValidationState& run, const RtInternalIdentifier& identifier) {
+bool isRelevant(const IValidationStateView& run, const RtInternalIdentifier& identifier) {
     const auto& table = run.getRelevanzTabelle();
     const auto entry = table.find(identifier.getName());
     if (entry == table.end()) return false;
@@ -26,12 +26,12 @@ bool containsOpenIndex(const RtInternalIdentifier& identifier) {
 
 }  // namespace
 
-bool passesSimpleTest(const ValidationState& run, const RtInternalIdentifier& identifier) {
+bool passesSimpleTest(const IValidationStateView& run, const RtInternalIdentifier& identifier) {
     if (run.isExcluded(identifier)) return false;
     return !run.isPartialValidation() || isRelevant(run, identifier);
 }
 
-bool isEvaluable(const ValidationState& run, const RtInternalIdentifier& identifier) {
+bool isEvaluable(const IValidationStateView& run, const RtInternalIdentifier& identifier) {
     const RtIndexReference& reference = identifier.getReference();
     if (reference.isNone()) return passesSimpleTest(run, identifier);
     if (reference.isIdentifier() && reference.getIdentifier() && !passesSimpleTest(run, *reference.getIdentifier()))

@@ -4,8 +4,7 @@
 #define TARVELRULES_FAKEVALIDATIONSTATE_H
 
 #include "IndexKonstante.h"
-#include "ValidationState.h"
-#include "state/TestFormular.h"
+#include "IValidationStateView.h"
 
 #include <algorithm>
 #include <map>
@@ -16,16 +15,8 @@
 
 namespace tarvelrules_33_0 {
 
-// The base class answers nothing here; it only needs a meta data view, a mode and conversion
-// settings to exist.
-struct FakeValidationStateBasis {
-    testformular::Lauf lauf;
-};
-
-class FakeValidationState : private FakeValidationStateBasis, public ValidationState {
+class FakeValidationState : public IValidationStateView {
 public:
-    FakeValidationState() : ValidationState(lauf.meta, lauf.modus, lauf.konv) {}
-
     int32_t maxUsb = 0;
     std::vector<int32_t> maxIndices;  // per index position; 1 beyond the end
     int32_t maxLine = 0;

@@ -30,13 +30,13 @@ IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> 
 }
 
 IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper,
-                               std::vector<std::string> groupNames, ValidationState* groupSource)
+                               std::vector<std::string> groupNames, IValidationStateView* groupSource)
     : lower_(std::move(lower)), upper_(std::move(upper)), groupNames_(std::move(groupNames)), groupSource_(groupSource) {
     initGroupPosition();
 }
 
-IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, ValidationState* prefixFilter,
-                               std::vector<std::string> groupNames, ValidationState* groupSource)
+IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, IValidationStateView* prefixFilter,
+                               std::vector<std::string> groupNames, IValidationStateView* groupSource)
     : lower_(std::move(lower)),
       upper_(std::move(upper)),
       groupNames_(std::move(groupNames)),
@@ -45,7 +45,7 @@ IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> 
     initGroupPosition();
 }
 
-IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, ValidationState* prefixFilter,
+IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, IValidationStateView* prefixFilter,
                                int32_t offset)
     : lower_(std::move(lower)), upper_(std::move(upper)), offset_(offset), prefixFilter_(prefixFilter) {
     initGroupPosition();
@@ -123,7 +123,7 @@ bool IndexIteration::clampUpper(std::size_t position, int32_t maximum) {
     return true;
 }
 
-void IndexIteration::installPrefixFilter(ValidationState* prefixRegister) {
+void IndexIteration::installPrefixFilter(IValidationStateView* prefixRegister) {
     int64_t product = 1;
     for (std::size_t p = 0; p < lower_.size(); ++p) {
         const int64_t difference = int64_t{upper_[p]} - lower_[p];

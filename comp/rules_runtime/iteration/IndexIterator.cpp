@@ -1,7 +1,7 @@
 #include "IndexIterator.h"
 
 #include "IndexKonstante.h"
-#include "ValidationState.h"
+#include "IValidationStateView.h"
 
 #include <stdexcept>
 
@@ -66,7 +66,7 @@ bool IndexIterator::stepGroup(std::size_t depth, bool fresh) {
 }
 
 bool IndexIterator::prefixExists(std::size_t depth) {
-    ValidationState* filter = iteration_.prefixFilter_;
+    IValidationStateView* filter = iteration_.prefixFilter_;
     if (!filter) return true;
     const int32_t groupPosition = iteration_.groupPosition_;
     prefix_.assign(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(depth) + 1);

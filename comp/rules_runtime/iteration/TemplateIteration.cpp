@@ -6,7 +6,7 @@
 #include "IndexMask.h"
 #include "RtIdentifierTemplate.h"
 #include "TemplateCursor.h"
-#include "ValidationState.h"
+#include "IValidationStateView.h"
 
 #include <utility>
 
@@ -49,15 +49,15 @@ bool TemplateIteration::spansDimension(std::size_t position) const {
     return position < size() && iteration_.getLower()[position] < iteration_.getUpper()[position];
 }
 
-bool TemplateIteration::clampFirst(const ValidationState& run) {
+bool TemplateIteration::clampFirst(const IValidationStateView& run) {
     return size() > 0 && clampUpper(0, run.maxIndex(0));
 }
 
-bool TemplateIteration::clampLast(const ValidationState& run) {
+bool TemplateIteration::clampLast(const IValidationStateView& run) {
     return size() > 0 && clampUpper(size() - 1, run.hoechsteZeile());
 }
 
-bool TemplateIteration::clampMasked(const ValidationState& run, const IndexMask& mask, std::size_t firstPosition) {
+bool TemplateIteration::clampMasked(const IValidationStateView& run, const IndexMask& mask, std::size_t firstPosition) {
     bool lowered = false;
     std::size_t end = size();
     if (isField_ && end > 0) {
@@ -70,7 +70,7 @@ bool TemplateIteration::clampMasked(const ValidationState& run, const IndexMask&
     return lowered;
 }
 
-bool TemplateIteration::isUndecidable(const ValidationState& run) const {
+bool TemplateIteration::isUndecidable(const IValidationStateView& run) const {
     const auto& table = run.getRelevanzTabelle();
     const auto entry = table.find(name_);
     if (entry == table.end()) return true;
