@@ -16,9 +16,9 @@
 #include <memory>
 #include <string>
 
-#include "DatenImpl.h"
-#include "KXMLReader.h"
-#include "KXMLTestHilfen.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_meta/KXMLReader.h"
+#include "testing/KXMLTestHilfen.h"
 
 using namespace tarvelrules_33_0;
 

@@ -17,13 +17,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "../comp/rules_runtime/run/PruefFormular.h"
-#include "CheckCommand.h"
-#include "DatenImpl.h"
-#include "ErgebnisFacade.h"
-#include "KXMLReader.h"
-#include "KXMLTestHilfen.h"
-#include "LoggerImpl.h"
+#include "testing/PruefFormular.h"
+#include "rules_runtime/CheckCommand.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_meta/KXMLReader.h"
+#include "testing/KXMLTestHilfen.h"
+#include "rules_base/LoggerImpl.h"
 #include "TimeReporter.h"
 
 using namespace tarvelrules_33_0;

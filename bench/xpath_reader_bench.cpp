@@ -23,9 +23,9 @@
 #include <new>
 #include <string>
 
-#include "xml/XmlReader.h"
-#include "xml/XmlReaderParser.h"
-#include "xml/XmlTranscoder.h"
+#include "util/xml/XmlReader.h"
+#include "util/xml/XmlReaderParser.h"
+#include "util/xml/XmlTranscoder.h"
 
 using namespace quba::util::xml;
 

@@ -1,48 +1,47 @@
-# quba_component(<name> [DIR <dir>] [SUBDIR_INCLUDES] [INCLUDE <dirs>...] [DEPS <targets>...]
-#                [TEST_DEPS <targets>...] [EXCLUDE_DIRS <dirs>...])
+# quba_component(<name> [DIR <dir>] [SOURCE_DIRS <subdirs>...] [DEPS <targets>...]
+#                [TEST_DEPS <targets>...])
 #
-# Builds a static library <name> from every *.cpp under DIR (default: the current source dir)
-# except *_test.cpp and the fuzz/ and bench/ folders, and one test binary <name>_test from the
-# *_test.cpp files, registered with CTest; every test binary starts the XML parser platform once.
-# SUBDIR_INCLUDES puts every sub-folder of DIR (but fuzz/ and bench/) on the include path, so
-# headers are included by file name. Sub-folders that are components of their own are listed in
-# EXCLUDE_DIRS.
+# Builds a static library <name> from the *.cpp files under DIR (default: the current source dir),
+# or only under the listed SOURCE_DIRS of DIR, leaving out *_test.cpp and the include/, fuzz/,
+# bench/, test_support/ and testing/ folders; and one test binary <name>_test from the *_test.cpp
+# files of the same folders, registered with CTest. Every test binary starts the XML parser
+# platform once.
+#
+# DIR/include is the library's public include path: its public headers are included with the
+# library's prefix ("rules_meta/IMetaFeld.h"). DIR itself is the private include path of the
+# library and its tests: private headers are included by their path below DIR
+# ("kxml/KXMLNutzdatenHandler.h", "test_support/TestFormularTabellen.h").
 function(quba_component name)
-  cmake_parse_arguments(C "SUBDIR_INCLUDES" "DIR" "INCLUDE;DEPS;TEST_DEPS;EXCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(C "" "DIR" "SOURCE_DIRS;DEPS;TEST_DEPS" ${ARGN})
   if(NOT C_DIR)
     set(C_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  if(C_SUBDIR_INCLUDES)
-    file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${C_DIR}/*)
-    foreach(child ${children})
-      if(IS_DIRECTORY ${child} AND NOT child MATCHES "/(fuzz|bench)$")
-        list(APPEND C_INCLUDE ${child})
-      endif()
+  set(all)
+  if(C_SOURCE_DIRS)
+    foreach(d ${C_SOURCE_DIRS})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${C_DIR}/${d}/*.cpp)
+      list(APPEND all ${found})
     endforeach()
+  else()
+    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${C_DIR}/*.cpp)
+    list(FILTER all EXCLUDE REGEX "^${C_DIR}/(include|fuzz|bench|test_support|testing)/")
   endif()
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${C_DIR}/*.cpp)
   set(srcs ${all})
-  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$|/fuzz/|/bench/")
+  list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   set(tests ${all})
   list(FILTER tests INCLUDE REGEX "_test\\.cpp$")
-  foreach(ex ${C_EXCLUDE_DIRS})
-    list(FILTER srcs EXCLUDE REGEX "^${C_DIR}/${ex}/")
-    list(FILTER tests EXCLUDE REGEX "^${C_DIR}/${ex}/")
-  endforeach()
 
-  if(NOT srcs)
-    # A component without sources yet still yields a static library, so that the runtime's
-    # static libraries can link each other in a cycle.
-    set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${srcs} "")
-  endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${C_DIR} ${C_INCLUDE})
+  if(EXISTS ${C_DIR}/include)
+    target_include_directories(${name} PUBLIC ${C_DIR}/include)
+  endif()
+  target_include_directories(${name} PRIVATE ${C_DIR})
   target_link_libraries(${name} PUBLIC ${C_DEPS})
 
   if(tests)
     add_executable(${name}_test ${tests})
-    target_link_libraries(${name}_test PRIVATE ${name} ${C_TEST_DEPS} quba_test_xerces GTest::gtest
+    target_include_directories(${name}_test PRIVATE ${C_DIR})
+    target_link_libraries(${name}_test PRIVATE ${name} ${C_TEST_DEPS} quba_testing quba_test_xerces
                                                GTest::gtest_main)
     add_test(NAME ${name}_test COMMAND ${name}_test)
     set_tests_properties(${name}_test PROPERTIES WORKING_DIRECTORY ${C_DIR} TIMEOUT 900)

@@ -1,5 +1,5 @@
 // System clock and the process-wide clock override (Clock.h).
-#include "Clock.h"
+#include "util/Clock.h"
 
 #include <atomic>
 #include <chrono>

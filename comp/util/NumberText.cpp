@@ -1,5 +1,5 @@
 // Sign, zero and digit handling of number texts (StringUtil.h).
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 namespace quba::util {
 namespace {

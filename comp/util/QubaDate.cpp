@@ -1,9 +1,9 @@
 // Date-time values, their formatting and the compact timestamp parser (QubaDate.h).
-#include "QubaDate.h"
+#include "util/QubaDate.h"
 
 #include <cstdio>
 
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 namespace quba::util {
 

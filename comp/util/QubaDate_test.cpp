@@ -1,4 +1,4 @@
-#include "QubaDate.h"
+#include "util/QubaDate.h"
 
 #include <algorithm>
 #include <vector>

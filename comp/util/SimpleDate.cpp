@@ -1,7 +1,7 @@
 // Calendar date values and their %-formatting (SimpleDate.h).
-#include "SimpleDate.h"
+#include "util/SimpleDate.h"
 
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 namespace quba::util {
 namespace {

@@ -1,7 +1,7 @@
 // Time-of-day values and their %-formatting (SimpleTime.h).
-#include "SimpleTime.h"
+#include "util/SimpleTime.h"
 
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 namespace quba::util {
 namespace {

@@ -1,5 +1,5 @@
 // Number-to-text and text-to-number conversions of StringUtil.h.
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 #include <limits>
 #include <locale>

@@ -1,5 +1,5 @@
 // Joining, splitting, replacing, trimming, substrings and case mapping of StringUtil.h.
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 #include <cstdint>
 #include <limits>

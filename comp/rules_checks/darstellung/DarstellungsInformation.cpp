@@ -1,4 +1,4 @@
-#include "DarstellungsInformation.h"
+#include "rules_checks/DarstellungsInformation.h"
 
 #include <stdexcept>
 

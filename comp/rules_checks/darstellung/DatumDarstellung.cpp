@@ -1,12 +1,12 @@
-#include "DatumDarstellung.h"
+#include "rules_checks/DatumDarstellung.h"
 
-#include "DatumBereichText.h"
-#include "DatumParser.h"
-#include "DatumText.h"
-#include "DatumsFormat.h"
-#include "RtStringUtil.h"
-#include "TeilbekanntesDatum.h"
-#include "UngueltigeDarstellungsInformationException.h"
+#include "rules_checks/DatumBereichText.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_checks/DatumText.h"
+#include "datum/DatumsFormat.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_checks/TeilbekanntesDatum.h"
+#include "darstellung/UngueltigeDarstellungsInformationException.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "KonvertierungsInformation.h"
+#include "rules_checks/KonvertierungsInformation.h"
 
-#include "UngueltigeDarstellungsInformationException.h"
+#include "darstellung/UngueltigeDarstellungsInformationException.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,5 +1,5 @@
-#include "KonvertierungsInformation.h"
-#include "UngueltigeDarstellungsInformationException.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "darstellung/UngueltigeDarstellungsInformationException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DatumBereichText.h"
+#include "rules_checks/DatumBereichText.h"
 
-#include "DatumParser.h"
+#include "rules_checks/DatumParser.h"
 
 #include <exception>
 

@@ -1,10 +1,10 @@
-#include "DatumParser.h"
+#include "rules_checks/DatumParser.h"
 
-#include "DatumsFormat.h"
-#include "Matcher.h"
-#include "Pattern.h"
-#include "PatternCache.h"
-#include "RtStringUtil.h"
+#include "datum/DatumsFormat.h"
+#include "rules_base/Matcher.h"
+#include "rules_base/Pattern.h"
+#include "rules_base/PatternCache.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <exception>
 #include <stdexcept>

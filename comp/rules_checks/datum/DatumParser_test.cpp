@@ -1,7 +1,7 @@
-#include "DatumBereichTeil.h"
-#include "DatumParser.h"
-#include "DatumsFormat.h"
-#include "Tagesnummer.h"
+#include "rules_base/DatumBereichTeil.h"
+#include "rules_checks/DatumParser.h"
+#include "datum/DatumsFormat.h"
+#include "rules_checks/Tagesnummer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DatumText.h"
+#include "rules_checks/DatumText.h"
 
-#include "DatumBereichTeil.h"
-#include "DatumsFormat.h"
-#include "DatumsPlatzhalter.h"
-#include "RtStringUtil.h"
-#include "Tagesnummer.h"
+#include "rules_base/DatumBereichTeil.h"
+#include "datum/DatumsFormat.h"
+#include "rules_checks/DatumsPlatzhalter.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_checks/Tagesnummer.h"
 
 namespace tarvelrules_33_0 {
 

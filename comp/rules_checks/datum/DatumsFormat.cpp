@@ -1,6 +1,6 @@
-#include "DatumsFormat.h"
+#include "datum/DatumsFormat.h"
 
-#include "RtStringUtil.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 #include <utility>

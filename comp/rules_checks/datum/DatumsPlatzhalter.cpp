@@ -1,4 +1,4 @@
-#include "DatumsPlatzhalter.h"
+#include "rules_checks/DatumsPlatzhalter.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "Tagesnummer.h"
+#include "rules_checks/Tagesnummer.h"
 
-#include "DatumParser.h"
-#include "DatumText.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_checks/DatumText.h"
 
 #include <ctime>
 #include <exception>

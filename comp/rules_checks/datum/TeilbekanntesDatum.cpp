@@ -1,10 +1,10 @@
-#include "TeilbekanntesDatum.h"
+#include "rules_checks/TeilbekanntesDatum.h"
 
-#include "DatumBereichTeil.h"
-#include "DatumParser.h"
-#include "DatumsFormat.h"
-#include "RtStringUtil.h"
-#include "Tagesnummer.h"
+#include "rules_base/DatumBereichTeil.h"
+#include "rules_checks/DatumParser.h"
+#include "datum/DatumsFormat.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_checks/Tagesnummer.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // Texts of the default formal error catalogue. This file is UTF-8 and so are the
 // texts: they are re-encoded to ISO-8859-15 by their users when the form is not UTF-8.
-#include "DefaultFehlerLookup.h"
+#include "rules_checks/DefaultFehlerLookup.h"
 
 #include <iterator>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // Alternative wording of the formal error catalogue for the sibling interface.
 // This file is UTF-8 and so are the texts.
-#include "DolvFehlerLookup.h"
+#include "rules_checks/DolvFehlerLookup.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,5 +1,5 @@
-#include "DefaultFehlerLookup.h"
-#include "DolvFehlerLookup.h"
+#include "rules_checks/DefaultFehlerLookup.h"
+#include "rules_checks/DolvFehlerLookup.h"
 
 #include <gtest/gtest.h>
 

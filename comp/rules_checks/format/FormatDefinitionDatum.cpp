@@ -1,16 +1,16 @@
-#include "FormatDefinitionDatum.h"
+#include "rules_checks/FormatDefinitionDatum.h"
 
-#include "DatumParser.h"
-#include "DatumsFormat.h"
-#include "FormatMeldung.h"
-#include "FormatVorgaben.h"
-#include "IFormaleFehlerConstants.h"
-#include "IMetaDataValidierung.h"
-#include "KonvertierungsInformation.h"
-#include "PruefKontext.h"
-#include "RtStringUtil.h"
-#include "TeilbekanntesDatum.h"
-#include "ValidationLogger.h"
+#include "rules_checks/DatumParser.h"
+#include "datum/DatumsFormat.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_checks/PruefKontext.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_checks/TeilbekanntesDatum.h"
+#include "rules_base/ValidationLogger.h"
 
 #include <stdexcept>
 

@@ -1,13 +1,13 @@
-#include "FormatDefinitionDatumBereich.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
 
-#include "DatumBereichText.h"
-#include "DatumParser.h"
-#include "FormatVorgaben.h"
-#include "IFormaleFehlerConstants.h"
-#include "IMetaDataValidierung.h"
-#include "KonvertierungsInformation.h"
-#include "PruefKontext.h"
-#include "TeilbekanntesDatum.h"
+#include "rules_checks/DatumBereichText.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_checks/PruefKontext.h"
+#include "rules_checks/TeilbekanntesDatum.h"
 
 #include <stdexcept>
 

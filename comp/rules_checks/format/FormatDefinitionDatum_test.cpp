@@ -1,11 +1,11 @@
-#include "FormatDefinitionDatum.h"
-#include "FormatDefinitionDatumBereich.h"
-#include "FormatMeldung.h"
-#include "FormatTestHilfe.h"
-#include "FormatVorgaben.h"
-#include "ProtokollLogger.h"
-#include "RtStringUtil.h"
-#include "ValidationLogger.h"
+#include "rules_checks/FormatDefinitionDatum.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
+#include "rules_checks/FormatMeldung.h"
+#include "test_support/FormatTestHilfe.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "testing/ProtokollLogger.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/ValidationLogger.h"
 
 #include <gtest/gtest.h>
 

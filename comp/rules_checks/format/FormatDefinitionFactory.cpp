@@ -1,13 +1,13 @@
-#include "FormatDefinitionFactory.h"
+#include "rules_checks/FormatDefinitionFactory.h"
 
-#include "FormatDefinitionDatum.h"
-#include "FormatDefinitionDatumBereich.h"
-#include "FormatDefinitionJa.h"
-#include "FormatDefinitionJaNein.h"
-#include "FormatDefinitionString.h"
-#include "FormatDefinitionVordefiniert.h"
-#include "FormatDefinitionZahl.h"
-#include "FormatVorgaben.h"
+#include "rules_checks/FormatDefinitionDatum.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
+#include "rules_checks/FormatDefinitionJa.h"
+#include "rules_checks/FormatDefinitionJaNein.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/FormatDefinitionVordefiniert.h"
+#include "rules_checks/FormatDefinitionZahl.h"
+#include "rules_checks/FormatVorgaben.h"
 
 namespace tarvelrules_33_0 {
 namespace {

@@ -1,12 +1,12 @@
-#include "FormatDefinitionJaNein.h"
+#include "rules_checks/FormatDefinitionJaNein.h"
 
-#include "FormatDefinitionJa.h"
-#include "FormatMeldung.h"
-#include "FormatVorgaben.h"
-#include "IFormaleFehlerConstants.h"
-#include "KonvertierungsInformation.h"
-#include "PruefKontext.h"
-#include "RtStringUtil.h"
+#include "rules_checks/FormatDefinitionJa.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_checks/PruefKontext.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "FormatDefinitionString.h"
+#include "rules_checks/FormatDefinitionString.h"
 
-#include "FormatMeldung.h"
-#include "FormatVorgaben.h"
-#include "IFormaleFehlerConstants.h"
-#include "KonvertierungsInformation.h"
-#include "MusterPruefung.h"
-#include "PruefKontext.h"
-#include "TextVergleich.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "pruefung/MusterPruefung.h"
+#include "rules_checks/PruefKontext.h"
+#include "format/TextVergleich.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "FormatDefinitionFactory.h"
-#include "FormatDefinitionJa.h"
-#include "FormatDefinitionJaNein.h"
-#include "FormatDefinitionString.h"
-#include "FormatMeldung.h"
-#include "FormatTestHilfe.h"
-#include "FormatVorgaben.h"
-#include "RtStringUtil.h"
+#include "rules_checks/FormatDefinitionFactory.h"
+#include "rules_checks/FormatDefinitionJa.h"
+#include "rules_checks/FormatDefinitionJaNein.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/FormatMeldung.h"
+#include "test_support/FormatTestHilfe.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "FormatDefinitionVordefiniert.h"
+#include "rules_checks/FormatDefinitionVordefiniert.h"
 
-#include "FeldtypNamen.h"
-#include "FormatMeldung.h"
-#include "FormatVorgaben.h"
-#include "PruefKontext.h"
-#include "TextVergleich.h"
+#include "vordefiniert/FeldtypNamen.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_checks/PruefKontext.h"
+#include "format/TextVergleich.h"
 
 #include <stdexcept>
 

@@ -1,14 +1,14 @@
-#include "FormatDefinitionZahl.h"
+#include "rules_checks/FormatDefinitionZahl.h"
 
-#include "FormatMeldung.h"
-#include "FormatVorgaben.h"
-#include "IFormaleFehlerConstants.h"
-#include "IMetaDataValidierung.h"
-#include "KonvertierungsInformation.h"
-#include "MusterPruefung.h"
-#include "PatternCache.h"
-#include "PruefKontext.h"
-#include "RtStringUtil.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "pruefung/MusterPruefung.h"
+#include "rules_base/PatternCache.h"
+#include "rules_checks/PruefKontext.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "FormatDefinitionZahl.h"
-#include "FormatMeldung.h"
-#include "FormatTestHilfe.h"
-#include "FormatVorgaben.h"
-#include "MusterPruefung.h"
-#include "RtStringUtil.h"
+#include "rules_checks/FormatDefinitionZahl.h"
+#include "rules_checks/FormatMeldung.h"
+#include "test_support/FormatTestHilfe.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "pruefung/MusterPruefung.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IFormatDefinition.h"
+#include "rules_checks/IFormatDefinition.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,4 +1,4 @@
-#include "TextVergleich.h"
+#include "format/TextVergleich.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "BICVerifier.h"
+#include "vordefiniert/BICVerifier.h"
 
-#include "IFeldtypVordefiniertFehlerIds.h"
-#include "MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
+#include "pruefung/MusterPruefung.h"
 
 #include <algorithm>
 #include <iterator>

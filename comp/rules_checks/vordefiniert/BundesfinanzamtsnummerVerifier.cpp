@@ -1,8 +1,8 @@
-#include "BundesfinanzamtsnummerVerifier.h"
+#include "vordefiniert/BundesfinanzamtsnummerVerifier.h"
 
-#include "IDefdatenSteuernummer.h"
-#include "IFeldtypVordefiniertFehlerIds.h"
-#include "MusterPruefung.h"
+#include "rules_checks/IDefdatenSteuernummer.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
+#include "pruefung/MusterPruefung.h"
 
 namespace tarvelrules_33_0 {
 

@@ -4,7 +4,7 @@
 // from any thread. Converts nothing.
 #pragma once
 
-#include "IFeldtypVordefiniert.h"
+#include "rules_checks/IFeldtypVordefiniert.h"
 
 namespace tarvelrules_33_0 {
 

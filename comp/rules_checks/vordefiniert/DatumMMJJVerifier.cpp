@@ -1,7 +1,7 @@
-#include "DatumMMJJVerifier.h"
+#include "vordefiniert/DatumMMJJVerifier.h"
 
-#include "IFeldtypVordefiniertFehlerIds.h"
-#include "MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
+#include "pruefung/MusterPruefung.h"
 
 namespace tarvelrules_33_0 {
 

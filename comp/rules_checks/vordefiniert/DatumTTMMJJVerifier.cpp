@@ -1,7 +1,7 @@
-#include "DatumTTMMJJVerifier.h"
+#include "vordefiniert/DatumTTMMJJVerifier.h"
 
-#include "IFeldtypVordefiniertFehlerIds.h"
-#include "MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
+#include "pruefung/MusterPruefung.h"
 
 namespace tarvelrules_33_0 {
 

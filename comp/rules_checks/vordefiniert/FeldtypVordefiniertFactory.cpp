@@ -1,16 +1,16 @@
-#include "FeldtypVordefiniertFactory.h"
+#include "rules_checks/FeldtypVordefiniertFactory.h"
 
-#include "BICVerifier.h"
-#include "BundesfinanzamtsnummerVerifier.h"
-#include "DatumMMJJVerifier.h"
-#include "DatumTTMMJJVerifier.h"
-#include "EMailVerifier.h"
-#include "FeldtypNamen.h"
-#include "IBANVerifier.h"
-#include "IdNrVerifier.h"
-#include "LaenderkuerzelVerifier.h"
-#include "RegistrierungsnummerVerifier.h"
-#include "VerfahrenskennungVerifier.h"
+#include "vordefiniert/BICVerifier.h"
+#include "vordefiniert/BundesfinanzamtsnummerVerifier.h"
+#include "vordefiniert/DatumMMJJVerifier.h"
+#include "vordefiniert/DatumTTMMJJVerifier.h"
+#include "vordefiniert/EMailVerifier.h"
+#include "vordefiniert/FeldtypNamen.h"
+#include "vordefiniert/IBANVerifier.h"
+#include "vordefiniert/IdNrVerifier.h"
+#include "vordefiniert/LaenderkuerzelVerifier.h"
+#include "vordefiniert/RegistrierungsnummerVerifier.h"
+#include "vordefiniert/VerfahrenskennungVerifier.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "FormatDefinitionVordefiniert.h"
-#include "FormatMeldung.h"
-#include "FormatTestHilfe.h"
-#include "FormatVorgaben.h"
-#include "RtStringUtil.h"
+#include "rules_checks/FormatDefinitionVordefiniert.h"
+#include "rules_checks/FormatMeldung.h"
+#include "test_support/FormatTestHilfe.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <gtest/gtest.h>
 

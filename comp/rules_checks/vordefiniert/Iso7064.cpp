@@ -1,4 +1,4 @@
-#include "Iso7064.h"
+#include "vordefiniert/Iso7064.h"
 
 namespace tarvelrules_33_0 {
 

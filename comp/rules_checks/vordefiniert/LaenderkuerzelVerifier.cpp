@@ -1,7 +1,7 @@
-#include "LaenderkuerzelVerifier.h"
+#include "vordefiniert/LaenderkuerzelVerifier.h"
 
-#include "IDefdatenSteuernummer.h"
-#include "IFeldtypVordefiniertFehlerIds.h"
+#include "rules_checks/IDefdatenSteuernummer.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,7 +1,7 @@
-#include "RegistrierungsnummerVerifier.h"
+#include "vordefiniert/RegistrierungsnummerVerifier.h"
 
-#include "IFeldtypVordefiniertFehlerIds.h"
-#include "MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
+#include "pruefung/MusterPruefung.h"
 
 #include <cstdio>
 

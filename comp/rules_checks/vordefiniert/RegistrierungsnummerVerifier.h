@@ -6,7 +6,7 @@
 // constructor and only read afterwards, so it is safe from any thread. Converts nothing.
 #pragma once
 
-#include "IFeldtypVordefiniert.h"
+#include "rules_checks/IFeldtypVordefiniert.h"
 
 #include <set>
 #include <string>

@@ -1,8 +1,8 @@
-#include "VerfahrenskennungVerifier.h"
+#include "vordefiniert/VerfahrenskennungVerifier.h"
 
-#include "IFeldtypVordefiniertFehlerIds.h"
-#include "Iso7064.h"
-#include "MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
+#include "vordefiniert/Iso7064.h"
+#include "pruefung/MusterPruefung.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "FeldtypVordefiniertFactory.h"
-#include "IDefdatenSteuernummer.h"
-#include "RegistrierungsnummerVerifier.h"
+#include "rules_checks/FeldtypVordefiniertFactory.h"
+#include "rules_checks/IDefdatenSteuernummer.h"
+#include "vordefiniert/RegistrierungsnummerVerifier.h"
 
 #include <gtest/gtest.h>
 

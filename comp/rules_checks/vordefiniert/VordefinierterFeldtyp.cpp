@@ -1,11 +1,11 @@
-#include "VordefinierterFeldtyp.h"
+#include "rules_checks/VordefinierterFeldtyp.h"
 
-#include "FeldtypNamen.h"
-#include "FeldtypVordefiniertFactory.h"
-#include "FormatMeldung.h"
-#include "IFormaleFehlerConstants.h"
-#include "KonvertierungsInformation.h"
-#include "PruefKontext.h"
+#include "vordefiniert/FeldtypNamen.h"
+#include "rules_checks/FeldtypVordefiniertFactory.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_checks/PruefKontext.h"
 
 #include <stdexcept>
 

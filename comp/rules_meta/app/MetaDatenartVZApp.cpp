@@ -1,20 +1,20 @@
-#include "MetaDatenartVZApp.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 #include <locale>
 #include <sstream>
 #include <stdexcept>
 
-#include "IXMLReader.h"
-#include "IXMLWriter.h"
-#include "MetaContainer.h"
-#include "MetaDataValidierungIntern.h"
-#include "MetaDataValidierungUtil.h"
-#include "MetaFeld.h"
-#include "MetaLokalePflichtInfo.h"
-#include "MetaRegel.h"
-#include "MetaSchluesselMengen.h"
-#include "MetaTabellen.h"
-#include "MetaText.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/IXMLWriter.h"
+#include "beschreibung/MetaContainer.h"
+#include "validierung/MetaDataValidierungIntern.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "beschreibung/MetaFeld.h"
+#include "pflicht/MetaLokalePflichtInfo.h"
+#include "beschreibung/MetaRegel.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_meta/MetaTabellen.h"
+#include "beschreibung/MetaText.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,20 +1,20 @@
 // The key queries of the meta data application: getWert and getWertParams.
-#include "MetaDatenartVZApp.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 #include <stdexcept>
 
-#include "IDaten.h"
-#include "IErgebnis.h"
-#include "ILogger.h"
-#include "IMetaContainer.h"
-#include "IMetaDataValidierung.h"
-#include "IMetaFeld.h"
-#include "IMetaRegel.h"
-#include "MetaContainer.h"
-#include "MetaFeld.h"
-#include "MetaRegel.h"
-#include "MetaWertUebernahme.h"
-#include "PflichtAuswertung.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IErgebnis.h"
+#include "rules_base/ILogger.h"
+#include "rules_meta/IMetaContainer.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/IMetaRegel.h"
+#include "beschreibung/MetaContainer.h"
+#include "beschreibung/MetaFeld.h"
+#include "beschreibung/MetaRegel.h"
+#include "zuordnung/MetaWertUebernahme.h"
+#include "pflicht/PflichtAuswertung.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,5 +1,5 @@
 // The key constants of the meta data application.
-#include "MetaDatenartVZApp.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,4 +1,4 @@
-#include "MetaDatenartVZApp.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
-#include "IDaten.h"
-#include "IMetaContainer.h"
-#include "IXMLReader.h"
-#include "IMetaFeld.h"
-#include "IMetaRegel.h"
-#include "MetaDataValidierungIntern.h"
-#include "MetaRegel.h"
-#include "SchluesselNichtDefiniertException.h"
-#include "TestFormularTabellen.h"
+#include "rules_base/IDaten.h"
+#include "rules_meta/IMetaContainer.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/IMetaRegel.h"
+#include "validierung/MetaDataValidierungIntern.h"
+#include "beschreibung/MetaRegel.h"
+#include "rules_meta/SchluesselNichtDefiniertException.h"
+#include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
 using testformular::fehlerText;

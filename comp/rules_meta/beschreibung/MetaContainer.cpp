@@ -1,10 +1,10 @@
-#include "MetaContainer.h"
+#include "beschreibung/MetaContainer.h"
 
-#include "IMetaFeld.h"
-#include "MetaSchluesselMengen.h"
-#include "MetaTabellen.h"
-#include "MetaText.h"
-#include "RtStringUtil.h"
+#include "rules_meta/IMetaFeld.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_meta/MetaTabellen.h"
+#include "beschreibung/MetaText.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "IMetaContainer.h"
-#include "MetaEntity.h"
+#include "rules_meta/IMetaContainer.h"
+#include "rules_meta/MetaEntity.h"
 
 namespace tarvelrules_33_0 {
 

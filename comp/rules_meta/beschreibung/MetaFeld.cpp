@@ -1,18 +1,18 @@
-#include "MetaFeld.h"
+#include "beschreibung/MetaFeld.h"
 
 #include <algorithm>
 
-#include "FormatDefinitionFactory.h"
-#include "FormatDefinitionString.h"
-#include "IFormatDefinition.h"
-#include "MetaContainer.h"
-#include "MetaDataValidierungUtil.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaSchluesselMengen.h"
-#include "MetaTabellen.h"
-#include "MetaText.h"
-#include "RtStringUtil.h"
-#include "RtUtf8.h"
+#include "rules_checks/FormatDefinitionFactory.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "beschreibung/MetaContainer.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_meta/MetaTabellen.h"
+#include "beschreibung/MetaText.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/RtUtf8.h"
 
 #include <boost/lexical_cast.hpp>
 

@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "IMetaFeld.h"
-#include "MetaEntity.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/MetaEntity.h"
 
 namespace tarvelrules_33_0 {
 

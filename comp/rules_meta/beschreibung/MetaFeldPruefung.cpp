@@ -1,25 +1,25 @@
 // The checking and converting operations of a field description: the parameter keys, the
 // single-value check, the display lengths and the conversion between display and internal form.
-#include "MetaFeld.h"
+#include "beschreibung/MetaFeld.h"
 
 #include <stdexcept>
 
-#include "DarstellungsInformation.h"
-#include "DatenImpl.h"
-#include "ErgebnisFacade.h"
-#include "FormalUngueltigException.h"
-#include "FormatDefinitionDatum.h"
-#include "FormatDefinitionDatumBereich.h"
-#include "FormatDefinitionString.h"
-#include "IFormatDefinition.h"
-#include "IMetaDataValidierung.h"
-#include "KonvertierungsInformation.h"
-#include "LoggerImpl.h"
-#include "MetaDatenartVZApp.h"
-#include "PruefKontext.h"
-#include "RtExternalIdentifier.h"
-#include "RtStringUtil.h"
-#include "ValidationLogger.h"
+#include "rules_checks/DarstellungsInformation.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "beschreibung/FormalUngueltigException.h"
+#include "rules_checks/FormatDefinitionDatum.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_base/LoggerImpl.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_checks/PruefKontext.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/ValidationLogger.h"
 
 namespace tarvelrules_33_0 {
 

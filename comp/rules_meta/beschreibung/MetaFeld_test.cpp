@@ -1,14 +1,14 @@
-#include "MetaFeld.h"
+#include "beschreibung/MetaFeld.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "DarstellungsInformation.h"
-#include "FormalUngueltigException.h"
-#include "KonvertierungsInformation.h"
-#include "SchluesselNichtDefiniertException.h"
-#include "TestFormularTabellen.h"
+#include "rules_checks/DarstellungsInformation.h"
+#include "beschreibung/FormalUngueltigException.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_meta/SchluesselNichtDefiniertException.h"
+#include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
 using testformular::fehlerText;

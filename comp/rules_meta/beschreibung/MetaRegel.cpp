@@ -1,11 +1,11 @@
-#include "MetaRegel.h"
+#include "beschreibung/MetaRegel.h"
 
-#include "MetaFeld.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaSchluesselMengen.h"
-#include "MetaTabellen.h"
-#include "MetaText.h"
-#include "RtStringUtil.h"
+#include "beschreibung/MetaFeld.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_meta/MetaTabellen.h"
+#include "beschreibung/MetaText.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <boost/lexical_cast.hpp>
 

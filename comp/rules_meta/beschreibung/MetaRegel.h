@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "IMetaRegel.h"
-#include "IdentifierZeigerMenge.h"
-#include "MetaEntity.h"
+#include "rules_meta/IMetaRegel.h"
+#include "rules_base/IdentifierZeigerMenge.h"
+#include "rules_meta/MetaEntity.h"
 
 namespace tarvelrules_33_0 {
 

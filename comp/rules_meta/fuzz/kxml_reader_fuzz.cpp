@@ -9,8 +9,8 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "KXMLReader.h"
-#include "KXMLTestHilfen.h"
+#include "rules_meta/KXMLReader.h"
+#include "testing/KXMLTestHilfen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool initialisiert = (xercesc::XMLPlatformUtils::Initialize(), true);

@@ -1,10 +1,10 @@
-#include "KXMLDebugAusgabe.h"
+#include "kxml/KXMLDebugAusgabe.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "RtStringUtil.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "IDaten.h"
-#include "IIdentifier.h"
-#include "ISteuerungsInformation.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IIdentifier.h"
+#include "rules_base/ISteuerungsInformation.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,8 +1,8 @@
-#include "KXMLDebugAusgabe.h"
+#include "kxml/KXMLDebugAusgabe.h"
 
 #include <gtest/gtest.h>
 
-#include "RtExternalIdentifier.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 namespace {

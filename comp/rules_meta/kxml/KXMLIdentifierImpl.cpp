@@ -1,4 +1,4 @@
-#include "KXMLIdentifierImpl.h"
+#include "kxml/KXMLIdentifierImpl.h"
 
 #include <utility>
 

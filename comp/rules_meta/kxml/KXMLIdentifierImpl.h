@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "IIdentifier.h"
+#include "rules_base/IIdentifier.h"
 
 namespace tarvelrules_33_0 {
 

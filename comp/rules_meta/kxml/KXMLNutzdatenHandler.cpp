@@ -1,12 +1,12 @@
-#include "KXMLNutzdatenHandler.h"
+#include "kxml/KXMLNutzdatenHandler.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
-#include "GehaerteterSaxParser.h"
-#include "RtStringUtil.h"
+#include "rules_meta/GehaerteterSaxParser.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -16,11 +16,11 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "ILogger.h"
-#include "KXMLIdentifierImpl.h"
-#include "UniversalStringTranscoder.h"
-#include "XMLReaderErgebnis.h"
-#include "XMLReaderFehler.h"
+#include "rules_base/ILogger.h"
+#include "kxml/KXMLIdentifierImpl.h"
+#include "rules_base/UniversalStringTranscoder.h"
+#include "rules_meta/XMLReaderErgebnis.h"
+#include "rules_meta/XMLReaderFehler.h"
 
 namespace tarvelrules_33_0 {
 

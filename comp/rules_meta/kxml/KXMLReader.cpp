@@ -1,4 +1,4 @@
-#include "KXMLReader.h"
+#include "rules_meta/KXMLReader.h"
 
 #include <stdexcept>
 
@@ -6,12 +6,12 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "GehaerteterSaxParser.h"
-#include "KXMLDebugAusgabe.h"
-#include "KXMLNutzdatenHandler.h"
-#include "LoggerImpl.h"
-#include "XMLException.h"
-#include "XmlText.h"
+#include "rules_meta/GehaerteterSaxParser.h"
+#include "kxml/KXMLDebugAusgabe.h"
+#include "kxml/KXMLNutzdatenHandler.h"
+#include "rules_base/LoggerImpl.h"
+#include "rules_meta/XMLException.h"
+#include "rules_meta/XmlText.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,4 +1,4 @@
-#include "KXMLReader.h"
+#include "rules_meta/KXMLReader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "KXMLIdentifierImpl.h"
-#include "KXMLTestHilfen.h"
-#include "XMLException.h"
+#include "kxml/KXMLIdentifierImpl.h"
+#include "testing/KXMLTestHilfen.h"
+#include "rules_meta/XMLException.h"
 
 namespace tarvelrules_33_0 {
 namespace {

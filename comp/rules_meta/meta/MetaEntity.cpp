@@ -1,6 +1,6 @@
-#include "MetaEntity.h"
+#include "rules_meta/MetaEntity.h"
 
-#include "SchluesselNichtDefiniertException.h"
+#include "rules_meta/SchluesselNichtDefiniertException.h"
 
 namespace tarvelrules_33_0 {
 

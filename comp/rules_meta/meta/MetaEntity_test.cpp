@@ -1,9 +1,9 @@
-#include "MetaEntity.h"
+#include "rules_meta/MetaEntity.h"
 
 #include <gtest/gtest.h>
 
-#include "MetaSchluesselMengen.h"
-#include "SchluesselNichtDefiniertException.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_meta/SchluesselNichtDefiniertException.h"
 
 namespace tarvelrules_33_0 {
 namespace {

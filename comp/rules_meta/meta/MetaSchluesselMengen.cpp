@@ -1,4 +1,4 @@
-#include "MetaSchluesselMengen.h"
+#include "meta/MetaSchluesselMengen.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,4 +1,4 @@
-#include "SchluesselNichtDefiniertException.h"
+#include "rules_meta/SchluesselNichtDefiniertException.h"
 
 namespace tarvelrules_33_0 {
 

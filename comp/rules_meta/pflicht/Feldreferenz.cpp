@@ -1,9 +1,9 @@
-#include "Feldreferenz.h"
+#include "pflicht/Feldreferenz.h"
 
 #include <stdexcept>
 
-#include "MetaDataValidierungUtil.h"
-#include "RtStringUtil.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,11 +1,11 @@
-#include "MetaLokalePflichtInfo.h"
+#include "pflicht/MetaLokalePflichtInfo.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "IndexIterator.h"
-#include "MetaDatenartVZApp.h"
-#include "IMetaDataValidierung.h"
+#include "rules_base/IndexIterator.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_base/IMetaDataValidierung.h"
 
 namespace tarvelrules_33_0 {
 

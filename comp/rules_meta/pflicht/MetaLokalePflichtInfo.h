@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "Feldreferenz.h"
-#include "RtInternalIdentifier.h"
+#include "pflicht/Feldreferenz.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,13 +1,13 @@
-#include "MetaLokalePflichtInfo.h"
+#include "pflicht/MetaLokalePflichtInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "IdentifierZeigerMenge.h"
-#include "PflichtAuswertung.h"
-#include "RtExternalIdentifier.h"
-#include "TestFormularTabellen.h"
+#include "rules_base/IdentifierZeigerMenge.h"
+#include "pflicht/PflichtAuswertung.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
 

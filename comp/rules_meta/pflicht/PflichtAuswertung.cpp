@@ -1,14 +1,14 @@
-#include "PflichtAuswertung.h"
+#include "pflicht/PflichtAuswertung.h"
 
 #include <memory>
 #include <stdexcept>
 
-#include "IdentifierZeigerMenge.h"
-#include "MetaDataValidierungUtil.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaFeld.h"
-#include "MetaLokalePflichtInfo.h"
-#include "RtExternalIdentifier.h"
+#include "rules_base/IdentifierZeigerMenge.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "beschreibung/MetaFeld.h"
+#include "pflicht/MetaLokalePflichtInfo.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,16 +1,16 @@
-#include "MetaDataValidierungIntern.h"
+#include "validierung/MetaDataValidierungIntern.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "FormatDefinitionString.h"
-#include "IFormatDefinition.h"
-#include "MetaContainer.h"
-#include "MetaDataValidierungUtil.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaFeld.h"
-#include "MetaRegel.h"
-#include "RtInternalIdentifier.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "beschreibung/MetaContainer.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "beschreibung/MetaFeld.h"
+#include "beschreibung/MetaRegel.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 

@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "IMetaDataValidierung.h"
+#include "rules_base/IMetaDataValidierung.h"
 
 namespace tarvelrules_33_0 {
 

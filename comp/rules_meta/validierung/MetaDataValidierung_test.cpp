@@ -1,16 +1,16 @@
-#include "MetaDataValidierungIntern.h"
+#include "validierung/MetaDataValidierungIntern.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "FormatDefinitionString.h"
-#include "IFormatDefinition.h"
-#include "MetaDataValidierungUtil.h"
-#include "MetaFeld.h"
-#include "MetaTabellen.h"
-#include "RtInternalIdentifier.h"
-#include "TestFormularTabellen.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "beschreibung/MetaFeld.h"
+#include "rules_meta/MetaTabellen.h"
+#include "rules_base/RtInternalIdentifier.h"
+#include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
 

@@ -1,4 +1,4 @@
-#include "GehaerteterSaxParser.h"
+#include "rules_meta/GehaerteterSaxParser.h"
 
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax2/LexicalHandler.hpp>

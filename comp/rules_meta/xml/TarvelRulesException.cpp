@@ -1,4 +1,4 @@
-#include "TarvelRulesException.h"
+#include "rules_meta/TarvelRulesException.h"
 
 namespace tarvelrules_33_0 {
 

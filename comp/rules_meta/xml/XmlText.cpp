@@ -1,4 +1,4 @@
-#include "XmlText.h"
+#include "rules_meta/XmlText.h"
 
 namespace tarvelrules_33_0 {
 

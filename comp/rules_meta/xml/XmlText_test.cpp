@@ -1,8 +1,8 @@
-#include "XmlText.h"
+#include "rules_meta/XmlText.h"
 
 #include <gtest/gtest.h>
 
-#include "XMLException.h"
+#include "rules_meta/XMLException.h"
 
 namespace tarvelrules_33_0 {
 namespace {

@@ -1,17 +1,17 @@
-#include "MetaWertUebernahme.h"
+#include "zuordnung/MetaWertUebernahme.h"
 
 #include <map>
 #include <memory>
 #include <stdexcept>
 
-#include "IDaten.h"
-#include "IDatenIterator.h"
-#include "IDefdatenSteuernummer.h"
-#include "IMetaDataValidierung.h"
-#include "MetaDataValidierungUtil.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaFeld.h"
-#include "MetaZuordnung.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IDatenIterator.h"
+#include "rules_checks/IDefdatenSteuernummer.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "beschreibung/MetaFeld.h"
+#include "rules_meta/MetaZuordnung.h"
 
 namespace tarvelrules_33_0 {
 

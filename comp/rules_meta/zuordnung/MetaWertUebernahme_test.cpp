@@ -1,4 +1,4 @@
-#include "MetaWertUebernahme.h"
+#include "zuordnung/MetaWertUebernahme.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 
-#include "DatenImpl.h"
-#include "IDefdatenSteuernummer.h"
-#include "MetaZuordnung.h"
-#include "RtExternalIdentifier.h"
-#include "TestFormularTabellen.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_checks/IDefdatenSteuernummer.h"
+#include "rules_meta/MetaZuordnung.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
 using testformular::fehlerText;

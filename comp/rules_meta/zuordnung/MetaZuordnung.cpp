@@ -1,4 +1,4 @@
-#include "MetaZuordnung.h"
+#include "rules_meta/MetaZuordnung.h"
 
 namespace tarvelrules_33_0 {
 

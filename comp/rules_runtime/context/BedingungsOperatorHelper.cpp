@@ -1,4 +1,4 @@
-#include "BedingungsOperatorHelper.h"
+#include "context/BedingungsOperatorHelper.h"
 
 namespace tarvelrules_33_0 {
 namespace BedingungsOperatorHelper {

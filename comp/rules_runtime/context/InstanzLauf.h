@@ -3,8 +3,8 @@
 #ifndef TARVELRULES_INSTANZLAUF_H
 #define TARVELRULES_INSTANZLAUF_H
 
-#include "TemplateCursor.h"
-#include "TemplateIteration.h"
+#include "rules_base/TemplateCursor.h"
+#include "rules_base/TemplateIteration.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,16 +1,15 @@
-#include "MainValidatorController.h"
+#include "rules_runtime/MainValidatorController.h"
 
-#include "CheckCommand.h"
-#include "FormatMeldung.h"
-#include "IApplikationsBed.h"
-#include "IErgebnis.h"
-#include "IMetaDataValidierung.h"
-#include "IndexKonstante.h"
-#include "RtExternalIdentifier.h"
-#include "TemplateIteration.h"
-#include "UniversalStringTranscoder.h"
-#include "ValidationState.h"
-#include "ValidatorException.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_runtime/IApplikationsBed.h"
+#include "rules_base/IErgebnis.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/TemplateIteration.h"
+#include "rules_base/UniversalStringTranscoder.h"
+#include "rules_runtime/ValidationState.h"
+#include "rules_runtime/ValidatorException.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,7 +32,7 @@ bool enthaeltOffenenIndex(const IIdentifier& identifier) {
 
 MainValidatorController::MainValidatorController(IErgebnis& ergebnis_, ValidationState& state_,
                                                  ValidationLogger& logger_, const ValidierungsModus& modus_,
-                                                 const IMetaDataValidierung& metaData_, CheckCommand& checkCommand)
+                                                 const IMetaDataValidierung& metaData_, IFormalerFehlerMelder& checkCommand)
     : RuntimeController(ergebnis_, state_, logger_, modus_, metaData_), checkCommand_(checkCommand) {}
 
 MainValidatorController::~MainValidatorController() = default;

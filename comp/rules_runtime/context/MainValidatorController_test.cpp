@@ -1,10 +1,10 @@
-#include "MainValidatorController.h"
+#include "rules_runtime/MainValidatorController.h"
 
-#include "CheckCommand.h"
-#include "IApplikationsBed.h"
-#include "IValidatorIntern.h"
-#include "RegelKontextTestbasis.h"
-#include "ValidatorException.h"
+#include "rules_runtime/CheckCommand.h"
+#include "rules_runtime/IApplikationsBed.h"
+#include "rules_runtime/IValidatorIntern.h"
+#include "test_support/RegelKontextTestbasis.h"
+#include "rules_runtime/ValidatorException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // Expansion of the '$' placeholders of rule messages.
-#include "MainValidatorController.h"
+#include "rules_runtime/MainValidatorController.h"
 
-#include "IDaten.h"
-#include "IFormatDefinition.h"
-#include "IMetaDataValidierung.h"
-#include "IndexKonstante.h"
-#include "Matcher.h"
-#include "PatternCache.h"
-#include "RtExternalIdentifier.h"
-#include "RtStringUtil.h"
-#include "TemplateIteration.h"
-#include "TemplateParser.h"
-#include "TemplateTexts.h"
-#include "ValidationState.h"
-#include "ValidierungsModus.h"
+#include "rules_base/IDaten.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/Matcher.h"
+#include "rules_base/PatternCache.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/TemplateIteration.h"
+#include "rules_base/TemplateParser.h"
+#include "rules_base/TemplateTexts.h"
+#include "rules_runtime/ValidationState.h"
+#include "rules_runtime/ValidierungsModus.h"
 
 #include <charconv>
 #include <limits>

@@ -1,10 +1,10 @@
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "Evaluability.h"
-#include "IFormatDefinition.h"
-#include "IMetaDataValidierung.h"
-#include "TemplateIteration.h"
-#include "ValidationState.h"
+#include "rules_base/Evaluability.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/TemplateIteration.h"
+#include "rules_runtime/ValidationState.h"
 
 #include <algorithm>
 

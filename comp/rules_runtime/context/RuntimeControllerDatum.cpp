@@ -1,15 +1,15 @@
 // Dates in the rule context: date values of fields, date parts, differences and dates built
 // from texts or parts.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "DatumBereichTeil.h"
-#include "DatumParser.h"
-#include "Datumsteile.h"
-#include "FormatDefinitionDatum.h"
-#include "IMetaDataValidierung.h"
-#include "Tagesnummer.h"
-#include "TeilbekanntesDatum.h"
-#include "ValidierungsModus.h"
+#include "rules_base/DatumBereichTeil.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_base/Datumsteile.h"
+#include "rules_checks/FormatDefinitionDatum.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/Tagesnummer.h"
+#include "rules_checks/TeilbekanntesDatum.h"
+#include "rules_runtime/ValidierungsModus.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 

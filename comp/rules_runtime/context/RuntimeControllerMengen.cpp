@@ -1,10 +1,10 @@
 // Value sets of the rule context: membership in lists and sets, repeated values and the values
 // two template lists share. Values of number fields compare as numbers, others as texts.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "InstanzLauf.h"
-#include "RtUtf8.h"
-#include "ValidationState.h"
+#include "context/InstanzLauf.h"
+#include "rules_base/RtUtf8.h"
+#include "rules_runtime/ValidationState.h"
 
 namespace tarvelrules_33_0 {
 

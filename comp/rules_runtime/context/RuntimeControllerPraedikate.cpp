@@ -2,10 +2,10 @@
 // first instance that decides it. A template that names exactly one instance is answered from
 // that instance directly; bounds cut to the run's maxima or a prefix filter cannot change a
 // single fixed instance, so the answer is the same as through its TemplateIteration.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "InstanzLauf.h"
-#include "ValidationState.h"
+#include "context/InstanzLauf.h"
+#include "rules_runtime/ValidationState.h"
 
 namespace tarvelrules_33_0 {
 

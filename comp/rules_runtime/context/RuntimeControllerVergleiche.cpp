@@ -1,11 +1,11 @@
 // Comparisons, the pattern test, the sheet and sub-area questions and timing of the rule context.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "Matcher.h"
-#include "PatternCache.h"
-#include "SemanticIndexTemplate.h"
-#include "ValidationState.h"
-#include "Vergleiche.h"
+#include "rules_base/Matcher.h"
+#include "rules_base/PatternCache.h"
+#include "rules_base/SemanticIndexTemplate.h"
+#include "rules_runtime/ValidationState.h"
+#include "rules_base/Vergleiche.h"
 
 namespace tarvelrules_33_0 {
 

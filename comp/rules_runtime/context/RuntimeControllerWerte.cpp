@@ -1,10 +1,10 @@
 // Values of field instances as rule values: strings, numbers, lengths and parts of texts.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "Evaluability.h"
-#include "RtUtf8.h"
-#include "TemplateIteration.h"
-#include "ValidationState.h"
+#include "rules_base/Evaluability.h"
+#include "rules_base/RtUtf8.h"
+#include "rules_base/TemplateIteration.h"
+#include "rules_runtime/ValidationState.h"
 
 #include <limits>
 

@@ -1,12 +1,12 @@
 // Counts and aggregations of the rule context. An aggregate that meets an instance that cannot
 // be evaluated answers UNBESTIMMT; one that missed values (a bound lowered to the data, an empty
 // instance) is open.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "BedingungsOperatorHelper.h"
-#include "CombinedIteration.h"
-#include "InstanzLauf.h"
-#include "ValidationState.h"
+#include "context/BedingungsOperatorHelper.h"
+#include "rules_base/CombinedIteration.h"
+#include "context/InstanzLauf.h"
+#include "rules_runtime/ValidationState.h"
 
 #include <algorithm>
 #include <functional>

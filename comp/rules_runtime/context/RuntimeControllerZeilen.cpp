@@ -1,18 +1,18 @@
 // Date ranges and table rows in the rule context: overlapping ranges, repeated rows, rows that
 // leave a gap, and gaps in the first or second indices of a sheet.
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "DatumBereich.h"
-#include "DatumBereichTeil.h"
-#include "DatumBereichText.h"
-#include "DatumParser.h"
-#include "FormatDefinitionDatumBereich.h"
-#include "IMetaDataValidierung.h"
-#include "IndexIteration.h"
-#include "IndexIterator.h"
-#include "InstanzLauf.h"
-#include "KonvertierungsInformation.h"
-#include "ValidationState.h"
+#include "rules_base/DatumBereich.h"
+#include "rules_base/DatumBereichTeil.h"
+#include "rules_checks/DatumBereichText.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/IndexIteration.h"
+#include "rules_base/IndexIterator.h"
+#include "context/InstanzLauf.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_runtime/ValidationState.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "RuntimeController.h"
+#include "rules_runtime/RuntimeController.h"
 
-#include "RegelKontextTestbasis.h"
-#include "Tagesnummer.h"
+#include "test_support/RegelKontextTestbasis.h"
+#include "rules_checks/Tagesnummer.h"
 
 #include <gtest/gtest.h>
 

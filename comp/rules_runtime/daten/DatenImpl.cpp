@@ -1,8 +1,8 @@
-#include "DatenImpl.h"
+#include "rules_base/DatenImpl.h"
 
-#include "DatenIteratorImpl.h"
-#include "IndexKonstante.h"
-#include "RtStringUtil.h"
+#include "daten/DatenIteratorImpl.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <stdexcept>
 

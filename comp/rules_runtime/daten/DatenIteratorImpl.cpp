@@ -1,4 +1,4 @@
-#include "DatenIteratorImpl.h"
+#include "daten/DatenIteratorImpl.h"
 
 #include <stdexcept>
 

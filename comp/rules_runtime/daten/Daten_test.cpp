@@ -1,7 +1,7 @@
-#include "DatenImpl.h"
-#include "ErgebnisFacade.h"
-#include "LoggerImpl.h"
-#include "RtExternalIdentifier.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_base/LoggerImpl.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ErgebnisFacade.h"
+#include "rules_base/ErgebnisFacade.h"
 
 #include <algorithm>
 

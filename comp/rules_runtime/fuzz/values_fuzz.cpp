@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "Matcher.h"
-#include "Pattern.h"
-#include "RationalNumber.h"
+#include "rules_base/Matcher.h"
+#include "rules_base/Pattern.h"
+#include "rules_base/RationalNumber.h"
 
 using tarvelrules_33_0::Matcher;
 using tarvelrules_33_0::Pattern;

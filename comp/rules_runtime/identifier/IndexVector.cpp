@@ -1,4 +1,4 @@
-#include "IndexVector.h"
+#include "identifier/IndexVector.h"
 
 #include <stdexcept>
 #include <string>

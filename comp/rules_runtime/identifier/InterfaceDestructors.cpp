@@ -1,8 +1,8 @@
 // Out-of-line destructors of the runtime interfaces, so that each interface has one home for its
 // vtable.
-#include "IDaten.h"
-#include "IIdentifier.h"
-#include "ILogger.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IIdentifier.h"
+#include "rules_base/ILogger.h"
 
 namespace tarvelrules_33_0 {
 

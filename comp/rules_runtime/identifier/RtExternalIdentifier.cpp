@@ -1,4 +1,4 @@
-#include "RtExternalIdentifier.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "FakeMetaDataValidierung.h"
-#include "IndexKonstante.h"
-#include "IndexVector.h"
-#include "IterationState.h"
-#include "RtExternalIdentifier.h"
-#include "RtInternalIdentifier.h"
+#include "testing/FakeMetaDataValidierung.h"
+#include "rules_base/IndexKonstante.h"
+#include "identifier/IndexVector.h"
+#include "rules_base/IterationState.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "RtIndexReference.h"
+#include "rules_base/RtIndexReference.h"
 
-#include "RtInternalIdentifier.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "RtInternalIdentifier.h"
+#include "rules_base/RtInternalIdentifier.h"
 
-#include "IMetaDataValidierung.h"
-#include "IndexKonstante.h"
-#include "IndexVector.h"
-#include "IterationState.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/IndexKonstante.h"
+#include "identifier/IndexVector.h"
+#include "rules_base/IterationState.h"
 
 #include <stdexcept>
 #include <utility>

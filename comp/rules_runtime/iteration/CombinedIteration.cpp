@@ -1,9 +1,9 @@
-#include "CombinedIteration.h"
+#include "rules_base/CombinedIteration.h"
 
-#include "IndexKonstante.h"
-#include "IndexMask.h"
-#include "RtIdentifierTemplate.h"
-#include "IValidationStateView.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/IndexMask.h"
+#include "rules_base/RtIdentifierTemplate.h"
+#include "rules_base/IValidationStateView.h"
 
 #include <algorithm>
 

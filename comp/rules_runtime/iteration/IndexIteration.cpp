@@ -1,10 +1,10 @@
-#include "IndexIteration.h"
+#include "rules_base/IndexIteration.h"
 
-#include "IndexIterator.h"
-#include "IndexKonstante.h"
-#include "IterationState.h"
-#include "RtIdentifierTemplate.h"
-#include "RtInternalIdentifier.h"
+#include "rules_base/IndexIterator.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/IterationState.h"
+#include "rules_base/RtIdentifierTemplate.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 #include <algorithm>
 #include <limits>

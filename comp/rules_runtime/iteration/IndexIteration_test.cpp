@@ -1,8 +1,8 @@
-#include "FakeValidationState.h"
-#include "IndexIteration.h"
-#include "IndexIterator.h"
-#include "IterationState.h"
-#include "RtIdentifierTemplateBuilder.h"
+#include "test_support/FakeValidationState.h"
+#include "rules_base/IndexIteration.h"
+#include "rules_base/IndexIterator.h"
+#include "rules_base/IterationState.h"
+#include "rules_base/RtIdentifierTemplateBuilder.h"
 
 #include <gtest/gtest.h>
 

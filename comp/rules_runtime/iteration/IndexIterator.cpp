@@ -1,7 +1,7 @@
-#include "IndexIterator.h"
+#include "rules_base/IndexIterator.h"
 
-#include "IndexKonstante.h"
-#include "IValidationStateView.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/IValidationStateView.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "IndexMask.h"
+#include "rules_base/IndexMask.h"
 
 namespace tarvelrules_33_0 {
 

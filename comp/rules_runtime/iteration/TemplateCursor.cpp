@@ -1,6 +1,6 @@
-#include "TemplateCursor.h"
+#include "rules_base/TemplateCursor.h"
 
-#include "TemplateIteration.h"
+#include "rules_base/TemplateIteration.h"
 
 namespace tarvelrules_33_0 {
 

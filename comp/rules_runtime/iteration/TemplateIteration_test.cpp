@@ -1,11 +1,11 @@
-#include "CombinedIteration.h"
-#include "Evaluability.h"
-#include "FakeValidationState.h"
-#include "IndexMask.h"
-#include "IterationTestHilfen.h"
-#include "RtIdentifierTemplateBuilder.h"
-#include "TemplateCursor.h"
-#include "TemplateIteration.h"
+#include "rules_base/CombinedIteration.h"
+#include "rules_base/Evaluability.h"
+#include "test_support/FakeValidationState.h"
+#include "rules_base/IndexMask.h"
+#include "test_support/IterationTestHilfen.h"
+#include "rules_base/RtIdentifierTemplateBuilder.h"
+#include "rules_base/TemplateCursor.h"
+#include "rules_base/TemplateIteration.h"
 
 #include <gtest/gtest.h>
 

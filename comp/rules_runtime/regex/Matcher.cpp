@@ -1,4 +1,4 @@
-#include "Matcher.h"
+#include "rules_base/Matcher.h"
 
 #include <memory>
 #include <new>

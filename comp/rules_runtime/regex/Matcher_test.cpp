@@ -1,6 +1,6 @@
-#include "Matcher.h"
-#include "Pattern.h"
-#include "PatternCache.h"
+#include "rules_base/Matcher.h"
+#include "rules_base/Pattern.h"
+#include "rules_base/PatternCache.h"
 
 #include <gtest/gtest.h>
 

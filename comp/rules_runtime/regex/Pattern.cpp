@@ -1,4 +1,4 @@
-#include "Pattern.h"
+#include "rules_base/Pattern.h"
 
 #include <stdexcept>
 #include <utility>

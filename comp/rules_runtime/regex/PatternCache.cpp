@@ -1,4 +1,4 @@
-#include "PatternCache.h"
+#include "rules_base/PatternCache.h"
 
 #include <map>
 #include <mutex>

@@ -1,15 +1,15 @@
 // The validation run: construction, the full and the partial run and the mode gate.
-#include "CheckCommand.h"
+#include "rules_runtime/CheckCommand.h"
 
-#include "FormalePhase.h"
-#include "IDaten.h"
-#include "IErgebnis.h"
-#include "IMetaDataValidierung.h"
-#include "IFormaleFehlerConstants.h"
-#include "IValidatorIntern.h"
-#include "MainValidatorController.h"
-#include "MetaDataValidierungUtil.h"
-#include "RtStringUtil.h"
+#include "run/FormalePhase.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IErgebnis.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_runtime/IValidatorIntern.h"
+#include "rules_runtime/MainValidatorController.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 

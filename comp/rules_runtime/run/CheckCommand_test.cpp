@@ -1,10 +1,10 @@
 // Validation runs of the test rule set over in-memory data in every check kind and rule kind,
 // fully and for relevant fields: the mode gate, the findings and their messages.
-#include "IFormatDefinition.h"
-#include "LaufTestHilfen.h"
-#include "ProtokollLogger.h"
-#include "PruefKontext.h"
-#include "context/FakeMetaDaten.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "test_support/LaufTestHilfen.h"
+#include "testing/ProtokollLogger.h"
+#include "rules_checks/PruefKontext.h"
+#include "test_support/FakeMetaDaten.h"
 
 #include <gtest/gtest.h>
 

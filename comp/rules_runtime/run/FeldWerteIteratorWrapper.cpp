@@ -1,7 +1,7 @@
-#include "FeldWerteIteratorWrapper.h"
+#include "run/FeldWerteIteratorWrapper.h"
 
-#include "IIdentifier.h"
-#include "ILogger.h"
+#include "rules_base/IIdentifier.h"
+#include "rules_base/ILogger.h"
 
 #include <sstream>
 #include <stdexcept>

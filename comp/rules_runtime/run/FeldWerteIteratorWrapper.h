@@ -6,7 +6,7 @@
 #ifndef TARVELRULES_FELDWERTEITERATORWRAPPER_H
 #define TARVELRULES_FELDWERTEITERATORWRAPPER_H
 
-#include "IDatenIterator.h"
+#include "rules_base/IDatenIterator.h"
 
 #include <memory>
 #include <string>

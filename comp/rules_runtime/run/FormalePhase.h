@@ -10,7 +10,7 @@
 #ifndef TARVELRULES_FORMALEPHASE_H
 #define TARVELRULES_FORMALEPHASE_H
 
-#include "RtInternalIdentifier.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The formal phase over the test form: index, sub-area and value checks, what is stored and
 // what is excluded.
-#include "FeldWerteIteratorWrapper.h"
-#include "FormalePhase.h"
-#include "LaufTestHilfen.h"
+#include "run/FeldWerteIteratorWrapper.h"
+#include "run/FormalePhase.h"
+#include "test_support/LaufTestHilfen.h"
 
 #include <gtest/gtest.h>
 

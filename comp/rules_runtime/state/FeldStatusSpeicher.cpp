@@ -1,12 +1,12 @@
-#include "FeldStatusSpeicher.h"
+#include "rules_runtime/FeldStatusSpeicher.h"
 
-#include "FeldFragen.h"
-#include "IMetaDataValidierung.h"
-#include "IMetaFeld.h"
-#include "IndexKonstante.h"
-#include "MetaDataValidierungUtil.h"
-#include "RtFormatZugriff.h"
-#include "RtStringUtil.h"
+#include "rules_base/FeldFragen.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "state/RtFormatZugriff.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <boost/any.hpp>
 

@@ -1,6 +1,6 @@
-#include "InstanzIndex.h"
+#include "rules_runtime/InstanzIndex.h"
 
-#include "IndexKonstante.h"
+#include "rules_base/IndexKonstante.h"
 
 #include <algorithm>
 

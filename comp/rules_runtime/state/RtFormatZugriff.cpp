@@ -1,7 +1,7 @@
-#include "RtFormatZugriff.h"
+#include "state/RtFormatZugriff.h"
 
-#include "FormatDefinitionString.h"
-#include "IFormatDefinition.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/IFormatDefinition.h"
 
 #include <boost/any.hpp>
 

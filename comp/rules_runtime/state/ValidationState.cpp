@@ -1,14 +1,14 @@
 // Filling the run state: values, exclusions, unknown fields, relevance and group key fields.
-#include "ValidationState.h"
+#include "rules_runtime/ValidationState.h"
 
-#include "FeldFragen.h"
-#include "IIdentifier.h"
-#include "IMetaDataValidierung.h"
-#include "IndexKonstante.h"
-#include "MetaDataValidierungUtil.h"
-#include "RtFormatZugriff.h"
-#include "RtStringUtil.h"
-#include "ValidierungsModus.h"
+#include "rules_base/FeldFragen.h"
+#include "rules_base/IIdentifier.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "state/RtFormatZugriff.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_runtime/ValidierungsModus.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,13 +1,13 @@
 // Questions of the rule context to the run state: values, references, groups and extents.
-#include "ValidationState.h"
+#include "rules_runtime/ValidationState.h"
 
-#include "IMetaDataValidierung.h"
-#include "IMetaFeld.h"
-#include "IndexKonstante.h"
-#include "IndexMask.h"
-#include "MetaDataValidierungUtil.h"
-#include "RtFormatZugriff.h"
-#include "RtStringUtil.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/IndexMask.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "state/RtFormatZugriff.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 #include <boost/any.hpp>

@@ -1,9 +1,9 @@
-#include "ValidationState.h"
+#include "rules_runtime/ValidationState.h"
 
-#include "IndexKonstante.h"
-#include "IndexMask.h"
-#include "RtExternalIdentifier.h"
-#include "state/TestFormular.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/IndexMask.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "test_support/TestFormular.h"
 
 #include <gtest/gtest.h>
 

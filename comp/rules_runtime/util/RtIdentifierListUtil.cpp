@@ -1,8 +1,8 @@
-#include "RtIdentifierListUtil.h"
+#include "rules_base/RtIdentifierListUtil.h"
 
-#include "IndexKonstante.h"
-#include "RtExternalIdentifier.h"
-#include "RtStringUtil.h"
+#include "rules_base/IndexKonstante.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <boost/lexical_cast.hpp>
 

@@ -1,5 +1,5 @@
-#include "RtExternalIdentifier.h"
-#include "RtIdentifierListUtil.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtIdentifierListUtil.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RtStringUtil.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <gtest/gtest.h>
 

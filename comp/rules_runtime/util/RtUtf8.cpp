@@ -1,4 +1,4 @@
-#include "RtUtf8.h"
+#include "rules_base/RtUtf8.h"
 
 namespace tarvelrules_33_0 {
 

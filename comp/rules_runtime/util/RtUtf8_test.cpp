@@ -1,4 +1,4 @@
-#include "RtUtf8.h"
+#include "rules_base/RtUtf8.h"
 
 #include <gtest/gtest.h>
 

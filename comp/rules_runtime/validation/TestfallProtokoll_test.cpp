@@ -1,13 +1,13 @@
-#include "TestfallProtokoll.h"
+#include "validation/TestfallProtokoll.h"
 
-#include "DatenImpl.h"
-#include "ErgebnisFacade.h"
-#include "ErgebnisWrapper.h"
-#include "GehaerteterSaxParser.h"
-#include "ProtokollLogger.h"
-#include "RtExternalIdentifier.h"
-#include "Tagesnummer.h"
-#include "state/TestFormular.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_base/ErgebnisWrapper.h"
+#include "rules_meta/GehaerteterSaxParser.h"
+#include "testing/ProtokollLogger.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_checks/Tagesnummer.h"
+#include "test_support/TestFormular.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ValidierungsModus.h"
+#include "rules_runtime/ValidierungsModus.h"
 
-#include "Tagesnummer.h"
+#include "rules_checks/Tagesnummer.h"
 
 #include <array>
 #include <ctime>

@@ -1,6 +1,6 @@
-#include "DatumBereich.h"
+#include "rules_base/DatumBereich.h"
 
-#include "QIMDate.h"
+#include "rules_base/QIMDate.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 // Calendar arithmetic on Julian day numbers, the same conversion Boost.Date_Time uses, but
 // without its year range checks, so that any stored day number gives an answer and no exception.
-#include "Datumsteile.h"
+#include "rules_base/Datumsteile.h"
 
 #include <algorithm>
 

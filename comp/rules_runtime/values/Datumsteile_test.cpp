@@ -1,7 +1,7 @@
-#include "Datumsteile.h"
+#include "rules_base/Datumsteile.h"
 
-#include "DatumBereich.h"
-#include "DatumBereichTeil.h"
+#include "rules_base/DatumBereich.h"
+#include "rules_base/DatumBereichTeil.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <gtest/gtest.h>

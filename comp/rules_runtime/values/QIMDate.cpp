@@ -1,4 +1,4 @@
-#include "QIMDate.h"
+#include "rules_base/QIMDate.h"
 
 namespace tarvelrules_33_0 {
 

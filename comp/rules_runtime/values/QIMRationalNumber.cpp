@@ -1,6 +1,6 @@
-#include "QIMRationalNumber.h"
+#include "rules_base/QIMRationalNumber.h"
 
-#include "QIMString.h"
+#include "rules_base/QIMString.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,7 +1,7 @@
-#include "QIMRationalNumber.h"
+#include "rules_base/QIMRationalNumber.h"
 
-#include "DivisionByZero.h"
-#include "QIMString.h"
+#include "values/DivisionByZero.h"
+#include "rules_base/QIMString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QIMString.h"
+#include "rules_base/QIMString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Exact fractions with 128-bit intermediates: every operation works on the exact wide result,
 // reduces it and stores it only when it fits into 64 bits; otherwise the value becomes invalid.
-#include "RationalNumber.h"
+#include "rules_base/RationalNumber.h"
 
-#include "DivisionByZero.h"
+#include "values/DivisionByZero.h"
 
 #include <limits>
 #include <stdexcept>

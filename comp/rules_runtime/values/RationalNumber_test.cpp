@@ -1,6 +1,6 @@
-#include "RationalNumber.h"
+#include "rules_base/RationalNumber.h"
 
-#include "DivisionByZero.h"
+#include "values/DivisionByZero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Vergleiche.h"
+#include "rules_base/Vergleiche.h"
 
 #include <stdexcept>
 #include <string>

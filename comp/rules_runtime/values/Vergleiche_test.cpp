@@ -1,6 +1,6 @@
-#include "Vergleiche.h"
+#include "rules_base/Vergleiche.h"
 
-#include "QIMString.h"
+#include "rules_base/QIMString.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "xml/XmlReader.h"
+#include "util/xml/XmlReader.h"
 
 using namespace quba::util::xml;
 

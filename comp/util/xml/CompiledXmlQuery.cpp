@@ -1,5 +1,5 @@
 // Query compilation (CompiledXmlQuery.h).
-#include "xml/CompiledXmlQuery.h"
+#include "util/xml/CompiledXmlQuery.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // Sibling counters (SiblingCounters.h).
-#include "xml/SiblingCounters.h"
+#include "util/xml/SiblingCounters.h"
 
 namespace quba::util::xml {
 

@@ -1,5 +1,5 @@
 // Parsing, matching and writing of XPath step lists (XPathStep.h).
-#include "xml/XPathStep.h"
+#include "util/xml/XPathStep.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "xml/XPathStep.h"
+#include "util/xml/XPathStep.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "StringUtil.h"
-#include "xml/WrongEncodingException.h"
+#include "util/StringUtil.h"
+#include "util/xml/WrongEncodingException.h"
 
 namespace quba::util::xml {
 namespace {

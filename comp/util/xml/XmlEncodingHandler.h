@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "xml/AbstractXmlDocumentHandler.h"
-#include "xml/XmlTranscoder.h"
+#include "util/xml/AbstractXmlDocumentHandler.h"
+#include "util/xml/XmlTranscoder.h"
 
 namespace quba::util::xml {
 

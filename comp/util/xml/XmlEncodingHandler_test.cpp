@@ -11,7 +11,7 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "xml/WrongEncodingException.h"
+#include "util/xml/WrongEncodingException.h"
 
 namespace quba::util::xml {
 namespace {

@@ -1,7 +1,7 @@
 // Parse state and its holder (XmlParseState.h, XmlParseStateHolder.h).
-#include "xml/XmlParseState.h"
+#include "util/xml/XmlParseState.h"
 
-#include "xml/XmlParseStateHolder.h"
+#include "util/xml/XmlParseStateHolder.h"
 
 namespace quba::util::xml {
 

@@ -1,5 +1,5 @@
 // Query tree nodes (XmlQuery.h).
-#include "xml/XmlQuery.h"
+#include "util/xml/XmlQuery.h"
 
 #include <utility>
 

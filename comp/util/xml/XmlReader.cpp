@@ -1,6 +1,6 @@
 // The XPath reader's driver (XmlReader.h): sets up parser and handlers, runs the
 // progressive parse step by step and turns what it ends with into a result set.
-#include "xml/XmlReader.h"
+#include "util/xml/XmlReader.h"
 
 #include <new>
 #include <stdexcept>
@@ -9,14 +9,14 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "StringUtil.h"
-#include "xml/WrongEncodingException.h"
+#include "util/StringUtil.h"
+#include "util/xml/WrongEncodingException.h"
 #include "xml/XmlEncodingHandler.h"
-#include "xml/XmlParseState.h"
+#include "util/xml/XmlParseState.h"
 #include "xml/XmlProlog.h"
 #include "xml/XmlReaderHandler.h"
 #include "xml/XmlReaderHandlerException.h"
-#include "xml/XmlReaderParser.h"
+#include "util/xml/XmlReaderParser.h"
 
 namespace quba::util::xml {
 

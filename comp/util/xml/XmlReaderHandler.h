@@ -13,9 +13,9 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "xml/CompiledXmlQuery.h"
-#include "xml/XmlParseState.h"
-#include "xml/XmlQuery.h"
+#include "util/xml/CompiledXmlQuery.h"
+#include "util/xml/XmlParseState.h"
+#include "util/xml/XmlQuery.h"
 
 namespace quba::util::xml {
 

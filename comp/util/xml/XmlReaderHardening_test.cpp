@@ -1,6 +1,6 @@
 // The reader never reads a DTD or an external entity, and refuses documents it should not
 // follow: these tests watch the file system to make sure no file is even opened.
-#include "xml/XmlReader.h"
+#include "util/xml/XmlReader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "xml/XmlReaderHandler.h"
-#include "xml/XmlReaderTestSupport.h"
+#include "test_support/XmlReaderTestSupport.h"
 
 namespace quba::util::xml {
 namespace {

@@ -1,13 +1,13 @@
 // Single-value reads, the stop XPath, the kept parse state, early stops and what a match
 // records besides its value.
-#include "xml/XmlReader.h"
+#include "util/xml/XmlReader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 
-#include "xml/XmlReaderTestSupport.h"
+#include "test_support/XmlReaderTestSupport.h"
 
 namespace quba::util::xml {
 namespace {

@@ -1,5 +1,5 @@
 // Parser creation for the XPath reader (XmlReaderParser.h).
-#include "xml/XmlReaderParser.h"
+#include "util/xml/XmlReaderParser.h"
 
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>

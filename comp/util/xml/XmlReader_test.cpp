@@ -1,10 +1,10 @@
-#include "xml/XmlReader.h"
+#include "util/xml/XmlReader.h"
 
 #include <gtest/gtest.h>
 
 #include <boost/lexical_cast.hpp>
 
-#include "xml/XmlReaderTestSupport.h"
+#include "test_support/XmlReaderTestSupport.h"
 
 namespace quba::util::xml {
 namespace {

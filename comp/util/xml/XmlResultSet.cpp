@@ -1,10 +1,10 @@
 // Result set construction and accessors (XmlResultSet.h).
-#include "xml/XmlResultSet.h"
+#include "util/xml/XmlResultSet.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "xml/XmlValueDecoding.h"
+#include "util/xml/XmlValueDecoding.h"
 
 namespace quba::util::xml {
 namespace {

@@ -1,10 +1,10 @@
-#include "xml/XmlResultSet.h"
+#include "util/xml/XmlResultSet.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "xml/XmlQuery.h"
+#include "util/xml/XmlQuery.h"
 
 namespace quba::util::xml {
 namespace {

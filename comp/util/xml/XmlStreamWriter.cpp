@@ -1,10 +1,10 @@
 // Streaming XML output (XmlStreamWriter.h).
-#include "xml/XmlStreamWriter.h"
+#include "util/xml/XmlStreamWriter.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 namespace quba::util::xml {
 namespace {

@@ -1,4 +1,4 @@
-#include "xml/XmlStreamWriter.h"
+#include "util/xml/XmlStreamWriter.h"
 
 #include <string>
 

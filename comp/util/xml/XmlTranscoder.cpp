@@ -1,5 +1,5 @@
 // Parser transcoders and the UTF-16 / 8-bit conversions of XmlTranscoder.h.
-#include "xml/XmlTranscoder.h"
+#include "util/xml/XmlTranscoder.h"
 
 #include <algorithm>
 #include <vector>

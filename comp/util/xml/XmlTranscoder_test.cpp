@@ -1,4 +1,4 @@
-#include "xml/XmlTranscoder.h"
+#include "util/xml/XmlTranscoder.h"
 
 #include <string>
 

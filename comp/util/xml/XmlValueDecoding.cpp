@@ -1,10 +1,10 @@
 // Value decoding (XmlValueDecoding.h).
-#include "xml/XmlValueDecoding.h"
+#include "util/xml/XmlValueDecoding.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "xml/XmlResultSet.h"
+#include "util/xml/XmlResultSet.h"
 
 namespace quba::util::xml {
 namespace {
