@@ -189,6 +189,12 @@ def check(tree, fix):
             target = tree.resolve(f, text)
             if target is None:
                 known = tree.by_name.get(os.path.basename(text), [])
+                klib, kkind = library_of(known[0]) if len(known) == 1 else (None, None)
+                if klib and kkind != 'public' and klib != lib and not (
+                        kkind == 'test_support' and root_of(klib) == root_of(lib)):
+                    findings.append(f'{f}:{no}: "{text}" is private to {klib}; make it public in '
+                                    f'its library\'s include/{klib}/ or do not use it')
+                    continue
                 if len(known) == 1:
                     if fix:
                         lines[no - 1] = f'{m.group(1)}"{tree.spelling(known[0])}"{m.group(3)}'

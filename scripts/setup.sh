@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing. Idempotent; run as root.
 set -euo pipefail
-pkgs=(cmake make g++ pkg-config libxerces-c-dev libboost-dev libpcre2-dev zlib1g-dev
+pkgs=(cmake make g++ pkg-config python3 libxerces-c-dev libboost-dev libpcre2-dev zlib1g-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once plain (build/), once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-san/).
+# Checks that the includes keep the libraries in one direction, then builds and runs every test:
+# once plain (build/), once under AddressSanitizer and UndefinedBehaviorSanitizer (build-san/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+python3 scripts/check_includes.py
+python3 scripts/check_includes_test.py
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"

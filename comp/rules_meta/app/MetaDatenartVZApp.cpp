@@ -301,4 +301,20 @@ const std::vector<MetaLokalePflichtInfo>& MetaDatenartVZApp::getLokalePflichtInf
     return wert.empty() ? keine : boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(wert);
 }
 
+std::vector<std::string> MetaDatenartVZApp::getFeldSchluessel() const {
+    std::vector<std::string> schluessel;
+    schluessel.reserve(felderNachPfad_.size() + felderNachUniqueName_.size() + pfadNachUniqueName_.size());
+    for (const auto& eintrag : felderNachPfad_) schluessel.push_back(eintrag.first);
+    for (const auto& eintrag : felderNachUniqueName_) schluessel.push_back(eintrag.first);
+    for (const auto& eintrag : pfadNachUniqueName_) schluessel.push_back(eintrag.first);
+    return schluessel;
+}
+
+std::vector<std::pair<std::string, const MetaContainer*>> MetaDatenartVZApp::getContainerNachPfad() const {
+    std::vector<std::pair<std::string, const MetaContainer*>> container;
+    container.reserve(containerNachPfad_.size());
+    for (const auto& [pfad, eintrag] : containerNachPfad_) container.emplace_back(pfad, eintrag.get());
+    return container;
+}
+
 } // namespace tarvelrules_33_0

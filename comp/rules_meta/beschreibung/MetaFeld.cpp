@@ -7,7 +7,7 @@
 #include "rules_checks/IFormatDefinition.h"
 #include "beschreibung/MetaContainer.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "meta/MetaSchluesselMengen.h"
 #include "rules_meta/MetaTabellen.h"
 #include "beschreibung/MetaText.h"
@@ -101,7 +101,7 @@ IndexTextMap parseIndexTextListe(const std::string& text) {
     return ergebnis;
 }
 
-MetaFeld::MetaFeld(const MetaDatenartVZApp& app, const MetaFeldDefinition& d)
+MetaFeld::MetaFeld(const IMetaAppSicht& app, const MetaFeldDefinition& d)
     : app_(&app), format_(createFormatDefinition(d.formatTyp, d.formatVorgabe)), eigenschaften_(KEYS_MetaFeld) {
     const std::string xpath = text(d.xpath);
     const std::size_t slash = xpath.rfind('/');
@@ -125,14 +125,14 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& app, const MetaFeldDefinition& d)
     eigenschaften_.setWert(KEY_OberflaechenText, text(d.oberflaechenText));
     eigenschaften_.setWert(KEY_GlobalesFeld, d.globalesFeld);
     eigenschaften_.setWert(KEY_TransientField, d.transientField);
-    eigenschaften_.setWert(KEY_EncodingUTF8, boost::any_cast<bool>(app.getWert(MetaDatenartVZApp::KEY_EncodingUTF8)));
+    eigenschaften_.setWert(KEY_EncodingUTF8, boost::any_cast<bool>(app.getWert(IMetaAppSicht::KEY_EncodingUTF8)));
 }
 
 MetaFeld::~MetaFeld() = default;
 
 const std::set<std::string>& MetaFeld::getSchluessel() const { return eigenschaften_.getSchluessel(); }
 
-void MetaFeld::berechneMaxIndices(const MetaDatenartVZApp& app) {
+void MetaFeld::berechneMaxIndices(const IMetaAppSicht& app) {
     const std::string& xpath = boost::any_cast<const std::string&>(eigenschaften_.getWert(KEY_PfadName));
     std::vector<int32_t> maxIndices;
     for (std::size_t pos = xpath.find('/', 1); pos != std::string::npos; pos = xpath.find('/', pos + 1)) {
@@ -168,7 +168,7 @@ std::size_t MetaFeld::textLaenge(const std::string& t) const {
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     if (schluessel == KEY_DezimalTrenner) {
-        return app_->getWert(MetaDatenartVZApp::KEY_Dezimaltrenner);
+        return app_->getWert(IMetaAppSicht::KEY_Dezimaltrenner);
     }
     if (schluessel == KEY_Name) {
         return nameWert_;

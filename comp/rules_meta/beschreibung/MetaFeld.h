@@ -28,7 +28,7 @@ class IIdentifier;
 class IDefdatenSteuernummer;
 class IFormatDefinition;
 class KonvertierungsInformation;
-class MetaDatenartVZApp;
+class IMetaAppSicht;
 struct MetaFeldDefinition;
 
 // Kennzahl and subject-area texts by (first index, second index).
@@ -74,7 +74,7 @@ public:
     static const std::string KEY_WertTransformation;    // parameter key
 
     // Throws what the format factory throws for a faulty descriptor.
-    MetaFeld(const MetaDatenartVZApp& app, const MetaFeldDefinition& definition);
+    MetaFeld(const IMetaAppSicht& app, const MetaFeldDefinition& definition);
     MetaFeld(const MetaFeld&) = delete;
     MetaFeld& operator=(const MetaFeld&) = delete;
     ~MetaFeld() override;
@@ -93,7 +93,7 @@ public:
                            IDefdatenSteuernummer* defdaten) const;
 
     // Stores "MaxIndices": the "MaxIndex" of every enclosing container that has one, then "MaxZeile".
-    void berechneMaxIndices(const MetaDatenartVZApp& app);
+    void berechneMaxIndices(const IMetaAppSicht& app);
 
     // The format definition, owned by the field; null for a format code without one.
     const IFormatDefinition* getFormatDefinition() const { return format_.get(); }
@@ -114,7 +114,7 @@ private:
     int32_t getJahr() const;
     std::size_t textLaenge(const std::string& text) const;
 
-    const MetaDatenartVZApp* app_;
+    const IMetaAppSicht* app_;
     std::unique_ptr<IFormatDefinition> format_;
     MetaEntity eigenschaften_;
     std::string name_;

@@ -15,7 +15,7 @@
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_base/LoggerImpl.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "rules_checks/PruefKontext.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
@@ -32,7 +32,7 @@ std::string feldText(const IMetaEntity& entity, const std::string& schluessel) {
 } // namespace
 
 int32_t MetaFeld::getJahr() const {
-    const boost::any& vz = app_->getWert(MetaDatenartVZApp::KEY_VZ);
+    const boost::any& vz = app_->getWert(IMetaAppSicht::KEY_VZ);
     if (vz.empty() || boost::any_cast<const std::string&>(vz).empty()) {
         return 2000;
     }

@@ -1,7 +1,7 @@
 #include "beschreibung/MetaRegel.h"
 
 #include "beschreibung/MetaFeld.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "meta/MetaSchluesselMengen.h"
 #include "rules_meta/MetaTabellen.h"
 #include "beschreibung/MetaText.h"
@@ -23,7 +23,7 @@ const std::string MetaRegel::KEY_RefIdentifier = "RefIdentifier";
 const std::string MetaRegel::KEY_ReferenzierteFeldIdentifierIntern = "ReferenzierteFeldIdentifierIntern";
 const std::string MetaRegel::KEY_Fehlerfeld = "Fehlerfeld";
 
-MetaRegel::MetaRegel(const MetaDatenartVZApp& app, const MetaRegelDefinition& definition)
+MetaRegel::MetaRegel(const IMetaAppSicht& app, const MetaRegelDefinition& definition)
     : eigenschaften_(KEYS_MetaRegel), name_(text(definition.name)) {
     eigenschaften_.setWert(KEY_Name, name_);
     eigenschaften_.setWert(KEY_PfadName, text(definition.pfadName));
@@ -50,7 +50,7 @@ MetaRegel::MetaRegel(const MetaDatenartVZApp& app, const MetaRegelDefinition& de
     eigenschaften_.setWert(KEY_Fehlerfeld, static_cast<const IMetaFeld*>(app.findeFeld(text(definition.fehlerfeld))));
 }
 
-std::unique_ptr<RtInternalIdentifier> MetaRegel::baueIdentifier(const MetaDatenartVZApp& app,
+std::unique_ptr<RtInternalIdentifier> MetaRegel::baueIdentifier(const IMetaAppSicht& app,
                                                                 const MetaRegelRefFeldDefinition& eintrag) const {
     const IMetaFeld* feld = app.findeFeldNachNummer(eintrag.interneFeldnummer);
     if (feld == nullptr) {

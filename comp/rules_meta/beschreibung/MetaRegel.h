@@ -19,7 +19,7 @@
 namespace tarvelrules_33_0 {
 
 class IMetaFeld;
-class MetaDatenartVZApp;
+class IMetaAppSicht;
 struct MetaRegelDefinition;
 struct MetaRegelRefFeldDefinition;
 
@@ -37,7 +37,7 @@ public:
     static const std::string KEY_ReferenzierteFeldIdentifierIntern; // RtInternalIdentifierZeigerMenge
     static const std::string KEY_Fehlerfeld;      // const IMetaFeld*, null when no field
 
-    MetaRegel(const MetaDatenartVZApp& app, const MetaRegelDefinition& definition);
+    MetaRegel(const IMetaAppSicht& app, const MetaRegelDefinition& definition);
     MetaRegel(const MetaRegel&) = delete;
     MetaRegel& operator=(const MetaRegel&) = delete;
     ~MetaRegel() override = default;
@@ -49,7 +49,7 @@ public:
 
 private:
     // The identifier of a referenced-field entry, or null when its field number names no field.
-    std::unique_ptr<RtInternalIdentifier> baueIdentifier(const MetaDatenartVZApp& app,
+    std::unique_ptr<RtInternalIdentifier> baueIdentifier(const IMetaAppSicht& app,
                                                          const MetaRegelRefFeldDefinition& eintrag) const;
 
     MetaEntity eigenschaften_;

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "rules_base/IndexIterator.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "rules_base/IMetaDataValidierung.h"
 
 namespace tarvelrules_33_0 {
@@ -37,7 +37,7 @@ IndexBereich parseBereich(const std::string& text) {
     return {erster, zweiter};
 }
 
-MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& app, std::vector<Feldreferenz> bedingung,
+MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
                                              std::vector<Feldreferenz> pflicht, const std::string& bereich1,
                                              const std::string& bereich2)
     : bedingung_(std::move(bedingung)), pflicht_(std::move(pflicht)), unbedingt_(false),
@@ -47,14 +47,14 @@ MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& app, std::
     sammleWildcards(pflicht_);
 }
 
-MetaLokalePflichtInfo::MetaLokalePflichtInfo(Unbedingt, const MetaDatenartVZApp& app,
+MetaLokalePflichtInfo::MetaLokalePflichtInfo(Unbedingt, const IMetaAppSicht& app,
                                              std::vector<Feldreferenz> bedingung, std::vector<Feldreferenz> pflicht,
                                              const std::string& bereich1, const std::string& bereich2)
     : MetaLokalePflichtInfo(app, std::move(bedingung), std::move(pflicht), bereich1, bereich2) {
     unbedingt_ = true;
 }
 
-MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& app, std::vector<Feldreferenz> pflicht,
+MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> pflicht,
                                              const std::string& text, const std::string& bereich1)
     : MetaLokalePflichtInfo(app, {}, std::move(pflicht), bereich1, std::string()) {
     text_ = text;

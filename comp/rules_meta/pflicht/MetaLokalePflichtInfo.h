@@ -21,7 +21,7 @@
 namespace tarvelrules_33_0 {
 
 class IMetaDataValidierung;
-class MetaDatenartVZApp;
+class IMetaAppSicht;
 
 using IdentifierWertMenge = std::set<RtInternalIdentifier>;
 using IndexBereich = std::pair<int32_t, int32_t>;
@@ -31,14 +31,14 @@ public:
     // Selects the constructor of an unconditional rule.
     struct Unbedingt {};
 
-    MetaLokalePflichtInfo(const MetaDatenartVZApp& app, std::vector<Feldreferenz> bedingung,
+    MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
                           std::vector<Feldreferenz> pflicht, const std::string& bereich1,
                           const std::string& bereich2);
-    MetaLokalePflichtInfo(Unbedingt, const MetaDatenartVZApp& app, std::vector<Feldreferenz> bedingung,
+    MetaLokalePflichtInfo(Unbedingt, const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
                           std::vector<Feldreferenz> pflicht, const std::string& bereich1,
                           const std::string& bereich2);
     // A rule without condition references for the container named by text.
-    MetaLokalePflichtInfo(const MetaDatenartVZApp& app, std::vector<Feldreferenz> pflicht, const std::string& text,
+    MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> pflicht, const std::string& text,
                           const std::string& bereich1);
 
     void setText(const std::string& text) { text_ = text; }
@@ -85,7 +85,7 @@ private:
     IndexBereich bereich2_;
     std::string text_;
     std::set<uint32_t> wildcardPositionen_;
-    const MetaDatenartVZApp* app_;
+    const IMetaAppSicht* app_;
     const IMetaDataValidierung* meta_;
 };
 

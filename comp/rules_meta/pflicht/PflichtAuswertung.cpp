@@ -5,7 +5,7 @@
 
 #include "rules_base/IdentifierZeigerMenge.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "beschreibung/MetaFeld.h"
 #include "pflicht/MetaLokalePflichtInfo.h"
 #include "rules_base/RtExternalIdentifier.h"
@@ -44,7 +44,7 @@ RtInternalIdentifier identifierMitErstemIndex(const IMetaFeld& feld, int32_t ers
     return RtInternalIdentifier(eindeutigerName(feld), std::move(indices), usb);
 }
 
-IdentifierWertMenge zuInternenIdentifiern(const MetaDatenartVZApp& app, const IdentifierPtrSet& menge) {
+IdentifierWertMenge zuInternenIdentifiern(const IMetaAppSicht& app, const IdentifierPtrSet& menge) {
     const IMetaDataValidierung& meta = app.getMetaDataValidierung();
     IdentifierWertMenge ergebnis;
     for (const IIdentifier* id : menge) {
@@ -56,7 +56,7 @@ IdentifierWertMenge zuInternenIdentifiern(const MetaDatenartVZApp& app, const Id
     return ergebnis;
 }
 
-Mengeneigenschaften analysiere(const MetaDatenartVZApp& app, const IdentifierWertMenge& menge) {
+Mengeneigenschaften analysiere(const IMetaAppSicht& app, const IdentifierWertMenge& menge) {
     Mengeneigenschaften e;
     bool erstes = true;
     int32_t ersteUsb = -2;
@@ -89,7 +89,7 @@ Mengeneigenschaften analysiere(const MetaDatenartVZApp& app, const IdentifierWer
     return e;
 }
 
-IdentifierWertMenge statischePflicht(const MetaDatenartVZApp& app) {
+IdentifierWertMenge statischePflicht(const IMetaAppSicht& app) {
     IdentifierWertMenge menge;
     for (const IMetaFeld* feld : app.getPflichtfelder()) {
         for (uint32_t v : rohListe(*feld, MetaFeld::KEY_Pflichtfeld)) {
@@ -99,7 +99,7 @@ IdentifierWertMenge statischePflicht(const MetaDatenartVZApp& app) {
     return menge;
 }
 
-void ergaenzeVordruckPflicht(const MetaDatenartVZApp& app, const std::string& container, int32_t c, int32_t usb,
+void ergaenzeVordruckPflicht(const IMetaAppSicht& app, const std::string& container, int32_t c, int32_t usb,
                              IdentifierWertMenge& out) {
     for (const IMetaFeld* feld : app.getVordruckPflichtfelder(container)) {
         const std::vector<uint32_t>& liste = rohListe(*feld, MetaFeld::KEY_VordruckPflichtfeld);
@@ -114,18 +114,18 @@ void ergaenzeVordruckPflicht(const MetaDatenartVZApp& app, const std::string& co
     }
 }
 
-const std::vector<MetaLokalePflichtInfo>& regeln(const MetaDatenartVZApp& app, const std::string& schluessel) {
+const std::vector<MetaLokalePflichtInfo>& regeln(const IMetaAppSicht& app, const std::string& schluessel) {
     return app.getLokalePflichtInfos(schluessel);
 }
 
-boost::any berechnePflichtFelder(const MetaDatenartVZApp& app, const IdentifierPtrSet& gefuellt) {
+boost::any berechnePflichtFelder(const IMetaAppSicht& app, const IdentifierPtrSet& gefuellt) {
     const IdentifierWertMenge s = zuInternenIdentifiern(app, gefuellt);
     const Mengeneigenschaften e = analysiere(app, s);
     if (s.empty() || !e.usbEinheitlich) {
         return boost::any();
     }
     IdentifierWertMenge r;
-    for (const MetaLokalePflichtInfo& regel : regeln(app, MetaDatenartVZApp::KEY_AdditivPflichtfeld)) {
+    for (const MetaLokalePflichtInfo& regel : regeln(app, IMetaAppSicht::KEY_AdditivPflichtfeld)) {
         regel.ergaenzeBedingtePflicht(s, e.usb, r);
     }
     if (e.inEinemContainer()) {
@@ -155,7 +155,7 @@ boost::any berechnePflichtFelder(const MetaDatenartVZApp& app, const IdentifierP
     return ergebnis;
 }
 
-bool pruefePflichtmenge(const MetaDatenartVZApp& app, const IdentifierWertMenge& a, const Mengeneigenschaften& ea,
+bool pruefePflichtmenge(const IMetaAppSicht& app, const IdentifierWertMenge& a, const Mengeneigenschaften& ea,
                         const IdentifierWertMenge& b, const Mengeneigenschaften& eb) {
     const IMetaDataValidierung& meta = app.getMetaDataValidierung();
     if (MetaLokalePflichtInfo::deckt(b, a, meta)) {
@@ -170,29 +170,29 @@ bool pruefePflichtmenge(const MetaDatenartVZApp& app, const IdentifierWertMenge&
             }
         }
     }
-    for (const MetaLokalePflichtInfo& regel : regeln(app, MetaDatenartVZApp::KEY_AdditivPflichtmenge)) {
+    for (const MetaLokalePflichtInfo& regel : regeln(app, IMetaAppSicht::KEY_AdditivPflichtmenge)) {
         if (regel.istUnbedingt() && regel.mengeVollstaendig(b, -2)) {
             return true;
         }
     }
     if (ea.inEinemContainer()) {
         const std::string& g = *ea.containerNamen.begin();
-        for (const MetaLokalePflichtInfo& regel : regeln(app, MetaDatenartVZApp::KEY_VordruckPflichtmenge)) {
+        for (const MetaLokalePflichtInfo& regel : regeln(app, IMetaAppSicht::KEY_VordruckPflichtmenge)) {
             if (regel.getText() == g && regel.mengeVollstaendig(b, eb.usb)) {
                 return true;
             }
         }
-        for (const MetaLokalePflichtInfo& regel : regeln(app, MetaDatenartVZApp::KEY_VordruckPflichtfeld)) {
+        for (const MetaLokalePflichtInfo& regel : regeln(app, IMetaAppSicht::KEY_VordruckPflichtfeld)) {
             if (regel.vordruckFeldAusgeloest(b, g, eb.usb)) {
                 return true;
             }
         }
     }
     IdentifierWertMenge p;
-    for (const MetaLokalePflichtInfo& regel : regeln(app, MetaDatenartVZApp::KEY_AdditivPflichtfeld)) {
+    for (const MetaLokalePflichtInfo& regel : regeln(app, IMetaAppSicht::KEY_AdditivPflichtfeld)) {
         regel.ergaenzeAusloesendePflicht(b, ea.usb, p);
     }
-    for (const MetaLokalePflichtInfo& regel : regeln(app, MetaDatenartVZApp::KEY_AdditivPflichtmenge)) {
+    for (const MetaLokalePflichtInfo& regel : regeln(app, IMetaAppSicht::KEY_AdditivPflichtmenge)) {
         regel.ergaenzeMengenPflicht(b, ea.usb, p);
     }
     return MetaLokalePflichtInfo::deckt(p, a, meta);
@@ -200,7 +200,7 @@ bool pruefePflichtmenge(const MetaDatenartVZApp& app, const IdentifierWertMenge&
 
 } // namespace
 
-boost::any pflichtFelder(const MetaDatenartVZApp& app, const std::vector<boost::any>& parameter) {
+boost::any pflichtFelder(const IMetaAppSicht& app, const std::vector<boost::any>& parameter) {
     if (parameter.empty()) {
         return boost::any();
     }
@@ -211,7 +211,7 @@ boost::any pflichtFelder(const MetaDatenartVZApp& app, const std::vector<boost::
     }
 }
 
-boost::any pflichtmengenPruefung(const MetaDatenartVZApp& app, const std::vector<boost::any>& parameter) {
+boost::any pflichtmengenPruefung(const IMetaAppSicht& app, const std::vector<boost::any>& parameter) {
     if (parameter.size() != 2) {
         throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein");
     }

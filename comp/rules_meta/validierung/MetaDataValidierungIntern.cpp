@@ -7,7 +7,7 @@
 #include "rules_checks/IFormatDefinition.h"
 #include "beschreibung/MetaContainer.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "beschreibung/MetaFeld.h"
 #include "beschreibung/MetaRegel.h"
 #include "rules_base/RtInternalIdentifier.h"
@@ -26,16 +26,16 @@ std::invalid_argument feldNichtDefiniert(const std::string& name) {
 
 } // namespace
 
-MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& app, char dezimaltrenner,
+MetaDataValidierungIntern::MetaDataValidierungIntern(const IMetaAppSicht& app, char dezimaltrenner,
                                                      const std::vector<std::string>* feldnamenListe, int32_t vzNummer,
                                                      const boost::gregorian::date* vzDatum, bool quelldatenartKennung,
                                                      const std::map<std::string, int32_t>* maxUSB,
                                                      const std::map<std::string, int32_t>* maxZeile)
     : app_(&app), dezimaltrenner_(dezimaltrenner), feldnamenListe_(feldnamenListe), vzNummer_(vzNummer),
       vzDatum_(vzDatum), quelldatenartKennung_(quelldatenartKennung), maxUSB_(maxUSB), maxZeile_(maxZeile) {
-    feldnamenEindeutig_ = flagWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig);
-    hatIndexFelder_ = flagWert(MetaDatenartVZApp::KEY_IndexFields);
-    encodingUTF8_ = flagWert(MetaDatenartVZApp::KEY_EncodingUTF8);
+    feldnamenEindeutig_ = flagWert(IMetaAppSicht::KEY_Feldnamen_Eindeutig);
+    hatIndexFelder_ = flagWert(IMetaAppSicht::KEY_IndexFields);
+    encodingUTF8_ = flagWert(IMetaAppSicht::KEY_EncodingUTF8);
     baueTabellen();
 }
 
@@ -65,10 +65,10 @@ const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::feldDaten
 }
 
 void MetaDataValidierungIntern::baueTabellen() {
-    const MetaDatenartVZApp& app = *app_;
-    for (const auto& [pfad, container] : app.containerNachPfad_) {
-        container_.emplace(pfad, ContainerDaten{container.get(), boost::any_cast<std::string>(
-                                                                     &container->getWert(MetaContainer::KEY_PfadName))});
+    const IMetaAppSicht& app = *app_;
+    for (const auto& [pfad, container] : app.getContainerNachPfad()) {
+        container_.emplace(pfad, ContainerDaten{container, boost::any_cast<std::string>(
+                                                               &container->getWert(MetaContainer::KEY_PfadName))});
     }
     // Every key of the application's field maps, with what its lookups answer for it; any
     // other name finds nothing there either.
@@ -80,10 +80,9 @@ void MetaDataValidierungIntern::baueTabellen() {
             felderEindeutig_.emplace(schluessel, daten);
         }
     };
-    for (const auto& eintrag : app.felderNachPfad_) eintragen(eintrag.first);
-    for (const auto& eintrag : app.felderNachUniqueName_) eintragen(eintrag.first);
-    for (const auto& eintrag : app.pfadNachUniqueName_) eintragen(eintrag.first);
-    formate_.insert(app.formatDefinitionen_.begin(), app.formatDefinitionen_.end());
+    for (const std::string& schluessel : app.getFeldSchluessel()) eintragen(schluessel);
+    const std::map<std::string, const IFormatDefinition*>& formate = app.getFormatDefinitionen();
+    formate_.insert(formate.begin(), formate.end());
     if (maxUSB_ != nullptr) maxUSBHash_.insert(maxUSB_->begin(), maxUSB_->end());
     if (maxZeile_ != nullptr) maxZeileHash_.insert(maxZeile_->begin(), maxZeile_->end());
     baueAuskunft();
@@ -152,20 +151,20 @@ bool MetaDataValidierungIntern::flagWert(const std::string& schluessel) const {
     return boost::any_cast<bool>(app_->getWert(schluessel));
 }
 
-const std::string& MetaDataValidierungIntern::getAnwendung() const { return textWert(MetaDatenartVZApp::KEY_Anwendung); }
-const std::string& MetaDataValidierungIntern::getDatenart() const { return textWert(MetaDatenartVZApp::KEY_Datenart); }
-bool MetaDataValidierungIntern::isVZbasiert() const { return flagWert(MetaDatenartVZApp::KEY_VZbasiert); }
+const std::string& MetaDataValidierungIntern::getAnwendung() const { return textWert(IMetaAppSicht::KEY_Anwendung); }
+const std::string& MetaDataValidierungIntern::getDatenart() const { return textWert(IMetaAppSicht::KEY_Datenart); }
+bool MetaDataValidierungIntern::isVZbasiert() const { return flagWert(IMetaAppSicht::KEY_VZbasiert); }
 bool MetaDataValidierungIntern::isEncodingUTF8() const { return encodingUTF8_; }
-const std::string& MetaDataValidierungIntern::getVZ() const { return textWert(MetaDatenartVZApp::KEY_VZ); }
+const std::string& MetaDataValidierungIntern::getVZ() const { return textWert(IMetaAppSicht::KEY_VZ); }
 const std::string& MetaDataValidierungIntern::getAppVersion() const {
-    return textWert(MetaDatenartVZApp::KEY_AppVersion);
+    return textWert(IMetaAppSicht::KEY_AppVersion);
 }
-const std::string& MetaDataValidierungIntern::getVersion() const { return textWert(MetaDatenartVZApp::KEY_Version); }
+const std::string& MetaDataValidierungIntern::getVersion() const { return textWert(IMetaAppSicht::KEY_Version); }
 bool MetaDataValidierungIntern::isFeldnamenEindeutig() const { return feldnamenEindeutig_; }
 bool MetaDataValidierungIntern::hatIndexFelder() const { return hatIndexFelder_; }
 
 const SortInfoMap& MetaDataValidierungIntern::getSortInfo() const {
-    return boost::any_cast<const SortInfoMap&>(app_->getWert(MetaDatenartVZApp::KEY_SortInfo));
+    return boost::any_cast<const SortInfoMap&>(app_->getWert(IMetaAppSicht::KEY_SortInfo));
 }
 
 int32_t MetaDataValidierungIntern::getVZJahr() const { return isVZbasiert() ? vzNummer_ : 2000; }

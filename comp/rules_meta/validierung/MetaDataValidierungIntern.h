@@ -21,12 +21,12 @@
 namespace tarvelrules_33_0 {
 
 class MetaContainer;
-class MetaDatenartVZApp;
+class IMetaAppSicht;
 class MetaFeld;
 
 class MetaDataValidierungIntern : public IMetaDataValidierung {
 public:
-    MetaDataValidierungIntern(const MetaDatenartVZApp& app, char dezimaltrenner,
+    MetaDataValidierungIntern(const IMetaAppSicht& app, char dezimaltrenner,
                               const std::vector<std::string>* feldnamenListe, int32_t vzNummer,
                               const boost::gregorian::date* vzDatum, bool quelldatenartKennung,
                               const std::map<std::string, int32_t>* maxUSB,
@@ -98,7 +98,7 @@ private:
     const std::string& textWert(const std::string& schluessel) const;
     bool flagWert(const std::string& schluessel) const;
 
-    const MetaDatenartVZApp* app_;
+    const IMetaAppSicht* app_;
     char dezimaltrenner_;
     ErlaubteZeichen erlaubteZeichen_;
     const std::vector<std::string>* feldnamenListe_;

@@ -9,7 +9,7 @@
 #include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "beschreibung/MetaFeld.h"
 #include "rules_meta/MetaZuordnung.h"
 
@@ -55,7 +55,7 @@ bool passtInMaxima(const IIdentifier& id, const MetaFeld& feld, const IMetaDataV
     return id.getUsb() >= 1 && id.getUsb() <= maxUSB;
 }
 
-bool wirdAngenommen(const MetaDatenartVZApp& app, const IIdentifier& id, const std::string& wert,
+bool wirdAngenommen(const IMetaAppSicht& app, const IIdentifier& id, const std::string& wert,
                     IDefdatenSteuernummer* defdaten) {
     const MetaFeld* feld = app.findeFeld(id.getName());
     if (feld == nullptr) {
@@ -69,7 +69,7 @@ bool wirdAngenommen(const MetaDatenartVZApp& app, const IIdentifier& id, const s
     return passtInMaxima(id, *feld, app.getMetaDataValidierung());
 }
 
-Anweisungen uebertrage(const MetaDatenartVZApp& app, const IDaten& daten, IDefdatenSteuernummer* defdaten,
+Anweisungen uebertrage(const IMetaAppSicht& app, const IDaten& daten, IDefdatenSteuernummer* defdaten,
                        WertMap& abgelehnt) {
     // Everything created stays owned here until the result and the receiving map are complete.
     std::vector<std::unique_ptr<IMetaZuordnung>> besitz;
@@ -109,9 +109,9 @@ Anweisungen uebertrage(const MetaDatenartVZApp& app, const IDaten& daten, IDefda
 
 } // namespace
 
-boost::any uebernehmeWerte(const MetaDatenartVZApp& app, const std::string& schluessel,
+boost::any uebernehmeWerte(const IMetaAppSicht& app, const std::string& schluessel,
                            const std::vector<boost::any>& parameter) {
-    const bool vorjahr = schluessel == MetaDatenartVZApp::KEY_EinfuelldatenAusVorjahr;
+    const bool vorjahr = schluessel == IMetaAppSicht::KEY_EinfuelldatenAusVorjahr;
     if (vorjahr && parameter.size() != 4) {
         throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 4 sein");
     }

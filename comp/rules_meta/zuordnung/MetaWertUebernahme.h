@@ -12,7 +12,7 @@
 
 namespace tarvelrules_33_0 {
 
-class MetaDatenartVZApp;
+class IMetaAppSicht;
 
 // Parameters of "EinfuelldatenAusVorjahr": IDaten*, std::map<const IIdentifier*, std::string>*,
 // IDefdatenSteuernummer*, and the receiving std::map<const IIdentifier*, std::string>*; of
@@ -20,7 +20,7 @@ class MetaDatenartVZApp;
 // The result holds a std::vector<std::vector<IMetaZuordnung*>> of one-element vectors; the
 // caller owns the instructions and the identifier keys put into the receiving map. Throws
 // std::runtime_error for wrong parameters.
-boost::any uebernehmeWerte(const MetaDatenartVZApp& app, const std::string& schluessel,
+boost::any uebernehmeWerte(const IMetaAppSicht& app, const std::string& schluessel,
                            const std::vector<boost::any>& parameter);
 
 } // namespace tarvelrules_33_0

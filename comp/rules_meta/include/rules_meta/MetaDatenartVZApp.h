@@ -20,7 +20,7 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
-#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "rules_meta/MetaEntity.h"
 #include "rules_base/SortOrderDef.h"
 
@@ -43,52 +43,8 @@ struct MetaDatenartKopf;
 struct MetaFeldDefinition;
 struct MetaRegelDefinition;
 
-class MetaDatenartVZApp : public IMetaDatenartVZApp {
+class MetaDatenartVZApp : public IMetaAppSicht {
 public:
-    static const std::string KEY_Datenart;
-    static const std::string KEY_LangName;
-    static const std::string KEY_VZ;
-    static const std::string KEY_AppVersion;
-    static const std::string KEY_VZFuerDatumsErgaenzung;  // boost::gregorian::date
-    static const std::string KEY_Anwendung;
-    static const std::string KEY_Version;
-    static const std::string KEY_QZVersion;
-    static const std::string KEY_BranchUrsprung;
-    static const std::string KEY_Dezimaltrenner;          // char
-    static const std::string KEY_VZbasiert;               // bool
-    static const std::string KEY_MetaContainer;           // parameter key: const IMetaContainer*
-    static const std::string KEY_ContainerListe;          // std::vector<const IMetaContainer*>
-    static const std::string KEY_ApplikationsBedingungen; // std::set<std::string>
-    static const std::string KEY_MetaFeld;                // parameter key: const IMetaFeld*
-    static const std::string KEY_MetaFeldUnique;          // "MetaFeldEindeutig", parameter key
-    static const std::string KEY_MetaRegel;               // parameter key: const IMetaRegel*
-    static const std::string KEY_MaxAnzahlUSB;            // int32_t, no value for -1
-    static const std::string KEY_QZServletname;
-    static const std::string KEY_QZHostname;
-    static const std::string KEY_Feldnamen_Eindeutig;     // bool
-    static const std::string KEY_MitOberflaeche;          // bool
-    static const std::string KEY_Teilgenerierung;         // bool
-    static const std::string KEY_AdditivPflichtfeld;      // std::vector<MetaLokalePflichtInfo>
-    static const std::string KEY_AdditivPflichtmenge;
-    static const std::string KEY_VordruckPflichtfeld;
-    static const std::string KEY_VordruckPflichtmenge;
-    static const std::string KEY_PflichtFelder;           // parameter key: IdentifierPtrSet
-    static const std::string KEY_PflichtmengenPruefung;   // parameter key: bool
-    static const std::string KEY_Jahressteuer;            // bool
-    static const std::string KEY_ZuordnungReferenzierteQuellfelder;
-    static const std::string KEY_QuellDatenarten;
-    static const std::string KEY_ZielDatenart;
-    static const std::string KEY_ZuordnungEinfuelldaten;
-    static const std::string KEY_ZuordnungBenoetigteZielFelder;
-    static const std::string KEY_EinfuelldatenAusVorjahr;       // parameter key
-    static const std::string KEY_DatenuebernahmeInnerhalbVonVZ; // parameter key
-    static const std::string KEY_XMLReader;               // IXMLReader*
-    static const std::string KEY_XMLWriter;               // IXMLWriter*
-    static const std::string KEY_SortedData;              // parameter key: IDaten*
-    static const std::string KEY_SortInfo;                // SortInfoMap
-    static const std::string KEY_IndexFields;             // bool
-    static const std::string KEY_EncodingUTF8;            // bool
-
     // Builds the meta data from the header, the null-terminated lists of field tables and of
     // rule tables (either may be null) and the container table. Throws for a header date year
     // outside 1400..9999 and what the format factory throws for a faulty descriptor.
@@ -115,32 +71,34 @@ public:
     void setWertZuordnungen(const std::map<std::string, std::map<std::string, std::string>>& tabelle);
 
     // The owned view of the validation run.
-    IMetaDataValidierung& getMetaDataValidierung() const;
+    IMetaDataValidierung& getMetaDataValidierung() const override;
 
     // Typed lookups behind the parameter keys; null when nothing is found.
     // A name beginning with '/' is a path, any other a unique name ("MetaFeld").
-    const MetaFeld* findeFeld(const std::string& nameOderPfad) const;
+    const MetaFeld* findeFeld(const std::string& nameOderPfad) const override;
     // "MetaFeldEindeutig": through the paths by unique name when the names are unique.
-    const MetaFeld* findeFeldEindeutig(const std::string& uniqueName) const;
-    const MetaFeld* findeFeldNachNummer(int32_t interneFeldnummer) const;
-    const MetaContainer* findeContainer(const std::string& pfad) const;
+    const MetaFeld* findeFeldEindeutig(const std::string& uniqueName) const override;
+    const MetaFeld* findeFeldNachNummer(int32_t interneFeldnummer) const override;
+    const MetaContainer* findeContainer(const std::string& pfad) const override;
     // By path, then by name.
-    const MetaRegel* findeRegel(const std::string& pfadOderName) const;
+    const MetaRegel* findeRegel(const std::string& pfadOderName) const override;
     const IFormatDefinition* findeFormatDefinition(const std::string& uniqueName) const;
-    const std::map<std::string, std::map<std::string, std::string>>& getWertZuordnungen() const {
+    const std::map<std::string, std::map<std::string, std::string>>& getWertZuordnungen() const override {
         return wertZuordnungen_;
     }
 
     // Read by the local mandatory-field rules.
-    const std::vector<const IMetaFeld*>& getPflichtfelder() const { return pflichtfelder_; }
+    const std::vector<const IMetaFeld*>& getPflichtfelder() const override { return pflichtfelder_; }
     // The fields of the top-level container with a non-empty "VordruckPflichtfeld" list.
-    const std::vector<const IMetaFeld*>& getVordruckPflichtfelder(const std::string& containerName) const;
-    const std::vector<MetaLokalePflichtInfo>& getLokalePflichtInfos(const std::string& schluessel) const;
+    const std::vector<const IMetaFeld*>& getVordruckPflichtfelder(const std::string& containerName) const override;
+    const std::vector<MetaLokalePflichtInfo>& getLokalePflichtInfos(const std::string& schluessel) const override;
+    std::vector<std::string> getFeldSchluessel() const override;
+    std::vector<std::pair<std::string, const MetaContainer*>> getContainerNachPfad() const override;
+    const std::map<std::string, const IFormatDefinition*>& getFormatDefinitionen() const override {
+        return formatDefinitionen_;
+    }
 
 private:
-    // Builds its hashed lookups from the maps below at the end of the construction.
-    friend class MetaDataValidierungIntern;
-
     void baueContainer(const MetaContainerDefinition* container);
     void baueFelder(const MetaFeldDefinition* const* feldTabellen);
     void baueRegeln(const MetaRegelDefinition* const* regelTabellen);
