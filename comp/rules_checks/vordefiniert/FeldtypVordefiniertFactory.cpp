@@ -2,14 +2,18 @@
 
 #include "vordefiniert/BICVerifier.h"
 #include "vordefiniert/BundesfinanzamtsnummerVerifier.h"
+#include "vordefiniert/BundessteuernummerVerifier.h"
 #include "vordefiniert/DatumMMJJVerifier.h"
 #include "vordefiniert/DatumTTMMJJVerifier.h"
+#include "vordefiniert/DeutscheUStIdNrVerifier.h"
 #include "vordefiniert/EMailVerifier.h"
 #include "vordefiniert/FeldtypNamen.h"
 #include "vordefiniert/IBANVerifier.h"
 #include "vordefiniert/IdNrVerifier.h"
 #include "vordefiniert/LaenderkuerzelVerifier.h"
 #include "vordefiniert/RegistrierungsnummerVerifier.h"
+#include "vordefiniert/SteuernummerVerifier.h"
+#include "vordefiniert/UStIdNrVerifier.h"
 #include "vordefiniert/VerfahrenskennungVerifier.h"
 
 #include <stdexcept>
@@ -24,27 +28,22 @@ const IFeldtypVordefiniert& einzige() {
     return verifier;
 }
 
-[[noreturn]] void nichtVerfuegbar(const std::string& typName) {
-    throw std::runtime_error("Der vordefinierte Feldtyp '" + typName +
-                             "' ist in dieser Version nicht verfuegbar: sein Wert kann nicht geprueft werden.");
-}
-
 }  // namespace
 
 const IFeldtypVordefiniert& FeldtypVordefiniertFactory::getFeldtyp(const std::string& typName) {
     using namespace feldtyp;
     if (typName == IDNR) return einzige<IdNrVerifier>();
-    if (typName == STEUERNUMMER) nichtVerfuegbar(typName);
+    if (typName == STEUERNUMMER) return SteuernummerVerifier::instanz();
     if (typName == BUNDESFINANZAMTSNUMMER) return einzige<BundesfinanzamtsnummerVerifier>();
     if (typName == LAENDERKUERZEL) return einzige<LaenderkuerzelVerifier>();
-    if (typName == USTIDNR) nichtVerfuegbar(typName);
-    if (typName == BUNDESSTEUERNUMMER) nichtVerfuegbar(typName);
+    if (typName == USTIDNR) return einzige<UStIdNrVerifier>();
+    if (typName == BUNDESSTEUERNUMMER) return einzige<BundessteuernummerVerifier>();
     if (typName == EMAIL) return einzige<EMailVerifier>();
     if (typName == IBAN) return einzige<IBANVerifier>();
     if (typName == BIC) return einzige<BICVerifier>();
     if (typName == DATUM_MMJJ) return einzige<DatumMMJJVerifier>();
     if (typName == DATUM_TTMMJJ) return einzige<DatumTTMMJJVerifier>();
-    if (typName == DEUTSCHE_USTIDNR) nichtVerfuegbar(typName);
+    if (typName == DEUTSCHE_USTIDNR) return einzige<DeutscheUStIdNrVerifier>();
     if (typName == VERFAHRENSKENNUNG) return einzige<VerfahrenskennungVerifier>();
     if (typName == REGISTRIERUNGSNUMMER) return einzige<RegistrierungsnummerVerifier>();
     throw std::runtime_error("Ungueltiger Vordefinierter Typ");

@@ -66,10 +66,8 @@ TEST(FormatDefinitionVordefiniert, SiblingInterfaceLeavesTaxOfficeTypesToTheHost
     EXPECT_TRUE(pruefung.protokoll.meldungen.empty());
 }
 
-TEST(FormatDefinitionVordefiniert, TaxNumbersAreNotCheckedWithoutTheirVerifier) {
+TEST(FormatDefinitionVordefiniert, UnknownTypeThrows) {
     Pruefung pruefung;
-    const FormatDefinitionVordefiniert steuernummer(FormatVorgabeVordefiniert{13, 13, "Steuernummer"});
-    EXPECT_THROW(pruefung.pruefe(steuernummer, "9198012345678"), std::runtime_error);
     const FormatDefinitionVordefiniert unbekannt(FormatVorgabeVordefiniert{1, 5, "Unbekannt"});
     EXPECT_THROW(pruefung.pruefe(unbekannt, "x"), std::runtime_error);
     EXPECT_THROW(unbekannt.getFeldtyp().getFehlerSchluessel(), std::runtime_error);

@@ -1,7 +1,7 @@
 #include "vordefiniert/IdNrVerifier.h"
 
 #include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
-#include "vordefiniert/Iso7064.h"
+#include "pruefung/Iso7064.h"
 #include "pruefung/MusterPruefung.h"
 
 #include <array>

@@ -138,21 +138,17 @@ TEST(Verifier, IdentificationNumber) {
     });
 }
 
-TEST(FeldtypVordefiniertFactory, SingletonsUnknownAndUnavailableTypes) {
+TEST(FeldtypVordefiniertFactory, SingletonsAndUnknownTypes) {
     EXPECT_EQ(&FeldtypVordefiniertFactory::getFeldtyp("IBAN"), &FeldtypVordefiniertFactory::getFeldtyp("IBAN"));
-    try {
-        FeldtypVordefiniertFactory::getFeldtyp("iban");
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Ungueltiger Vordefinierter Typ");
-    }
     for (const char* typ : {"Steuernummer", "Bundessteuernummer", "UStIdNr", "deutscheUStIdNr"}) {
+        EXPECT_EQ(&FeldtypVordefiniertFactory::getFeldtyp(typ), &FeldtypVordefiniertFactory::getFeldtyp(typ)) << typ;
+    }
+    for (const char* typ : {"iban", "ustidnr", "DeutscheUStIdNr"}) {
         try {
             FeldtypVordefiniertFactory::getFeldtyp(typ);
             FAIL() << typ;
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + typ + "' ist in dieser Version nicht verfuegbar"),
-                      std::string::npos);
+            EXPECT_STREQ(e.what(), "Ungueltiger Vordefinierter Typ");
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "vordefiniert/Iso7064.h"
+#include "pruefung/Iso7064.h"
 
 namespace tarvelrules_33_0 {
 
