@@ -3,6 +3,7 @@
 #include "test_support/FormatTestHilfe.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_base/RtStringUtil.h"
+#include "testing/TestDefdatenSteuernummer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,4 +88,88 @@ TEST(FormatDefinitionVordefiniert, ConversionPropertiesAndOrder) {
     EXPECT_EQ(iban.getTyp(), 6);
     EXPECT_EQ(iban.vergleiche("de89", "DE90"), -1);
     EXPECT_EQ(iban.vergleiche("DE89", "de89"), 0);
+}
+
+namespace {
+
+// One check of the value with the definition data in the context, as the formal phase makes it.
+int32_t pruefeMitDefdaten(Pruefung& pruefung, const IFormatDefinition& definition, const std::string& wert,
+                          IDefdatenSteuernummer* defdaten) {
+    pruefung.protokoll.meldungen.clear();
+    PruefKontext kontext = pruefung.kontext(wert);
+    kontext.defdatenSteuernummer = defdaten;
+    return definition.pruefe(kontext, pruefung.meta);
+}
+
+std::string katalogtext(const std::string& schluessel, int32_t id, bool utf8) {
+    return replaceAll(waehleVordefiniertenFehlertext(schluessel, id, false, utf8), "<fieldName>", FELDPFAD);
+}
+
+}  // namespace
+
+TEST(FormatDefinitionVordefiniert, TaxNumberAndVatIdTypesReportTheirCatalogueTexts) {
+    testhilfe::TestDefdatenSteuernummer defdaten = testhilfe::TestDefdatenSteuernummer::mitBeispieldaten();
+    const struct {
+        const char* typ;
+        std::string gueltig;
+        std::string ungueltig;
+        const char* schluessel;
+        int32_t id;
+    } faelle[] = {
+        {"Steuernummer", "9198012345674", "9198012345675", "ungueltigeSteuernummer", 1005},
+        {"Bundessteuernummer", "9116012345674", "9198012345674", "ungueltigeBundessteuernummer", 301},
+        {"UStIdNr", "DE123456788", "DE12345678", "ungueltigeUStIDNr", 902},
+        {"deutscheUStIdNr", "123456788", "023456788", "ungueltigeDeutscheUStIDNr", 1102},
+    };
+    for (const bool utf8 : {true, false}) {
+        Pruefung pruefung;
+        pruefung.encodingUTF8 = utf8;
+        for (const auto& fall : faelle) {
+            const FormatDefinitionVordefiniert definition(FormatVorgabeVordefiniert{-1, -1, fall.typ});
+            EXPECT_EQ(pruefeMitDefdaten(pruefung, definition, fall.gueltig, &defdaten), 0) << fall.typ;
+            EXPECT_EQ(pruefeMitDefdaten(pruefung, definition, fall.ungueltig, &defdaten), 1) << fall.typ;
+            EXPECT_EQ(pruefung.fehlerId(), fall.schluessel);
+            EXPECT_EQ(pruefung.text(), katalogtext(fall.schluessel, fall.id, utf8)) << fall.typ;
+        }
+    }
+    // The catalogue text itself, in the form's encoding.
+    Pruefung iso;
+    iso.encodingUTF8 = false;
+    const FormatDefinitionVordefiniert ustid(FormatVorgabeVordefiniert{-1, -1, "UStIdNr"});
+    // An ISO-8859-15 umlaut in a VAT id is a wrong form, not a failed check.
+    EXPECT_EQ(iso.pruefe(ustid, "DE\34412345678"), 1);
+    EXPECT_EQ(iso.fehlerId(), "ungueltigeUStIDNr");
+    EXPECT_EQ(iso.text(), katalogtext("ungueltigeUStIDNr", 901, false));
+    const FormatDefinitionVordefiniert steuernummer(FormatVorgabeVordefiniert{13, 13, "Steuernummer"});
+    EXPECT_EQ(pruefeMitDefdaten(iso, steuernummer, "9198000045674", &defdaten), 1);
+    EXPECT_EQ(iso.text(), "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\374ltige Steuernummer angegeben.");
+    // Without definition data only the federal form counts.
+    EXPECT_EQ(pruefeMitDefdaten(iso, steuernummer, "9999000000000", nullptr), 0);
+    const FormatDefinitionVordefiniert bundessteuernummer(FormatVorgabeVordefiniert{13, 13, "Bundessteuernummer"});
+    EXPECT_EQ(pruefeMitDefdaten(iso, bundessteuernummer, "kein Wert", nullptr), 0);
+}
+
+TEST(FormatDefinitionVordefiniert, TaxNumbersInDisplayFormAreConvertedBeforeTheCheck) {
+    testhilfe::TestDefdatenSteuernummer defdaten = testhilfe::TestDefdatenSteuernummer::mitBeispieldaten();
+    const FormatDefinitionVordefiniert steuernummer(FormatVorgabeVordefiniert{13, 13, "Steuernummer"});
+    for (const bool utf8 : {true, false}) {
+        Pruefung pruefung(darstellung({{"KonvertiereSteuernummer", "j"}}));
+        pruefung.encodingUTF8 = utf8;
+        EXPECT_EQ(pruefeMitDefdaten(pruefung, steuernummer, "198/123/45674@91", &defdaten), 0);
+        // Converted, then refused by the check digit.
+        EXPECT_EQ(pruefeMitDefdaten(pruefung, steuernummer, "198/123/45675@91", &defdaten), 1);
+        EXPECT_EQ(pruefung.text(), katalogtext("ungueltigeSteuernummer", 1005, utf8));
+        // Not convertible: the conversion's message, in the form's encoding.
+        EXPECT_EQ(pruefeMitDefdaten(pruefung, steuernummer, "198/123/45674@", &defdaten), 1);
+        EXPECT_EQ(pruefung.fehlerId(), "ungueltigeSteuernummer");
+        EXPECT_EQ(pruefung.text(), utf8 ? "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\303\274ltige Steuernummer "
+                                          "angegeben."
+                                        : "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\374ltige Steuernummer "
+                                          "angegeben.");
+        const VordefinierterFeldtyp& feldtyp = steuernummer.getFeldtyp();
+        EXPECT_EQ(feldtyp.konvertiere("9198012345674", pruefung.konvertierung, true, &defdaten),
+                  KonvertierungsErgebnis("198/123/45674@91", ""));
+        EXPECT_EQ(feldtyp.konvertiere("198/123/45674@91", pruefung.konvertierung, false, &defdaten),
+                  KonvertierungsErgebnis("9198012345674", ""));
+    }
 }

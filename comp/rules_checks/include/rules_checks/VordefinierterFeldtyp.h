@@ -37,7 +37,7 @@ public:
     const std::string& getFehlerSchluessel() const;
 
     // Checks the context's value; reports what the check itself decides (conversion failures,
-    // test identification numbers). Throws for a type without verifier.
+    // test identification numbers). Throws for an unknown type name.
     VordefiniertPruefErgebnis pruefe(const PruefKontext& kontext) const;
 
     // The verifier's answer for the context's value.
