@@ -1,11 +1,12 @@
 // Test support (used by *_test.cpp files and test stand-ins of the host only): an in-memory
-// IDefdatenSteuernummer with invented Länder, display layouts, tax offices, check-digit
+// IDefdatenSteuernummer with invented Laender, display layouts, tax offices, check-digit
 // procedures and never-valid patterns. mitBeispieldaten() gives the set the tests share; the
 // setters add or replace entries, so a test can build broken host data of its own.
 //
-// Header-only, so that it stays out of the library. Owns everything it hands out; a reference
-// stays valid until the entry is replaced. Questions about an unknown Land throw
-// std::runtime_error, as a host without the Land would fail. One thread at a time.
+// Header-only and outside the library: the checks tests use it, and so may a stand-in of the
+// host. Owns everything it hands out; a reference stays valid until the entry is replaced.
+// Questions about an unknown Land throw std::runtime_error, as a host without the Land would
+// fail. One thread at a time.
 #pragma once
 
 #include "rules_checks/IDefdatenSteuernummer.h"
