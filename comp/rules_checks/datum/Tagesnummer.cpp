@@ -2,6 +2,7 @@
 
 #include "rules_checks/DatumParser.h"
 #include "rules_checks/DatumText.h"
+#include "util/JulianDay.h"
 
 #include <ctime>
 #include <exception>
@@ -19,11 +20,7 @@ Tagesnummer tagesnummerGeprueft(int32_t tag, int32_t monat, int32_t jahr) {
     if (tag < 1 || tag > tageImMonat(monat, istSchaltjahr(jahr))) {
         throw std::runtime_error("Day of month is not valid for year");
     }
-    // Julian day number of the Gregorian date.
-    const int32_t a = (14 - monat) / 12;
-    const int32_t y = jahr + 4800 - a;
-    const int32_t m = monat + 12 * a - 3;
-    return tag + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+    return static_cast<Tagesnummer>(quba::util::julianDayNumber({jahr, monat, tag}));
 }
 
 Tagesnummer tagesnummer(int32_t tag, int32_t monat, int32_t jahr) {
@@ -35,16 +32,9 @@ Tagesnummer tagesnummer(int32_t tag, int32_t monat, int32_t jahr) {
 }
 
 Kalenderdatum zerlegeTagesnummer(Tagesnummer tagesnummer) {
-    // Inverse of the Julian day number, in 64 bits so that no input overflows.
-    const int64_t a = static_cast<int64_t>(tagesnummer) + 32044;
-    const int64_t b = (4 * a + 3) / 146097;
-    const int64_t c = a - 146097 * b / 4;
-    const int64_t d = (4 * c + 3) / 1461;
-    const int64_t e = c - 1461 * d / 4;
-    const int64_t m = (5 * e + 2) / 153;
-    return Kalenderdatum{static_cast<int32_t>(100 * b + d - 4800 + m / 10),
-                         static_cast<int32_t>(m + 3 - 12 * (m / 10)),
-                         static_cast<int32_t>(e - (153 * m + 2) / 5 + 1)};
+    const quba::util::CivilDate datum = quba::util::civilDate(tagesnummer);
+    return Kalenderdatum{static_cast<int32_t>(datum.year), static_cast<int32_t>(datum.month),
+                         static_cast<int32_t>(datum.day)};
 }
 
 Tagesnummer letzterTagDesMonats(Tagesnummer tagesnummer) {
@@ -57,15 +47,9 @@ std::string letzterTagText(const DatumText& datum) {
     return std::to_string(letzter.tag);
 }
 
-bool istSchaltjahr(int32_t jahr) { return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0); }
+bool istSchaltjahr(int32_t jahr) { return quba::util::isLeapYear(jahr); }
 
-int32_t tageImMonat(int32_t monat, bool schaltjahr) {
-    static const int32_t TAGE[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (monat < 1 || monat > 12) {
-        return 0;
-    }
-    return (monat == 2 && schaltjahr) ? 29 : TAGE[monat - 1];
-}
+int32_t tageImMonat(int32_t monat, bool schaltjahr) { return quba::util::daysInMonth(monat, schaltjahr); }
 
 int32_t aktuellesJahr() {
     const std::time_t jetzt = std::time(nullptr);

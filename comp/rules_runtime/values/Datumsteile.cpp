@@ -1,6 +1,9 @@
-// Calendar arithmetic on Julian day numbers, the same conversion Boost.Date_Time uses, but
-// without its year range checks, so that any stored day number gives an answer and no exception.
+// Date parts and differences on Julian day numbers, by the same conversion Boost.Date_Time uses
+// but without its year range checks, so that any stored day number gives an answer and no
+// exception.
 #include "rules_base/Datumsteile.h"
+
+#include "util/JulianDay.h"
 
 #include <algorithm>
 
@@ -8,42 +11,18 @@ namespace tarvelrules_33_0 {
 
 namespace {
 
-struct Ymd {
-    int64_t jahr;
-    int64_t monat;
-    int64_t tag;
-};
-
-int64_t tagNummer(const Ymd& d) {
-    const int64_t a = (14 - d.monat) / 12;
-    const int64_t y = d.jahr + 4800 - a;
-    const int64_t m = d.monat + 12 * a - 3;
-    return d.tag + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
-}
-
-Ymd ausTagNummer(int64_t n) {
-    const int64_t a = n + 32044;
-    const int64_t b = (4 * a + 3) / 146097;
-    const int64_t c = a - (146097 * b) / 4;
-    const int64_t d = (4 * c + 3) / 1461;
-    const int64_t e = c - (1461 * d) / 4;
-    const int64_t m = (5 * e + 2) / 153;
-    return Ymd{100 * b + d - 4800 + m / 10, m + 3 - 12 * (m / 10), e - (153 * m + 2) / 5 + 1};
-}
-
-bool istSchaltjahr(int64_t jahr) {
-    return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-}
+using quba::util::CivilDate;
+using quba::util::civilDate;
+using quba::util::julianDayNumber;
 
 int64_t monatsLaenge(int64_t jahr, int64_t monat) {
-    static const int64_t laengen[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return monat == 2 && istSchaltjahr(jahr) ? 29 : laengen[monat - 1];
+    return quba::util::daysInMonth(monat, quba::util::isLeapYear(jahr));
 }
 
 // The date moved by `monate` months, the day clamped to the target month's length; with
 // `monatsEnde` a date on the last day of its month lands on the last day of the target month.
-Ymd plusMonate(const Ymd& d, int64_t monate, bool monatsEnde) {
-    const int64_t gesamt = d.jahr * 12 + (d.monat - 1) + monate;
+CivilDate plusMonate(const CivilDate& d, int64_t monate, bool monatsEnde) {
+    const int64_t gesamt = d.year * 12 + (d.month - 1) + monate;
     int64_t jahr = gesamt / 12;
     int64_t monat = gesamt % 12;
     if (monat < 0) {
@@ -52,26 +31,26 @@ Ymd plusMonate(const Ymd& d, int64_t monate, bool monatsEnde) {
     }
     ++monat;
     const int64_t laenge = monatsLaenge(jahr, monat);
-    const bool amEnde = monatsEnde && d.tag == monatsLaenge(d.jahr, d.monat);
-    return Ymd{jahr, monat, amEnde ? laenge : std::min(d.tag, laenge)};
+    const bool amEnde = monatsEnde && d.day == monatsLaenge(d.year, d.month);
+    return CivilDate{jahr, monat, amEnde ? laenge : std::min(d.day, laenge)};
 }
 
 int64_t volleJahre(int64_t von, int64_t bis) {
     if (bis < von) {
         return -volleJahre(bis, von);
     }
-    const Ymd start = ausTagNummer(von);
-    const int64_t differenz = ausTagNummer(bis).jahr - start.jahr;
-    return bis < tagNummer(plusMonate(start, 12 * differenz, true)) ? differenz - 1 : differenz;
+    const CivilDate start = civilDate(von);
+    const int64_t differenz = civilDate(bis).year - start.year;
+    return bis < julianDayNumber(plusMonate(start, 12 * differenz, true)) ? differenz - 1 : differenz;
 }
 
 int64_t volleMonate(int64_t von, int64_t bis) {
     if (bis < von) {
         return -volleMonate(bis, von);
     }
-    const Ymd start = ausTagNummer(von);
+    const CivilDate start = civilDate(von);
     int64_t k = 12 * volleJahre(von, bis);
-    while (tagNummer(plusMonate(start, k + 1, false)) <= bis) {
+    while (julianDayNumber(plusMonate(start, k + 1, false)) <= bis) {
         ++k;
     }
     return k;
@@ -109,7 +88,7 @@ bool ohneDifferenz(const QIMDate& a, const QIMDate& b, QIMRationalNumber& ergebn
 QIMRationalNumber jahrVon(const QIMDate& datum) {
     QIMRationalNumber ergebnis;
     if (!ohneKalenderwert(datum, ergebnis)) {
-        ergebnis = QIMRationalNumber(ausTagNummer(datum.getTagNummer()).jahr);
+        ergebnis = QIMRationalNumber(civilDate(datum.getTagNummer()).year);
     }
     return ergebnis;
 }
@@ -117,7 +96,7 @@ QIMRationalNumber jahrVon(const QIMDate& datum) {
 QIMRationalNumber monatVon(const QIMDate& datum) {
     QIMRationalNumber ergebnis;
     if (!ohneKalenderwert(datum, ergebnis)) {
-        ergebnis = QIMRationalNumber(ausTagNummer(datum.getTagNummer()).monat);
+        ergebnis = QIMRationalNumber(civilDate(datum.getTagNummer()).month);
     }
     return ergebnis;
 }
@@ -125,7 +104,7 @@ QIMRationalNumber monatVon(const QIMDate& datum) {
 QIMRationalNumber tagVon(const QIMDate& datum) {
     QIMRationalNumber ergebnis;
     if (!ohneKalenderwert(datum, ergebnis)) {
-        ergebnis = QIMRationalNumber(ausTagNummer(datum.getTagNummer()).tag);
+        ergebnis = QIMRationalNumber(civilDate(datum.getTagNummer()).day);
     }
     return ergebnis;
 }
