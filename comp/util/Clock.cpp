@@ -28,6 +28,10 @@ class SystemClock : public IClock {
         static_cast<std::int32_t>(duration_cast<milliseconds>(instant - seconds).count());
     return result;
   }
+
+  std::chrono::steady_clock::time_point steadyNow() const override {
+    return std::chrono::steady_clock::now();
+  }
 };
 
 std::atomic<const IClock*> installedClock{nullptr};

@@ -2,6 +2,7 @@
 #include "rules_checks/DatumParser.h"
 #include "datum/DatumsFormat.h"
 #include "rules_checks/Tagesnummer.h"
+#include "util/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,16 @@ using namespace tarvelrules_33_0;
 namespace {
 
 Tagesnummer tn(int32_t tag, int32_t monat, int32_t jahr) { return tagesnummerGeprueft(tag, monat, jahr); }
+
+// A local clock that stands at noon on 15 June of the given year.
+class FesteUhr : public quba::util::IClock {
+public:
+    explicit FesteUhr(int32_t jahr) : jahr_(jahr) {}
+    quba::util::LocalDateTime now() const override { return {jahr_, 6, 15, 12, 0, 0, 0}; }
+
+private:
+    int32_t jahr_;
+};
 
 }  // namespace
 
@@ -120,6 +131,8 @@ TEST(DatumParser, TwoDigitYearsAndFixedPositionTest) {
     EXPECT_EQ(zweistelligesJahr(19, 2019), 2019);
     EXPECT_EQ(zweistelligesJahr(20, 2019), 1920);
     EXPECT_EQ(zweistelligesJahr(0, 2019), 2000);
+    const FesteUhr uhr(2019);
+    const quba::util::ClockOverride ueberschrieben(uhr);
     const int32_t jetzt = aktuellesJahr();
     EXPECT_EQ(zweistelligesJahr(jetzt % 100), jetzt);
 
@@ -136,6 +149,23 @@ TEST(DatumParser, TwoDigitYearsAndFixedPositionTest) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isGueltigesDatum(c.text, c.format, 2019), c.gueltig) << c.text << " / " << c.format;
+    }
+}
+
+TEST(DatumParser, TheCurrentYearComesFromTheClock) {
+    // In 1999 "20" and "00" lie in the 1900s, so 29 February 00 does not exist; in 2050 both
+    // lie in the 2000s.
+    struct Case {
+        int32_t jahr;
+        int32_t jahr20;
+        bool schalttag00;
+    };
+    for (const Case c : {Case{1999, 1920, false}, Case{2050, 2020, true}}) {
+        const FesteUhr uhr(c.jahr);
+        const quba::util::ClockOverride ueberschrieben(uhr);
+        EXPECT_EQ(aktuellesJahr(), c.jahr);
+        EXPECT_EQ(zweistelligesJahr(20), c.jahr20) << c.jahr;
+        EXPECT_EQ(isGueltigesDatum("290200", "ddMMyy"), c.schalttag00) << c.jahr;
     }
 }
 

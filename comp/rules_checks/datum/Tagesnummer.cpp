@@ -2,9 +2,9 @@
 
 #include "rules_checks/DatumParser.h"
 #include "rules_checks/DatumText.h"
+#include "util/Clock.h"
 #include "util/JulianDay.h"
 
-#include <ctime>
 #include <exception>
 #include <stdexcept>
 
@@ -51,12 +51,7 @@ bool istSchaltjahr(int32_t jahr) { return quba::util::isLeapYear(jahr); }
 
 int32_t tageImMonat(int32_t monat, bool schaltjahr) { return quba::util::daysInMonth(monat, schaltjahr); }
 
-int32_t aktuellesJahr() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm lokal{};
-    localtime_r(&jetzt, &lokal);
-    return lokal.tm_year + 1900;
-}
+int32_t aktuellesJahr() { return quba::util::currentClock().now().year; }
 
 int32_t zweistelligesJahr(int32_t jj) { return zweistelligesJahr(jj, aktuellesJahr()); }
 

@@ -3,22 +3,16 @@
 #include "rules_base/IDaten.h"
 #include "rules_base/ILogger.h"
 #include "rules_base/RtStringUtil.h"
-
-#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include "util/Clock.h"
 
 namespace tarvelrules_33_0 {
 
 namespace {
 
-const ValidationLogger::Zeitpunkt& ohneWert() {
-    static const ValidationLogger::Zeitpunkt stempel;  // not_a_date_time
-    return stempel;
-}
-
 std::string mikrosekundenSeit(const ValidationLogger::Zeitpunkt& start) {
-    if (start.is_special()) return "0";
-    const auto jetzt = boost::posix_time::microsec_clock::local_time();
-    return toString(static_cast<int64_t>((jetzt - start).total_microseconds()));
+    if (!start) return "0";
+    const auto dauer = quba::util::currentClock().steadyNow() - *start;
+    return toString(static_cast<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(dauer).count()));
 }
 
 }  // namespace
@@ -55,8 +49,8 @@ bool ValidationLogger::isErrorEnabled() const { return logger_.isErrorEnabled();
 bool ValidationLogger::isFatalEnabled() const { return logger_.isFatalEnabled(); }
 
 ValidationLogger::Zeitpunkt ValidationLogger::startTimer() {
-    if (!logger_.isTraceEnabled()) return ohneWert();
-    return boost::posix_time::microsec_clock::local_time();
+    if (!logger_.isTraceEnabled()) return std::nullopt;
+    return quba::util::currentClock().steadyNow();
 }
 
 void ValidationLogger::logElapsed(const std::string& label, const Zeitpunkt& start) {

@@ -5,6 +5,7 @@
 #include "rules_base/ErgebnisWrapper.h"
 #include "testing/ProtokollLogger.h"
 #include "rules_base/RtExternalIdentifier.h"
+#include "util/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,19 @@ public:
     std::string getPfad(const IIdentifier&) const override { throw std::logic_error("getPfad gerufen"); }
 };
 
+// A clock whose steady time advances 250 microseconds on every reading; its date is fixed.
+class SchrittUhr : public quba::util::IClock {
+public:
+    quba::util::LocalDateTime now() const override { return {2016, 6, 15, 12, 0, 0, 0}; }
+    std::chrono::steady_clock::time_point steadyNow() const override {
+        schritte_ += 250;
+        return std::chrono::steady_clock::time_point(std::chrono::microseconds(schritte_));
+    }
+
+private:
+    mutable int64_t schritte_ = 0;
+};
+
 TEST(ValidationLoggerTest, RuleMessagesOnlyWithTrace) {
     ProtokollLogger logger;
     ValidationLogger v(logger);
@@ -31,7 +45,7 @@ TEST(ValidationLoggerTest, RuleMessagesOnlyWithTrace) {
     v.ruleNotEvaluated("/R", "Grund");
     v.logElapsed("L", v.startTimer());
     EXPECT_TRUE(logger.zeilen.empty());
-    EXPECT_TRUE(v.startTimer().is_not_a_date_time());
+    EXPECT_FALSE(v.startTimer().has_value());
 
     logger.traceAn = true;
     DatenImpl daten;
@@ -48,7 +62,7 @@ TEST(ValidationLoggerTest, ElapsedLines) {
     logger.traceAn = true;
     ValidationLogger v(logger);
     const auto start = v.startTimer();
-    EXPECT_FALSE(start.is_special());
+    EXPECT_TRUE(start.has_value());
     v.logElapsed("L", start);
     v.logElapsedCount("L", 1, start);
     v.logElapsedCount("L", 3, start);
@@ -62,6 +76,16 @@ TEST(ValidationLoggerTest, ElapsedLines) {
         EXPECT_EQ(zeile.substr(zeile.size() - 9), " microsec");
         EXPECT_NE(zeile.find_first_of("0123456789", zeile.find(": ", 7)), std::string::npos);
     }
+}
+
+TEST(ValidationLoggerTest, ElapsedTimeIsTheSteadyClocksDifference) {
+    const SchrittUhr uhr;
+    const quba::util::ClockOverride ueberschrieben(uhr);
+    ProtokollLogger logger;
+    logger.traceAn = true;
+    ValidationLogger v(logger);
+    v.logElapsedCount("L", 3, v.startTimer());
+    EXPECT_EQ(logger.zeilen, (std::vector<std::string>{"trace: L(3): 250 microsec"}));
 }
 
 TEST(ValidationLoggerTest, LevelsForwardToTheLogger) {

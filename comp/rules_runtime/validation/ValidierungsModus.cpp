@@ -1,19 +1,17 @@
 #include "rules_runtime/ValidierungsModus.h"
 
 #include "rules_checks/Tagesnummer.h"
+#include "util/Clock.h"
 
 #include <array>
-#include <ctime>
 
 namespace tarvelrules_33_0 {
 
 namespace {
 
 Tagesnummer heute() {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm lokal{};
-    localtime_r(&jetzt, &lokal);
-    return tagesnummer(lokal.tm_mday, lokal.tm_mon + 1, lokal.tm_year + 1900);
+    const quba::util::LocalDateTime jetzt = quba::util::currentClock().now();
+    return tagesnummer(jetzt.day, jetzt.month, jetzt.year);
 }
 
 const std::string& name(const std::array<std::string, 3>& namen, int32_t art) {

@@ -3,9 +3,10 @@
 // values store dates; -2 marks an invalid date wherever a function returns a day
 // number instead of throwing.
 //
-// Free functions without state. aktuellesJahr reads the local clock; every
-// function that depends on it also has a form that takes the current year, for
-// tests and for callers that fix the date.
+// Free functions without state. aktuellesJahr reads the local clock through
+// quba::util::currentClock() ("util/Clock.h"); every function that depends on it
+// also has a form that takes the current year, for tests and for callers that fix
+// the date.
 #pragma once
 
 #include <cstdint>

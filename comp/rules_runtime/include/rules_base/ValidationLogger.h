@@ -8,9 +8,9 @@
 #ifndef TARVELRULES_VALIDATIONLOGGER_H
 #define TARVELRULES_VALIDATIONLOGGER_H
 
-#include <boost/date_time/posix_time/ptime.hpp>
-
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarvelrules_33_0 {
@@ -21,8 +21,8 @@ class ILogger;
 
 class ValidationLogger {
 public:
-    // A time stamp of startTimer; without value (not_a_date_time) when trace logging is off.
-    using Zeitpunkt = boost::posix_time::ptime;
+    // A steady-clock reading of startTimer; without value when trace logging is off.
+    using Zeitpunkt = std::optional<std::chrono::steady_clock::time_point>;
 
     explicit ValidationLogger(ILogger& logger);
     ValidationLogger(const ValidationLogger&) = delete;
@@ -48,8 +48,8 @@ public:
     virtual bool isErrorEnabled() const;
     virtual bool isFatalEnabled() const;
 
-    // The local time with microseconds when trace logging is on, else one fixed stamp without
-    // value shared by the whole process.
+    // A reading of quba::util::currentClock()'s steady clock when trace logging is on, else
+    // no value.
     virtual Zeitpunkt startTimer();
     // "<label>: <microseconds> microsec" at trace level; a start without value counts as now.
     virtual void logElapsed(const std::string& label, const Zeitpunkt& start);

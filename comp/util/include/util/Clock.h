@@ -1,11 +1,13 @@
-// The local wall clock, reached only through IClock so that tests put a fixed time in its
-// place. SimpleDate, SimpleTime and QubaDate take their current values from currentClock().
+// The local wall clock and a steady clock for elapsed times, reached only through IClock so
+// that tests put a fixed time in their place. SimpleDate, SimpleTime and QubaDate take their
+// current values from currentClock().
 //
 // The system clock is stateless and thread-safe. A ClockOverride installs a caller-owned
 // clock for the whole process until it goes out of scope; it is meant for tests, which
 // install one at a time and keep the clock alive for the override's life.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace quba::util {
@@ -26,9 +28,14 @@ class IClock {
   virtual ~IClock() = default;
   // The current local date and time, read once.
   virtual LocalDateTime now() const = 0;
+  // A point on a monotonic time line with no relation to the date: only the difference of
+  // two readings has a meaning, the time elapsed between them. By default the time stands
+  // still at the line's start, for clocks that give only the date.
+  virtual std::chrono::steady_clock::time_point steadyNow() const { return {}; }
 };
 
-// The process's real clock: std::chrono::system_clock converted with localtime_r.
+// The process's real clocks: std::chrono::system_clock converted with localtime_r, and
+// std::chrono::steady_clock.
 const IClock& systemClock();
 
 // The clock installed by the innermost live ClockOverride, else systemClock().
