@@ -2,6 +2,7 @@
 #include "rules_checks/DatumParser.h"
 #include "datum/DatumsFormat.h"
 #include "rules_checks/Tagesnummer.h"
+#include "testing/FesteUhr.h"
 #include "util/Clock.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,6 @@ using namespace tarvelrules_33_0;
 namespace {
 
 Tagesnummer tn(int32_t tag, int32_t monat, int32_t jahr) { return tagesnummerGeprueft(tag, monat, jahr); }
-
-// A local clock that stands at noon on 15 June of the given year.
-class FesteUhr : public quba::util::IClock {
-public:
-    explicit FesteUhr(int32_t jahr) : jahr_(jahr) {}
-    quba::util::LocalDateTime now() const override { return {jahr_, 6, 15, 12, 0, 0, 0}; }
-
-private:
-    int32_t jahr_;
-};
 
 }  // namespace
 
@@ -131,7 +122,7 @@ TEST(DatumParser, TwoDigitYearsAndFixedPositionTest) {
     EXPECT_EQ(zweistelligesJahr(19, 2019), 2019);
     EXPECT_EQ(zweistelligesJahr(20, 2019), 1920);
     EXPECT_EQ(zweistelligesJahr(0, 2019), 2000);
-    const FesteUhr uhr(2019);
+    const testhilfe::FesteUhr uhr({2019, 6, 15, 12, 0, 0, 0});
     const quba::util::ClockOverride ueberschrieben(uhr);
     const int32_t jetzt = aktuellesJahr();
     EXPECT_EQ(zweistelligesJahr(jetzt % 100), jetzt);
@@ -161,7 +152,7 @@ TEST(DatumParser, TheCurrentYearComesFromTheClock) {
         bool schalttag00;
     };
     for (const Case c : {Case{1999, 1920, false}, Case{2050, 2020, true}}) {
-        const FesteUhr uhr(c.jahr);
+        const testhilfe::FesteUhr uhr({c.jahr, 6, 15, 12, 0, 0, 0});
         const quba::util::ClockOverride ueberschrieben(uhr);
         EXPECT_EQ(aktuellesJahr(), c.jahr);
         EXPECT_EQ(zweistelligesJahr(20), c.jahr20) << c.jahr;
