@@ -66,4 +66,44 @@ std::string digitsOnly(const std::string& text) {
   return result;
 }
 
+std::string normaliseDecimal(const std::string& text) {
+  const std::string trimmed = trim(text, kBlanks);
+  if (trimmed.empty()) return trimmed;
+  std::string rest = trimmed;
+  if (rest.front() == '+' || rest.front() == '-') rest = trim(rest.substr(1), kBlanks);
+  if (rest.empty() || !isDigit(rest.front())) rest.insert(rest.begin(), '0');
+  return signOf(trimmed) + rest;
+}
+
+std::string normaliseSigned(const std::string& text) {
+  return signOf(trim(text, kBlanks)) + unsignedPart(text);
+}
+
+bool isDecimalCommaNumber(const std::string& text) {
+  if (trim(text, kBlanks).empty()) return false;
+  bool comma = false;
+  for (char c : stripSign(text)) {
+    if (c == ',' && !comma) {
+      comma = true;
+    } else if (!isDigit(c)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool hasTwoDecimals(const std::string& text) {
+  const std::string trimmed = trim(text, kBlanks);
+  return isDecimalCommaNumber(trimmed) && trimmed.size() >= 3 &&
+         trimmed[trimmed.size() - 3] == ',';
+}
+
+std::int32_t digitSum(const std::string& text) {
+  std::int32_t sum = 0;
+  for (char c : text) {
+    if (isDigit(c)) sum += c - '0';
+  }
+  return sum;
+}
+
 }  // namespace quba::util

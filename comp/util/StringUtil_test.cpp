@@ -21,6 +21,33 @@ TEST(StringConvert, ToStringUsesPlainDecimalAndAlphaBool) {
   EXPECT_EQ(toString(false), "false");
 }
 
+TEST(StringConvert, ToStringOfFurtherTypes) {
+  EXPECT_EQ(toString(static_cast<short>(-32768)), "-32768");
+  EXPECT_EQ(toString(static_cast<unsigned short>(65535)), "65535");
+  EXPECT_EQ(toString(std::numeric_limits<long long>::min()), "-9223372036854775808");
+  EXPECT_EQ(toString(3.14159f), "3,142");
+  EXPECT_EQ(toString(123456.0f), "1,235e+05");
+  EXPECT_EQ(toString(0.1), "0,1");
+  EXPECT_EQ(toString(1234567.891), "1234567,891");
+  EXPECT_EQ(toString(-2.5), "-2,5");
+  int object = 0;
+  const std::string address = toString(static_cast<const void*>(&object));
+  EXPECT_EQ(address.rfind("0x", 0), 0u) << address;
+  EXPECT_EQ(std::stoull(address, nullptr, 16), reinterpret_cast<std::uintptr_t>(&object));
+}
+
+TEST(StringConvert, FormattedTexts) {
+  EXPECT_EQ(formatDecimalComma(1234.5, 2), "1234,50");
+  EXPECT_EQ(formatDecimalComma(1234.56, 0), "1235");
+  EXPECT_EQ(formatDecimalComma(-0.125, 1), "-0,1");
+  EXPECT_EQ(formatText(4, "%s-%05d", "abc", 42), "abc-00042");
+  // The estimate only sizes the first attempt: a longer output is complete.
+  EXPECT_EQ(formatText(0, "%s", std::string(1000, 'x').c_str()), std::string(1000, 'x'));
+  EXPECT_EQ(formatText(-5, "%d", 7), "7");
+  EXPECT_EQ(formatText(10, nullptr), "");
+  EXPECT_EQ(formatText(10, "%s", ""), "");
+}
+
 TEST(StringConvert, ToIntOrDefaultIsStrict) {
   struct Case { const char* text; std::int32_t expected; };
   const Case cases[] = {
