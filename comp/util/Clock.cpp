@@ -8,6 +8,9 @@
 namespace quba::util {
 namespace {
 
+// 1 January 1970 UTC as a file time.
+constexpr std::int64_t kFileTimeOfUnixEpoch = 116444736000000000;
+
 class SystemClock : public IClock {
  public:
   LocalDateTime now() const override {
@@ -32,11 +35,31 @@ class SystemClock : public IClock {
   std::chrono::steady_clock::time_point steadyNow() const override {
     return std::chrono::steady_clock::now();
   }
+
+  std::int64_t fileTimeNow() const override {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<Ticks>(sinceEpoch).count() + kFileTimeOfUnixEpoch;
+  }
 };
 
 std::atomic<const IClock*> installedClock{nullptr};
 
 }  // namespace
+
+std::int64_t IClock::fileTimeNow() const {
+  const LocalDateTime reading = now();
+  std::tm local{};
+  local.tm_year = reading.year - 1900;
+  local.tm_mon = reading.month - 1;
+  local.tm_mday = reading.day;
+  local.tm_hour = reading.hour;
+  local.tm_min = reading.minute;
+  local.tm_sec = reading.second;
+  local.tm_isdst = -1;
+  const std::int64_t seconds = std::mktime(&local);
+  return (seconds * 1000 + reading.millisecond) * 10000 + kFileTimeOfUnixEpoch;
+}
 
 const IClock& systemClock() {
   static const SystemClock clock;

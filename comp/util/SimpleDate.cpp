@@ -1,6 +1,11 @@
 // Calendar date values and their %-formatting (SimpleDate.h).
 #include "util/SimpleDate.h"
 
+#include <boost/lexical_cast.hpp>
+
+#include "CheckedArithmetic.h"
+#include "DayNumbers.h"
+#include "util/Calendar.h"
 #include "util/StringUtil.h"
 
 namespace quba::util {
@@ -34,5 +39,87 @@ std::string SimpleDate::format(const std::string& pattern) const {
 }
 
 std::string SimpleDate::toString() const { return format("%F"); }
+
+std::int64_t SimpleDate::dayNumber() const { return dayNumberOf(year_, month_, day_); }
+
+std::int64_t SimpleDate::dayNumberMilliseconds() const {
+  return dayNumberMillisecondsOf(year_, month_, day_);
+}
+
+std::int64_t SimpleDate::dayOfYear() const {
+  return std::int64_t{daysBeforeMonth(month_, year_)} + day_;
+}
+
+void SimpleDate::moveByMilliseconds(std::int64_t amount, bool forward) {
+  const std::int64_t count = dayNumberMilliseconds();
+  setFromMilliseconds(forward ? checked::add(count, amount) : checked::subtract(count, amount));
+}
+
+SimpleDate& SimpleDate::addDays(std::int32_t days) {
+  moveByMilliseconds(daysToMilliseconds(days), true);
+  return *this;
+}
+
+SimpleDate& SimpleDate::subtractDays(std::int32_t days) {
+  moveByMilliseconds(daysToMilliseconds(days), false);
+  return *this;
+}
+
+SimpleDate& SimpleDate::addDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+  moveByMilliseconds(dayNumberMillisecondsOf(year, month, day), true);
+  return *this;
+}
+
+SimpleDate& SimpleDate::subtractDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+  moveByMilliseconds(dayNumberMillisecondsOf(year, month, day), false);
+  return *this;
+}
+
+SimpleDate& SimpleDate::operator+=(std::int32_t days) { return addDays(days); }
+SimpleDate& SimpleDate::operator-=(std::int32_t days) { return subtractDays(days); }
+
+SimpleDate& SimpleDate::operator+=(const SimpleDate& other) {
+  return addDate(other.year_, other.month_, other.day_);
+}
+
+SimpleDate& SimpleDate::operator-=(const SimpleDate& other) {
+  return subtractDate(other.year_, other.month_, other.day_);
+}
+
+SimpleDate SimpleDate::operator+(std::int32_t days) const { return SimpleDate(*this) += days; }
+SimpleDate SimpleDate::operator-(std::int32_t days) const { return SimpleDate(*this) -= days; }
+
+SimpleDate SimpleDate::operator+(const SimpleDate& other) const {
+  return SimpleDate(*this) += other;
+}
+
+SimpleDate SimpleDate::operator-(const SimpleDate& other) const {
+  return SimpleDate(*this) -= other;
+}
+
+void SimpleDate::setFromMilliseconds(std::int64_t milliseconds) {
+  days::dateOf(milliseconds / kMillisecondsPerDay, year_, month_, day_);
+}
+
+void SimpleDate::parse(const std::string& text) {
+  std::string rest(text);
+  const std::string day = cutAtFirst(rest, '.');
+  const std::string month = cutAtFirst(rest, '.');
+  // All three converted before any field changes.
+  const auto d = boost::lexical_cast<std::int32_t>(day);
+  const auto m = boost::lexical_cast<std::int32_t>(month);
+  const auto y = boost::lexical_cast<std::int32_t>(rest);
+  day_ = d;
+  month_ = m;
+  year_ = y;
+}
+
+bool SimpleDate::operator==(const SimpleDate& other) const {
+  return dayNumber() == other.dayNumber();
+}
+
+std::strong_ordering SimpleDate::operator<=>(const SimpleDate& other) const {
+  return dayNumber() <=> other.dayNumber();
+}
 
 }  // namespace quba::util

@@ -1,6 +1,6 @@
 // The local wall clock and a steady clock for elapsed times, reached only through IClock so
 // that tests put a fixed time in their place. SimpleDate, SimpleTime and QubaDate take their
-// current values from currentClock().
+// current values from currentClock(), and getTimeOfDay its file time.
 //
 // The system clock is stateless and thread-safe. A ClockOverride installs a caller-owned
 // clock for the whole process until it goes out of scope; it is meant for tests, which
@@ -32,6 +32,9 @@ class IClock {
   // two readings has a meaning, the time elapsed between them. By default the time stands
   // still at the line's start, for clocks that give only the date.
   virtual std::chrono::steady_clock::time_point steadyNow() const { return {}; }
+  // The current time as a file time: 100-nanosecond units since 1 January 1601 UTC. By
+  // default now() converted from local time (mktime); the system clock reads it directly.
+  virtual std::int64_t fileTimeNow() const;
 };
 
 // The process's real clocks: std::chrono::system_clock converted with localtime_r, and
