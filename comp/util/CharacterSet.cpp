@@ -61,7 +61,9 @@ std::string percentDecode(const std::string& text) {
       continue;
     }
     int value = hexValue(text[i + 1]);
-    if (i + 2 < text.size() && hexValue(text[i + 2]) >= 0) value = value * 16 + hexValue(text[i + 2]);
+    if (i + 2 < text.size() && hexValue(text[i + 2]) >= 0) {
+      value = value * 16 + hexValue(text[i + 2]);
+    }
     result += static_cast<char>(value);
     i += std::min<std::size_t>(3, text.size() - i);  // the '%' and the two characters after it
   }

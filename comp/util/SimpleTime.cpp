@@ -51,14 +51,16 @@ std::int32_t SimpleTime::secondsOfDay() const { return secondsOf(hour_, minute_,
 std::int32_t SimpleTime::addTime(std::int32_t hour, std::int32_t minute, std::int32_t second,
                                  std::int32_t millisecond) {
   // Both terms lie within about 2^31 milliseconds, so the 64-bit sum never overflows.
-  const std::int64_t total = millisecondsOf(hour, minute, second, millisecond) + millisecondsOfDay();
+  const std::int64_t total =
+      millisecondsOf(hour, minute, second, millisecond) + millisecondsOfDay();
   setFromMilliseconds(total % kMillisecondsPerDay);
   return static_cast<std::int32_t>(total / kMillisecondsPerDay);
 }
 
 std::int32_t SimpleTime::subtractTime(std::int32_t hour, std::int32_t minute, std::int32_t second,
                                       std::int32_t millisecond) {
-  const std::int64_t difference = millisecondsOfDay() - millisecondsOf(hour, minute, second, millisecond);
+  const std::int64_t difference =
+      millisecondsOfDay() - millisecondsOf(hour, minute, second, millisecond);
   // Floored: a negative difference borrows whole days and counts back from midnight.
   std::int64_t days = difference / kMillisecondsPerDay;
   std::int64_t rest = difference % kMillisecondsPerDay;

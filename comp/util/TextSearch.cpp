@@ -125,7 +125,9 @@ std::string removeAll(const std::string& text, const std::string& part) {
   return result;
 }
 
-std::string removeChar(const std::string& text, char c) { return removeAll(text, std::string(1, c)); }
+std::string removeChar(const std::string& text, char c) {
+  return removeAll(text, std::string(1, c));
+}
 
 std::string removeChars(const std::string& text, const std::string& set) {
   std::string result;

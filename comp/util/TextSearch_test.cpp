@@ -69,7 +69,13 @@ TEST(TextSearch, Positions) {
 }
 
 TEST(TextSearch, Substrings) {
-  struct Case { const char* part; const char* before; const char* from; const char* after; const char* beforeLastOf; };
+  struct Case {
+    const char* part;
+    const char* before;
+    const char* from;
+    const char* after;
+    const char* beforeLastOf;
+  };
   const Case cases[] = {
       {"=", "a", "=b=c", "b=c", "a=b"},
       {"x", "a=b=c", "a=b=c", "a=b=c", "a=b=c"},

@@ -1,5 +1,6 @@
 // Strict and tolerant text-to-number and text-to-bool conversions (StringUtil.h).
 #include <boost/lexical_cast.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -67,9 +68,8 @@ T unsignedFrom(const std::string& text) {
 }
 
 std::int32_t clampedTo32(long long value) {
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
+  using Limits = std::numeric_limits<std::int32_t>;
+  return static_cast<std::int32_t>(std::clamp<long long>(value, Limits::min(), Limits::max()));
 }
 
 bool isTrueWord(const std::string& lower) {

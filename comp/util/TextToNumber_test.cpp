@@ -97,8 +97,9 @@ TEST(TextToNumber, TolerantNumbers) {
   }
   // A number the stream cannot hold fails its read: 0, not the largest double.
   EXPECT_EQ(parseDecimal("1" + std::string(400, '0')), 0);
-  EXPECT_EQ(parseDecimalFloat("1" + std::string(50, '0')), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(parseDecimalFloat("-1" + std::string(50, '0')), -std::numeric_limits<float>::infinity());
+  const float infinity = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(parseDecimalFloat("1" + std::string(50, '0')), infinity);
+  EXPECT_EQ(parseDecimalFloat("-1" + std::string(50, '0')), -infinity);
   EXPECT_FLOAT_EQ(parseDecimalFloat("2,5"), 2.5f);
 }
 
@@ -120,7 +121,9 @@ TEST(NumberText, DecimalCommaChecks) {
     EXPECT_TRUE(isDecimalCommaNumber(yes)) << yes;
   for (const char* no : {"", "  ", "1,2,3", "1.5", "1a", "--1"})
     EXPECT_FALSE(isDecimalCommaNumber(no)) << no;
-  for (const char* yes : {"1,50", "-1,50", " 0,00 ", ",00"}) EXPECT_TRUE(hasTwoDecimals(yes)) << yes;
+  for (const char* yes : {"1,50", "-1,50", " 0,00 ", ",00"}) {
+    EXPECT_TRUE(hasTwoDecimals(yes)) << yes;
+  }
   for (const char* no : {"1,5", "1,500", "150", "a,bc"}) EXPECT_FALSE(hasTwoDecimals(no)) << no;
   struct Case { const char* text; const char* decimal; const char* signedPart; };
   const Case cases[] = {
