@@ -1,0 +1,78 @@
+#include "SXMLReader.h"
+
+#include <stdexcept>
+
+#include <boost/any.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "GehaerteterSaxParser.h"
+#include "IMetaDatenartVZApp.h"
+#include "LoggerImpl.h"
+#include "SXMLNutzdatenHandler.h"
+#include "XMLException.h"
+#include "XmlText.h"
+
+namespace tarvelrules_33_0 {
+
+namespace {
+
+const char PUFFER_ID[] = "dummy";
+
+std::string text(const IMetaEntity& meta, const std::string& schluessel) {
+    const boost::any& wert = meta.getWert(schluessel);
+    const std::string* t = boost::any_cast<std::string>(&wert);
+    return t != nullptr ? *t : std::string();
+}
+
+}  // namespace
+
+SXMLReader::SXMLReader(const IMetaDatenartVZApp& meta, const std::vector<XmlSchemaKnoten>& knoten)
+    : meta_(&meta), knoten_(&knoten) {}
+
+void SXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogger* logger,
+                      std::vector<XMLReaderFehler>* fehler) {
+    if (ergebnis.Daten == nullptr) {
+        throw std::invalid_argument("Uebergebene XMLReaderErgebnis#Daten darf nicht NULL sein");
+    }
+    LoggerImpl stumm;
+    ILogger& log = logger != nullptr ? *logger : stumm;
+    if (log.isDebugEnabled()) {
+        log.debug("Nutzdaten: " + xml);
+    }
+
+    SXMLNutzdatenHandler handler(*meta_, *knoten_, ergebnis, log, fehler);
+    const boost::any& utf8Wert = meta_->getWert("EncodingUTF8");
+    const bool utf8 = !utf8Wert.empty() && boost::any_cast<bool>(utf8Wert);
+
+    bool fehlgeschlagen = true;
+    std::string meldung;
+    try {
+        GehaerteterSaxParser parser;
+        parser.reader().setContentHandler(&handler);
+        parser.reader().setErrorHandler(&handler);
+        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), PUFFER_ID,
+                                          false);
+        if (!hasEncodingDeclaration(xml)) {
+            quelle.setEncoding(utf8 ? u"UTF-8" : u"ISO-8859-15");
+        }
+        parser.reader().parse(quelle);
+        fehlgeschlagen = false;
+    } catch (const xercesc::XMLException& e) {
+        meldung = handler.meldungsText(e.getMessage());
+    } catch (const xercesc::SAXException& e) {
+        meldung = handler.meldungsText(e.getMessage());
+    } catch (const SaxAbbruch& e) {
+        meldung = e.what();
+    } catch (...) {
+        meldung = "Unexpected Exception\n";
+    }
+    if (fehlgeschlagen) {
+        const std::string vz = text(*meta_, "VZ");
+        throw XMLException(text(*meta_, "Anwendung"), vz.empty() ? text(*meta_, "AppVersion") : vz,
+                           text(*meta_, "Datenart"), "Fehler beim Parsen des S-XMLs: " + meldung);
+    }
+}
+
+}  // namespace tarvelrules_33_0
