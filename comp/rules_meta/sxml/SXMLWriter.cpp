@@ -306,6 +306,9 @@ std::string SXMLWriter::write(IDaten* daten, std::map<std::string, std::string>*
         wurzel.einfuegen(std::move(luecke));
     }
 
+    if (wurzel.kinder().empty()) {
+        return std::string();  // the serialiser would write a lone line break
+    }
     const bool utf8 = flag(*meta_, "EncodingUTF8");
     try {
         return Serialisierer(utf8).schreibe(wurzel);
