@@ -4,8 +4,8 @@
 // Read-only data; safe from any thread.
 #pragma once
 
-#include "IMetaDataValidierung.h"
-#include "MetaTabellen.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/MetaTabellen.h"
 
 namespace quba_pemox_2016 {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Feldreferenz.h"
+#include "rules_meta/Feldreferenz.h"
 
 namespace quba_pemox_2016 {
 

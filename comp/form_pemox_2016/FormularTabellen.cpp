@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "FormatVorgaben.h"
-#include "MetaTabellen.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_meta/MetaTabellen.h"
 
 namespace quba_pemox_2016 {
 

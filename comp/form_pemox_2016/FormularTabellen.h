@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "MetaTabellen.h"
+#include "rules_meta/MetaTabellen.h"
 
 namespace quba_pemox_2016 {
 

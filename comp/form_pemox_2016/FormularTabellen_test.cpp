@@ -6,9 +6,8 @@
 #include <set>
 #include <string>
 
-#include "FormatVorgaben.h"
-#include "KonvertierungsInformation.h"
-#include "MetaFeld.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_meta/IMetaFeld.h"
 #include "Meta_quba_pemox_2016.h"
 
 namespace quba_pemox_2016 {
@@ -21,13 +20,22 @@ std::string elternPfad(const std::string& pfad) {
     return pos == std::string::npos ? std::string() : pfad.substr(0, pos);
 }
 
-const MetaFeld& feld(const std::string& name) {
-    const auto& meta = static_cast<const Meta_quba_pemox_2016&>(Meta_quba_pemox_2016::getInstance());
-    const MetaFeld* f = meta.getMetaDatenartVZApp().findeFeld(name);
-    if (f == nullptr) {
+const IMetaFeld& feld(const std::string& name) {
+    const boost::any f = Meta_quba_pemox_2016::getInstance().getWertParams("MetaFeld", {name});
+    if (boost::any_cast<const IMetaFeld*>(f) == nullptr) {
         throw std::invalid_argument(name);
     }
-    return *f;
+    return *boost::any_cast<const IMetaFeld*>(f);
+}
+
+// The single-value check of the field: it throws for a value the field's format rejects.
+bool gueltig(const std::string& name, const std::string& wert) {
+    try {
+        feld(name).getWertParams("Validierung", {wert});
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 TEST(FormularTabellen, RecordsKeepTheGuaranteesTheApplicationReliesOn) {
@@ -72,7 +80,8 @@ TEST(FormularTabellen, LabelsKennzahlenAndTextBytes) {
     EXPECT_EQ(abweichend, (std::set<std::string>{"Kz26_1", "Kz29_1", "Kz26_0", "Kz29_0", "Kz38"}));
 
     for (const char* kz09 : {"Kz09_0", "Kz09_1", "Kz09_2"}) {
-        EXPECT_EQ(boost::any_cast<IndexTextMap>(feld(kz09).getWert("KZ")), (IndexTextMap{{{1, 1}, "9"}}));
+        EXPECT_EQ(feld(kz09).getKennzahl(1, 1), "9");
+        EXPECT_EQ(feld(kz09).getKennzahl(1, 2), "");
     }
     EXPECT_EQ(boost::any_cast<std::string>(feld("Str_0").getWert("DruckText")), "Stra\337e");
     const auto* e1 = static_cast<const FormatVorgabeEnumeration*>(feldDefinitionen[50].formatVorgabe);
@@ -95,13 +104,12 @@ TEST(FormularTabellen, FormatsAcceptAndRejectAsDescribed) {
         {"Kz09_0", "1234", false},      {"Kz09_1", "12345", true},      {"Zeitraum", "13", false},
         {"Zeitraum", "41", true},       {"Erstellungsdatum", "20160230", false},
     };
-    const KonvertierungsInformation konv('.', {}, 2016);
     for (const Case& c : faelle) {
-        const std::string meldung = feld(c.feld).pruefeWert(c.wert, konv, nullptr);
-        EXPECT_EQ(meldung.empty(), c.gueltig) << c.feld << " " << c.wert << ": " << meldung;
+        EXPECT_EQ(gueltig(c.feld, c.wert), c.gueltig) << c.feld << " " << c.wert;
     }
-    EXPECT_NE(feld("Hausnummer_0").pruefeWert("12a", konv, nullptr).find("darf nur Ziffern enthalten."),
-              std::string::npos);
+    const auto* p1 = static_cast<const FormatVorgabeString*>(feldDefinitionen[13].formatVorgabe);
+    EXPECT_STREQ(p1->muster, "\\d+");
+    EXPECT_STREQ(p1->fehlertext, "Das Feld '$Feld$' darf nur Ziffern enthalten.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "FeldReferenzListe.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 namespace quba_pemox_2016 {
 

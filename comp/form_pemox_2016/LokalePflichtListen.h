@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Feldreferenz.h"
-#include "MetaLokalePflichtInfo.h"
+#include "rules_meta/Feldreferenz.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 
 namespace tarvelrules_33_0 {
 class MetaDatenartVZApp;

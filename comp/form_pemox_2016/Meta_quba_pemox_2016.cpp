@@ -8,7 +8,7 @@
 
 #include "DatenartKopf.h"
 #include "FormularTabellen.h"
-#include "IMetaDataValidierung.h"
+#include "rules_base/IMetaDataValidierung.h"
 #include "LokalePflichtListen.h"
 #include "SXMLReader_quba_pemox_2016.h"
 #include "SXMLWriter_quba_pemox_2016.h"

@@ -15,8 +15,8 @@
 
 #include <boost/any.hpp>
 
-#include "IMetaDatenartVZApp.h"
-#include "MetaDatenartVZApp.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 namespace quba_pemox_2016 {
 

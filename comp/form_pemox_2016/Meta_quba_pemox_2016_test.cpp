@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FeldReferenzListe.h"
-#include "IMetaDataValidierung.h"
+#include "rules_base/IMetaDataValidierung.h"
 #include "LokalePflichtListen.h"
-#include "MetaLokalePflichtInfo.h"
-#include "RtInternalIdentifier.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 namespace quba_pemox_2016 {
 namespace {

@@ -6,13 +6,13 @@
 #include <boost/any.hpp>
 
 #include "FormularTabellen.h"
-#include "IXMLReader.h"
-#include "IXMLWriter.h"
-#include "KXMLTestHilfen.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/IXMLWriter.h"
+#include "testing/KXMLTestHilfen.h"
 #include "Meta_quba_pemox_2016.h"
-#include "RtExternalIdentifier.h"
-#include "RtStringUtil.h"
-#include "SXMLReader.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_meta/SXMLReader.h"
 #include "SchemaKnoten.h"
 
 namespace quba_pemox_2016 {

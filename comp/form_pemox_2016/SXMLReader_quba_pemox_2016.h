@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "IXMLReader.h"
-#include "SXMLReader.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/SXMLReader.h"
 
 namespace tarvelrules_33_0 {
 class IMetaDatenartVZApp;

@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "IXMLWriter.h"
-#include "SXMLWriter.h"
+#include "rules_meta/IXMLWriter.h"
+#include "rules_meta/SXMLWriter.h"
 
 namespace tarvelrules_33_0 {
 class IMetaDatenartVZApp;

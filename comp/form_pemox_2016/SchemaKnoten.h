@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "XmlSchemaKnoten.h"
+#include "rules_meta/XmlSchemaKnoten.h"
 
 namespace quba_pemox_2016 {
 

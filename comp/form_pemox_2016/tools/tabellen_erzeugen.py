@@ -363,7 +363,7 @@ def pruefe():
 
 def tabellen():
     z = [KOPF, '#include "FormularTabellen.h"\n', "#include <cstdint>\n",
-         '#include "FormatVorgaben.h"', '#include "MetaTabellen.h"\n',
+         '#include "rules_checks/FormatVorgaben.h"', '#include "rules_meta/MetaTabellen.h"\n',
          "namespace quba_pemox_2016 {\n", "using namespace tarvelrules_33_0;\n",
          "namespace {\n", "const int32_t JEDE_INSTANZ[] = {0};\n"]
     for name, (fmt, ab1900, teil) in DATUM.items():

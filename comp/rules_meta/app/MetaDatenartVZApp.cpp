@@ -10,7 +10,7 @@
 #include "validierung/MetaDataValidierungIntern.h"
 #include "rules_base/MetaDataValidierungUtil.h"
 #include "beschreibung/MetaFeld.h"
-#include "pflicht/MetaLokalePflichtInfo.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 #include "beschreibung/MetaRegel.h"
 #include "meta/MetaSchluesselMengen.h"
 #include "rules_meta/MetaTabellen.h"

@@ -1,8 +1,9 @@
 // libFuzzer entry point for the S-XML reader over a small test form: any byte sequence must
-// either be read or end in an exception of the reader, never in a crash. Build by hand, for
-// example:
-//   clang++ -std=c++20 -fsanitize=fuzzer,address -Imeta -Ixml -Ikxml -Isxml -Iapp \
-//     -I../rules_runtime/include fuzz/sxml_reader_fuzz.cpp <meta, checks and runtime sources> \
+// either be read or end in an exception of the reader, never in a crash. Build by hand from
+// comp/, for example:
+//   clang++ -std=c++20 -fsanitize=fuzzer,address -Irules_meta -Irules_meta/include \
+//     -Irules_checks/include -Irules_runtime/include -I../testing/include \
+//     rules_meta/fuzz/sxml_reader_fuzz.cpp <util, base, checks and meta sources> \
 //     -lxerces-c -lpcre2-8
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "SXMLTestFormular.h"
+#include "test_support/SXMLTestFormular.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool initialisiert = (xercesc::XMLPlatformUtils::Initialize(), true);

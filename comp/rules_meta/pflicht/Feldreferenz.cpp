@@ -1,4 +1,4 @@
-#include "pflicht/Feldreferenz.h"
+#include "rules_meta/Feldreferenz.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "pflicht/MetaLokalePflichtInfo.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 
 #include <algorithm>
 #include <stdexcept>

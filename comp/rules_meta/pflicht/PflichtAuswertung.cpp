@@ -7,7 +7,7 @@
 #include "rules_base/MetaDataValidierungUtil.h"
 #include "rules_meta/IMetaAppSicht.h"
 #include "beschreibung/MetaFeld.h"
-#include "pflicht/MetaLokalePflichtInfo.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 #include "rules_base/RtExternalIdentifier.h"
 
 namespace tarvelrules_33_0 {

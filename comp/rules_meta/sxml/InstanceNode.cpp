@@ -1,4 +1,4 @@
-#include "InstanceNode.h"
+#include "sxml/InstanceNode.h"
 
 #include <stdexcept>
 #include <utility>

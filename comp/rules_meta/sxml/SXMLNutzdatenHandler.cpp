@@ -1,13 +1,13 @@
-#include "SXMLNutzdatenHandler.h"
+#include "sxml/SXMLNutzdatenHandler.h"
 
 #include <boost/any.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
-#include "GehaerteterSaxParser.h"
-#include "IMetaDatenartVZApp.h"
-#include "RtExternalIdentifier.h"
-#include "RtStringUtil.h"
+#include "rules_meta/GehaerteterSaxParser.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -21,11 +21,11 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "ILogger.h"
-#include "UniversalStringTranscoder.h"
-#include "XMLReaderErgebnis.h"
-#include "XMLReaderFehler.h"
-#include "XmlSchemaKnoten.h"
+#include "rules_base/ILogger.h"
+#include "rules_base/UniversalStringTranscoder.h"
+#include "rules_meta/XMLReaderErgebnis.h"
+#include "rules_meta/XMLReaderFehler.h"
+#include "rules_meta/XmlSchemaKnoten.h"
 
 namespace tarvelrules_33_0 {
 

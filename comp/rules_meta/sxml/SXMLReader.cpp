@@ -1,4 +1,4 @@
-#include "SXMLReader.h"
+#include "rules_meta/SXMLReader.h"
 
 #include <stdexcept>
 
@@ -7,12 +7,12 @@
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "GehaerteterSaxParser.h"
-#include "IMetaDatenartVZApp.h"
-#include "LoggerImpl.h"
-#include "SXMLNutzdatenHandler.h"
-#include "XMLException.h"
-#include "XmlText.h"
+#include "rules_meta/GehaerteterSaxParser.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_base/LoggerImpl.h"
+#include "sxml/SXMLNutzdatenHandler.h"
+#include "rules_meta/XMLException.h"
+#include "rules_meta/XmlText.h"
 
 namespace tarvelrules_33_0 {
 

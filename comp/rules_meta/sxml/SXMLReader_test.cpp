@@ -1,4 +1,4 @@
-#include "SXMLReader.h"
+#include "rules_meta/SXMLReader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "SXMLTestFormular.h"
-#include "TestFormularTabellen.h"
-#include "XMLException.h"
+#include "test_support/SXMLTestFormular.h"
+#include "test_support/TestFormularTabellen.h"
+#include "rules_meta/XMLException.h"
 
 namespace tarvelrules_33_0 {
 namespace {

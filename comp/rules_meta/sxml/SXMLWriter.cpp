@@ -1,4 +1,4 @@
-#include "SXMLWriter.h"
+#include "rules_meta/SXMLWriter.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,13 +10,13 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "DarstellungsInformation.h"
-#include "IDaten.h"
-#include "IMetaDatenartVZApp.h"
-#include "IMetaFeld.h"
-#include "InstanceNode.h"
-#include "RtStringUtil.h"
-#include "UniversalStringTranscoder.h"
+#include "rules_checks/DarstellungsInformation.h"
+#include "rules_base/IDaten.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_meta/IMetaFeld.h"
+#include "sxml/InstanceNode.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/UniversalStringTranscoder.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,11 +1,11 @@
-#include "SXMLWriter.h"
+#include "rules_meta/SXMLWriter.h"
 
 #include <gtest/gtest.h>
 
-#include "InstanceNode.h"
-#include "RtExternalIdentifier.h"
-#include "SXMLTestFormular.h"
-#include "TestFormularTabellen.h"
+#include "sxml/InstanceNode.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "test_support/SXMLTestFormular.h"
+#include "test_support/TestFormularTabellen.h"
 
 namespace tarvelrules_33_0 {
 namespace {

@@ -1,4 +1,4 @@
-#include "XmlSchemaKnoten.h"
+#include "rules_meta/XmlSchemaKnoten.h"
 
 #include <utility>
 

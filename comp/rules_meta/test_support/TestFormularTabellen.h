@@ -12,7 +12,7 @@
 
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_meta/MetaDatenartVZApp.h"
-#include "pflicht/MetaLokalePflichtInfo.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 #include "rules_meta/MetaTabellen.h"
 
 namespace tarvelrules_33_0::testformular {

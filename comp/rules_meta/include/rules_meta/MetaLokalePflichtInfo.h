@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "pflicht/Feldreferenz.h"
+#include "rules_meta/Feldreferenz.h"
 #include "rules_base/RtInternalIdentifier.h"
 
 namespace tarvelrules_33_0 {

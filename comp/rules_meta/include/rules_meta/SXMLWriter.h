@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "IXMLWriter.h"
-#include "XmlSchemaKnoten.h"
+#include "rules_meta/IXMLWriter.h"
+#include "rules_meta/XmlSchemaKnoten.h"
 
 namespace tarvelrules_33_0 {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "IXMLReader.h"
-#include "XmlSchemaKnoten.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/XmlSchemaKnoten.h"
 
 namespace tarvelrules_33_0 {
 

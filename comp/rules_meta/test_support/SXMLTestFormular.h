@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "DatenImpl.h"
-#include "FormatVorgaben.h"
-#include "KXMLTestHilfen.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaTabellen.h"
-#include "SXMLReader.h"
-#include "XmlSchemaKnoten.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "testing/KXMLTestHilfen.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/MetaTabellen.h"
+#include "rules_meta/SXMLReader.h"
+#include "rules_meta/XmlSchemaKnoten.h"
 
 namespace tarvelrules_33_0::sxmltest {
 
