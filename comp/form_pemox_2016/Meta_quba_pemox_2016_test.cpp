@@ -102,6 +102,15 @@ void pruefeLokaleListen(const MetaDatenartVZApp& app) {
     ASSERT_EQ(vordruck.size(), 1u);
     EXPECT_EQ(vordruck[0].getText(), "Anmeldungssteuern");
     EXPECT_EQ(vordruck[0].getBereich1(), IndexBereich(0, 0));
+    EXPECT_EQ(vordruck[0].getBereich2(), IndexBereich(0, 0));
+    std::vector<std::pair<std::string, std::vector<int32_t>>> pflicht;
+    for (const Feldreferenz& r : vordruck[0].getPflicht()) {
+        pflicht.emplace_back(r.name, r.indices);
+    }
+    const std::vector<int32_t> drei{1, 1, 1};
+    EXPECT_EQ(pflicht, (std::vector<std::pair<std::string, std::vector<int32_t>>>{
+                           {"Erstellungsdatum", {1, 1}}, {"Name_0", drei}, {"Ort_0", drei}, {"PLZ_0", drei},
+                           {"Strasse", drei}}));
     for (const char* name : {"Name_0", "Ort_0", "PLZ_0", "Strasse"}) {
         EXPECT_TRUE(ausgeloest(vordruck, name, {1, 1, 1})) << name;
     }

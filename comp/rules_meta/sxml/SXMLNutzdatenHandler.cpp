@@ -44,8 +44,7 @@ bool flag(const IMetaEntity& entity, const std::string& schluessel) {
 SXMLNutzdatenHandler::SXMLNutzdatenHandler(const IMetaDatenartVZApp& meta, const std::vector<XmlSchemaKnoten>& knoten,
                                            const XMLReaderErgebnis& ergebnis, ILogger& logger,
                                            std::vector<XMLReaderFehler>* fehler)
-    : meta_(meta),
-      ergebnis_(ergebnis),
+    : ergebnis_(ergebnis),
       logger_(logger),
       fehler_(fehler),
       utf8_(flag(meta, "EncodingUTF8")),

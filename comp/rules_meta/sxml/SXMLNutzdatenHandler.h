@@ -74,7 +74,6 @@ private:
     std::string qualifiziert(const std::string& eltern, const XMLCh* uri, const XMLCh* localname,
                              bool attribut) const;
 
-    const IMetaDatenartVZApp& meta_;
     XMLReaderErgebnis ergebnis_;
     ILogger& logger_;
     std::vector<XMLReaderFehler>* fehler_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "beschreibung/FormalUngueltigException.h"
+#include "rules_checks/DarstellungsInformation.h"
 #include "sxml/InstanceNode.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "test_support/SXMLTestFormular.h"
@@ -108,6 +110,18 @@ TEST(SXMLWriter, ModeAndPointersAreCheckedFirst) {
               "Uebergebener Wert fuer XMLWriterModus#ErsetzeXMLSonderzeichen muss true sein");
     EXPECT_THROW(writer.write(&daten, nullptr, nullptr, nullptr), std::invalid_argument);
     EXPECT_THROW(writer.write(nullptr, nullptr, &plain, nullptr), std::invalid_argument);
+}
+
+TEST(SXMLWriter, WithPresentationSettingsValuesPassTheFieldsConversion) {
+    DatenImpl daten;
+    fuelle(daten, {{"/A/F1", {1, 1}, "a\r\nb"}});
+    SXMLWriter writer(meta(), knoten());
+    XMLWriterModus wieGespeichert;
+    EXPECT_NE(writer.write(&daten, nullptr, &wieGespeichert, nullptr).find("<F1>a"), std::string::npos);
+    const DarstellungsInformation darstellung;
+    XMLWriterModus konvertiert;
+    konvertiert.Darstellung = &darstellung;
+    EXPECT_THROW(writer.write(&daten, nullptr, &konvertiert, nullptr), FormalUngueltigException);
 }
 
 TEST(SXMLWriter, UniqueNamesTakeSheetAndRepetitionOnly) {

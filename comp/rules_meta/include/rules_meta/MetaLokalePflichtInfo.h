@@ -62,6 +62,7 @@ public:
     const std::set<uint32_t>& getWildcardPositionen() const { return wildcardPositionen_; }
     const IndexBereich& getBereich1() const { return bereich1_; }
     const IndexBereich& getBereich2() const { return bereich2_; }
+    const std::vector<Feldreferenz>& getPflicht() const { return pflicht_; }
 
     // Every identifier of b is matched (with maximum indices) by some identifier of a.
     static bool deckt(const IdentifierWertMenge& a, const IdentifierWertMenge& b, const IMetaDataValidierung& meta);
