@@ -1,0 +1,41 @@
+#include "logging/QimLoggerAdapter.h"
+
+#include "logging/HostLog.h"
+#include "qubaapi/FactoryLookup.h"
+
+namespace quba::qim2 {
+
+namespace iface = plugin2::iface;
+
+namespace {
+
+const std::string PRAEFIX = "QIM  ";
+
+iface::SettingsFactory settingsFactory() {
+  static const iface::SettingsFactory factory =
+      iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
+  return factory;
+}
+
+}  // namespace
+
+// Stored scrambled, handed to the host as it is.
+const std::string QimLoggerAdapter::DEBUG_SCHLUESSEL = "ZWUPUFTTUZUEIZUITFUHUTUZ";
+
+QimLoggerAdapter::QimLoggerAdapter(iface::IPluginContext* kontext)
+    : settings_(settingsFactory() == nullptr ? nullptr : settingsFactory()(kontext)) {}
+
+void QimLoggerAdapter::debug(const std::string& text) { logge(1, PRAEFIX + text); }
+void QimLoggerAdapter::info(const std::string& text) { logge(1, PRAEFIX + text); }
+void QimLoggerAdapter::trace(const std::string& text) { logge(0, PRAEFIX + text); }
+void QimLoggerAdapter::warn(const std::string& text) { logge(3, PRAEFIX + text); }
+void QimLoggerAdapter::error(const std::string& text) { logge(4, PRAEFIX + text); }
+void QimLoggerAdapter::fatal(const std::string& text) { logge(4, PRAEFIX + text); }
+
+bool QimLoggerAdapter::isDebugEnabled() const {
+  if (settings_ == nullptr) return false;
+  int wert = 0;
+  return settings_->getFlag(DEBUG_SCHLUESSEL, wert) == 0 && wert != 0;
+}
+
+}  // namespace quba::qim2

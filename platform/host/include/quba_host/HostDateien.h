@@ -1,0 +1,42 @@
+// HostFilePath and HostFileSystemObject: the host's file path and file-system objects over
+// POSIX calls. A path splits at its last "/" or "\"; a file is created exclusively and never
+// through a symbolic link, and removeFile removes only a file this object created.
+//
+// One object per use; not thread-safe.
+#pragma once
+
+#include <string>
+
+#include "qubaapi/IFilePath.h"
+#include "qubaapi/IFileSystemObject.h"
+
+namespace quba::host {
+
+class HostFilePath : public plugin2::iface::IFilePath {
+ public:
+  void setPath(const std::string& path) override { path_ = path; }
+  std::string getPath() const override { return path_; }
+  void split(std::string& directory, std::string& name, std::string& extension) const override;
+  void setNameAndExtension(const std::string& name, const std::string& extension) override;
+
+ private:
+  std::string path_;
+};
+
+class HostFileSystemObject
+    : public plugin2::iface::IFileSystemObject {
+ public:
+  std::string getPath() const override { return path_; }
+  void setPath(const std::string& path) override;
+  int getKind() const override;
+  int createFile() override;
+  int removeFile() override;
+  int readAll(std::string& content) const override;
+  bool isAccessible(int mode) const override;
+
+ private:
+  std::string path_;
+  bool erstellt_ = false;
+};
+
+}  // namespace quba::host
