@@ -1,0 +1,27 @@
+// ProcessingInfoService: the plug-in's processing properties by key (service type 4).
+// "isBetaVersion" is "false" from construction on and cannot be changed; any other key keeps
+// the first value set.
+//
+// Owned by the host; destroying it deletes the plug-in context. Not thread-safe.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "plugin/BasePluginService.h"
+#include "qubaapi/IProcessingInfoService.h"
+
+namespace quba::qim2 {
+
+class ProcessingInfoService : public BasePluginService<plugin2::iface::IProcessingInfoService> {
+ public:
+  explicit ProcessingInfoService(plugin2::iface::IPluginContext* kontext);
+
+  bool getProperty(const std::string& key, std::string& value) const override;
+  void setProperty(const std::string& key, const std::string& value) override;
+
+ private:
+  std::map<std::string, std::string> eigenschaften_;
+};
+
+}  // namespace quba::qim2

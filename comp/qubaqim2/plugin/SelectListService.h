@@ -1,0 +1,31 @@
+// SelectListService: the value lists of the form's open enumeration fields (format kind
+// "NichtAbgeschlosseneEnumeration", service type 1), for one field or for all, as a
+// "QubaGetAuswahlListen" document appended to the caller's text. Everything comes from the
+// form's meta data, taken from the front at construction (not owned).
+//
+// getSelectList answers 0, 610001008 (nothing to list), 610001032 (a field without identifier)
+// or, when the library holds no meta data of the form, 610001018. A meta data property of an
+// unexpected type raises boost::bad_any_cast. Owned by the host; destroying it deletes the
+// plug-in context.
+#pragma once
+
+#include <string>
+
+#include "IMetaDatenartVZApp.h"
+#include "plugin/BasePluginService.h"
+#include "plugin/IFormularFront.h"
+#include "qubaapi/ISelectListService.h"
+
+namespace quba::qim2 {
+
+class SelectListService : public BasePluginService<plugin2::iface::ISelectListService> {
+ public:
+  SelectListService(const IFormularFront& validator, plugin2::iface::IPluginContext* kontext);
+
+  int getSelectList(const std::string& feldkennung, std::string& document) override;
+
+ private:
+  const tarvelrules_33_0::IMetaDatenartVZApp* meta_;
+};
+
+}  // namespace quba::qim2
