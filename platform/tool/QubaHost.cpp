@@ -1,0 +1,217 @@
+// quba-host: a small host for the plug-in library. "info" lists versions, service types and
+// registrations; "read" hands a transfer document to the data-processing service and lists
+// the payload blocks read. Exit codes: 0 success, 2 usage, 3 the plug-in answered a non-zero
+// code, 4 any other failure.
+#include <CLI/CLI.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "PluginHost.h"
+#include "quba_host/HostSettings.h"
+#include "quba_host/HostUmgebung.h"
+#include "quba_host/StreamLogger.h"
+
+namespace {
+
+namespace iface = quba::plugin2::iface;
+using quba::host::PluginHost;
+
+constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_PLUGIN_CODE = 3;
+constexpr int EXIT_FAILURE_ = 4;
+
+// ISO-8859-15 text as UTF-8 for the terminal.
+std::string alsUtf8(const std::string& text) {
+  std::string utf8;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    unsigned code = b;
+    switch (b) {
+      case 0xA4: code = 0x20AC; break;
+      case 0xA6: code = 0x0160; break;
+      case 0xA8: code = 0x0161; break;
+      case 0xB4: code = 0x017D; break;
+      case 0xB8: code = 0x017E; break;
+      case 0xBC: code = 0x0152; break;
+      case 0xBD: code = 0x0153; break;
+      case 0xBE: code = 0x0178; break;
+      default: break;
+    }
+    if (code < 0x80) {
+      utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (code >> 6));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (code >> 12));
+      utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+class Kontext : public iface::IPluginContext {};
+
+class Fortschritt : public iface::IProgressReporter {
+ public:
+  void report(int art, int aktuell, int gesamt) override {
+    std::cerr << "Fortschritt " << art << ": " << aktuell << "/" << gesamt << '\n';
+  }
+};
+
+class Anfrage : public iface::IProcessingRequest {
+ public:
+  explicit Anfrage(std::string dokument) : dokument_(std::move(dokument)) {}
+  const std::string& getTransferDocument() const override { return dokument_; }
+  iface::IControlData* getControlData() override { return nullptr; }
+  iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
+  void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
+  void setDatenTeil(const char* start, std::size_t laenge) override {
+    // The plug-in hands over a range inside the document; anything else is refused.
+    const char* anfang = dokument_.data();
+    if (start < anfang || laenge > dokument_.size() || start - anfang > static_cast<std::ptrdiff_t>(dokument_.size() - laenge)) {
+      throw std::runtime_error("DatenTeil liegt nicht im Dokument");
+    }
+    datenTeilLaenge = laenge;
+  }
+  // Frees the payload list while the plug-in is still loaded.
+  void gibFrei() { nutzdaten_.reset(); }
+
+  std::size_t datenTeilLaenge = 0;
+
+ private:
+  std::string dokument_;
+  std::unique_ptr<iface::INutzdaten> nutzdaten_;
+};
+
+std::string liesEingabe(const std::string& datei) {
+  if (datei == "-") {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  }
+  std::ifstream in(datei, std::ios::binary);
+  if (!in) throw std::runtime_error("Datei nicht lesbar: " + datei);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int info(PluginHost& host) {
+  char puffer[64] = "";
+  const auto produkt = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kProductVersionName));
+  const auto datei = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kFileVersionName));
+  std::cout << "Produktversion: " << produkt(puffer) << '\n';
+  std::cout << "Dateiversion: " << datei(puffer) << '\n';
+  const std::vector<std::string>& versionen = host.versionen();
+  std::cout << "Bibliotheksversion: " << (versionen.size() == 3 ? versionen[2] : "") << '\n';
+  std::vector<int> typen;
+  reinterpret_cast<iface::TypesFunc>(host.symbol(iface::kTypesName))(typen);
+  std::cout << "Typen:";
+  for (const int typ : typen) std::cout << ' ' << typ;
+  std::cout << '\n';
+  for (const quba::host::Dienstregistrierung& r : host.registrierungen()) {
+    host.symbol(r.getter);
+    std::cout << "Registrierung " << r.typ << ": " << r.getter << " (" << r.plugin << ")\n";
+    for (const auto& [schluessel, wert] : r.eigenschaften) {
+      std::cout << "  \"" << alsUtf8(schluessel) << "\" = \"" << alsUtf8(wert) << "\"\n";
+    }
+  }
+  return 0;
+}
+
+int lies(PluginHost& host, const std::string& datei) {
+  Anfrage anfrage(liesEingabe(datei));
+  const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
+      host.symbol(host.registrierung(iface::kServiceDataProcessing).getter));
+  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
+  if (!dienst) throw std::runtime_error("Kein Datenverarbeitungsdienst erhalten");
+  const int code = dienst->read(&anfrage, nullptr);
+  if (code != 0) {
+    std::cout << "Lesen: Rueckgabewert " << code << '\n';
+    return EXIT_PLUGIN_CODE;
+  }
+  const iface::INutzdaten* liste = anfrage.getNutzdaten();
+  if (liste == nullptr) throw std::runtime_error("Keine Nutzdaten erhalten");
+  std::cout << "DatenTeil: " << anfrage.datenTeilLaenge << " Bytes, " << liste->getAnzahlBloecke()
+            << " Nutzdatenbloecke\n";
+  for (std::size_t i = 0; i < liste->getAnzahlBloecke(); ++i) {
+    const iface::INutzdatenblock& block = liste->getBlock(i);
+    std::cout << "Block " << i + 1 << ": Ticket \"" << alsUtf8(block.getNutzdatenTicket()) << "\"\n"
+              << "  Header-Version \"" << alsUtf8(block.getHeaderVersion()) << "\", Empfaenger \""
+              << alsUtf8(block.getEmpfaenger()) << "\" (id \"" << alsUtf8(block.getEmpfaengerId()) << "\")\n"
+              << "  Hersteller \"" << alsUtf8(block.getProduktName()) << "\" \"" << alsUtf8(block.getProduktVersion())
+              << "\", DatenLieferant \"" << alsUtf8(block.getDatenLieferant()) << "\"\n"
+              << "  Werte: " << block.getAnzahlWerte() << '\n';
+  }
+  anfrage.gibFrei();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Host for the Pemox 2016 plug-in library"};
+  std::string plugin = QUBA_PLUGIN_PFAD;
+  int logStufe = 3;
+  std::vector<std::string> einstellungen;
+  app.add_option("--plugin", plugin, "plug-in library to load")->capture_default_str();
+  app.add_option("--log-level", logStufe, "lowest level of plug-in messages written to stderr (0 to 5)")
+      ->check(CLI::Range(0, 5))
+      ->capture_default_str();
+  app.add_option("--setting", einstellungen, "host setting KEY=VALUE, repeatable");
+  CLI::App* infoBefehl = app.add_subcommand("info", "print versions, service types and registrations");
+  CLI::App* leseBefehl = app.add_subcommand("read", "read a transfer document and list its payload blocks");
+  std::string datei = "-";
+  leseBefehl->add_option("file", datei, "transfer document, - for standard input")->capture_default_str();
+  app.require_subcommand(1);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int rc = app.exit(e);
+    return rc == 0 ? 0 : EXIT_USAGE;
+  }
+
+  int rc = EXIT_FAILURE_;
+  bool plattform = false;
+  try {
+    quba::host::StreamLogger logger(&std::cerr, logStufe);
+    quba::host::HostSettings settings;
+    for (const std::string& e : einstellungen) {
+      const std::size_t gleich = e.find('=');
+      if (gleich == std::string::npos) {
+        std::cerr << "--setting erwartet KEY=VALUE: " << e << '\n';
+        return EXIT_USAGE;
+      }
+      settings.set(e.substr(0, gleich), e.substr(gleich + 1));
+    }
+    quba::host::HostDienste dienste;
+    dienste.logger = [&] { return &logger; };
+    dienste.settings = [&](iface::IPluginContext*) { return &settings; };
+    dienste.progress = [&](iface::IPluginContext*) -> iface::IProgressReporter* {
+      return logStufe <= 2 ? new Fortschritt : nullptr;
+    };
+    const quba::host::HostDiensteScope scope(dienste);
+    xercesc::XMLPlatformUtils::Initialize();
+    plattform = true;
+    {
+      PluginHost host(plugin);
+      host.initialisiere();
+      rc = infoBefehl->parsed() ? info(host) : lies(host, datei);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "Fehler: " << e.what() << '\n';
+    rc = EXIT_FAILURE_;
+  } catch (...) {
+    std::cerr << "Fehler: unbekannte Ausnahme\n";
+    rc = EXIT_FAILURE_;
+  }
+  if (plattform) xercesc::XMLPlatformUtils::Terminate();
+  return rc;
+}
