@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <vector>
+
+#include "IMetaContainer.h"
+#include "IMetaFeld.h"
 #include "plugin/TestAuswahlFormular.h"
 #include "testing/HostAttrappe.h"
 
@@ -63,6 +69,100 @@ TEST(SelectListService, OhneMetaDaten) {
   std::string dokument;
   EXPECT_EQ(dienst.getSelectList("", dokument), 610001018);
   EXPECT_EQ(dokument, "");
+}
+
+}  // namespace
+}  // namespace quba::qim2
+
+namespace quba::qim2 {
+namespace {
+
+namespace tr = tarvelrules_33_0;
+
+// A property bag answering from a map; every key is admissible.
+template <typename Basis>
+class Eigenschaften : public Basis {
+ public:
+  const std::set<std::string>& getSchluessel() const override { return schluessel_; }
+  const std::string& getTypName() const override { return name_; }
+  const boost::any& getWert(const std::string& schluessel) const override {
+    const auto it = werte.find(schluessel);
+    return it == werte.end() ? leer_ : it->second;
+  }
+  std::map<std::string, boost::any> werte;
+
+ private:
+  std::set<std::string> schluessel_;
+  std::string name_ = "Attrappe";
+  boost::any leer_;
+};
+
+class MetaAttrappe : public Eigenschaften<tr::IMetaDatenartVZApp> {
+ public:
+  boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
+};
+
+// A field whose properties are only what a test puts in.
+class FeldAttrappe : public Eigenschaften<tr::IMetaFeld> {
+ public:
+  const std::string& getKennzahl(uint32_t, uint32_t) const override { return leer_; }
+  boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
+  const std::string& getSB(uint32_t, uint32_t) const override { return leer_; }
+  std::string convert(const std::string& wert, const tr::DarstellungsInformation&, bool,
+                      tr::IDefdatenSteuernummer*) const override {
+    return wert;
+  }
+
+ private:
+  std::string leer_;
+};
+
+TEST(SelectListService, FeldOhneKennungBeendetDieListe) {
+  test::HostAttrappe host;
+  const auto* zahlweg = boost::any_cast<const tr::IMetaFeld*>(
+      test::auswahlFormular().getWertParams("MetaFeld", {boost::any(std::string("Zahlweg"))}));
+  const FeldAttrappe ohneName;
+  Eigenschaften<tr::IMetaContainer> container;
+  container.werte["FelderListe"] = std::vector<const tr::IMetaFeld*>{zahlweg, &ohneName, zahlweg};
+  MetaAttrappe meta;
+  meta.werte["ContainerListe"] = std::vector<const tr::IMetaContainer*>{&container};
+  const test::TestFront front(&meta);
+  SelectListService dienst(front, nullptr);
+  std::string dokument;
+  EXPECT_EQ(dienst.getSelectList("", dokument), 610001032);
+  EXPECT_TRUE(host.enthaelt(4, "Keine Informationen zu Feld Feldkennung gefunden."));
+  // The lists gathered before the field are written.
+  EXPECT_NE(dokument.find("<Feldkennung>Zahlweg</Feldkennung>"), std::string::npos);
+}
+
+TEST(SelectListService, NullEintraegeDerListenUebersprungen) {
+  test::HostAttrappe host;
+  const auto* zahlweg = boost::any_cast<const tr::IMetaFeld*>(
+      test::auswahlFormular().getWertParams("MetaFeld", {boost::any(std::string("Zahlweg"))}));
+  ASSERT_NE(zahlweg, nullptr);
+  Eigenschaften<tr::IMetaContainer> unter;
+  unter.werte["FelderListe"] = std::vector<const tr::IMetaFeld*>{nullptr, zahlweg};
+  Eigenschaften<tr::IMetaContainer> wurzel;
+  wurzel.werte["FelderListe"] = std::vector<const tr::IMetaFeld*>{nullptr};
+  wurzel.werte["ContainerListe"] = std::vector<const tr::IMetaContainer*>{nullptr, &unter};
+  MetaAttrappe meta;
+  meta.werte["ContainerListe"] = std::vector<const tr::IMetaContainer*>{&wurzel, nullptr};
+  const test::TestFront front(&meta);
+  SelectListService dienst(front, nullptr);
+  std::string dokument;
+  ASSERT_EQ(dienst.getSelectList("", dokument), 0);
+  EXPECT_NE(dokument.find("<Feldkennung>Zahlweg</Feldkennung>"), std::string::npos);
+
+  // Without unique field names the path names identify the fields.
+  MetaAttrappe nurPfad;
+  nurPfad.werte["Feldnamen_Eindeutig"] = false;
+  nurPfad.werte["ContainerListe"] = std::vector<const tr::IMetaContainer*>{&unter};
+  const test::TestFront pfadFront(&nurPfad);
+  SelectListService pfadDienst(pfadFront, nullptr);
+  std::string pfadDokument;
+  ASSERT_EQ(pfadDienst.getSelectList("", pfadDokument), 0);
+  EXPECT_NE(pfadDokument.find("<Feldkennung>/Anmeldungssteuern/DatenLieferant/Zahlweg</Feldkennung>"),
+            std::string::npos);
 }
 
 }  // namespace
