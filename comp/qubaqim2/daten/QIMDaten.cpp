@@ -28,11 +28,12 @@ std::unique_ptr<plugin2::iface::IPrintDatenIterator> QIMDaten::printIterator() c
 
 void QIMDaten::setWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert) {
   QIMIdentifier::pruefeIndizes(identifier.getIndices());
-  const auto it = werte_.find(identifier);
-  if (it != werte_.end()) {
+  // One descent of the tree: the position found serves as the hint for a new entry.
+  const auto it = werte_.lower_bound(identifier);
+  if (it != werte_.end() && !werte_.key_comp()(identifier, it->first)) {
     it->second = wert;
   } else {
-    werte_.emplace(QIMIdentifier(identifier), wert);
+    werte_.emplace_hint(it, QIMIdentifier(identifier), wert);
   }
 }
 

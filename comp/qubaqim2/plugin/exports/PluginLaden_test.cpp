@@ -161,4 +161,17 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
   EXPECT_EQ(geloescht, 4);
 }
 
+TEST(PluginLaden, WirdEntladen) {
+  {
+    const Bibliothek bibliothek;
+    ASSERT_TRUE(bibliothek.geladen()) << dlerror();
+    RegistryAttrappe registry;
+    bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry);
+  }
+  // Nothing of the library keeps it loaded once the last handle is closed.
+  void* nochDa = dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_EQ(nochDa, nullptr);
+  if (nochDa != nullptr) dlclose(nochDa);
+}
+
 }  // namespace
