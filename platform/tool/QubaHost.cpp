@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "PluginHost.h"
+#include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
@@ -103,7 +104,7 @@ std::string liesEingabe(const std::string& datei) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int info(PluginHost& host) {
+int info(PluginHost& host, const quba::host::HostDefdaten& defdaten) {
   char puffer[64] = "";
   const auto produkt = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kProductVersionName));
   const auto datei = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kFileVersionName));
@@ -123,6 +124,8 @@ int info(PluginHost& host) {
       std::cout << "  \"" << alsUtf8(schluessel) << "\" = \"" << alsUtf8(wert) << "\"\n";
     }
   }
+  std::cout << "Defaults-Daten: " << defdaten.anzahlLaender() << " Laender, " << defdaten.anzahlFinanzaemter()
+            << " Finanzaemter\n";
   return 0;
 }
 
@@ -161,11 +164,13 @@ int main(int argc, char** argv) {
   std::string plugin = QUBA_PLUGIN_PFAD;
   int logStufe = 3;
   std::vector<std::string> einstellungen;
+  std::string defaults;
   app.add_option("--plugin", plugin, "plug-in library to load")->capture_default_str();
   app.add_option("--log-level", logStufe, "lowest level of plug-in messages written to stderr (0 to 5)")
       ->check(CLI::Range(0, 5))
       ->capture_default_str();
   app.add_option("--setting", einstellungen, "host setting KEY=VALUE, repeatable");
+  app.add_option("--defaults", defaults, "defaults data for tax numbers and offices (text file, see HostDefdaten.h)");
   CLI::App* infoBefehl = app.add_subcommand("info", "print versions, service types and registrations");
   CLI::App* leseBefehl = app.add_subcommand("read", "read a transfer document and list its payload blocks");
   std::string datei = "-";
@@ -191,6 +196,8 @@ int main(int argc, char** argv) {
       }
       settings.set(e.substr(0, gleich), e.substr(gleich + 1));
     }
+    const quba::host::HostDefdaten defdaten =
+        defaults.empty() ? quba::host::HostDefdaten() : quba::host::HostDefdaten::ausDatei(defaults);
     quba::host::HostDienste dienste;
     dienste.logger = [&] { return &logger; };
     dienste.settings = [&](iface::IPluginContext*) { return &settings; };
@@ -203,7 +210,7 @@ int main(int argc, char** argv) {
     {
       PluginHost host(plugin);
       host.initialisiere();
-      rc = infoBefehl->parsed() ? info(host) : lies(host, datei);
+      rc = infoBefehl->parsed() ? info(host, defdaten) : lies(host, datei);
     }
   } catch (const std::exception& e) {
     std::cerr << "Fehler: " << e.what() << '\n';

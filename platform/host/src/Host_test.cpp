@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "quba_host/HostDateien.h"
@@ -137,6 +138,57 @@ TEST(HostUmgebung, FabrikenRufenDasInstallierteAuf) {
     EXPECT_EQ(settings(nullptr), &eigene);
   }
   EXPECT_EQ(logger(), nullptr);
+}
+
+}  // namespace
+}  // namespace quba::host
+
+#include "quba_host/HostDefdaten.h"
+
+namespace quba::host {
+namespace {
+
+TEST(HostDefdaten, EingebauteDaten) {
+  HostDefdaten defdaten;
+  std::string text;
+  EXPECT_EQ(defdaten.getBundeslandName(text, 92), 0);
+  EXPECT_EQ(text, "Testland S\374d");
+  EXPECT_NE(defdaten.getBundeslandName(text, 3), 0);
+  EXPECT_TRUE(defdaten.isGueltigeBundesfinanzamtsnummer(9198));
+  EXPECT_FALSE(defdaten.isGueltigeBundesfinanzamtsnummer(1234));
+  EXPECT_EQ(defdaten.konvertiereSteuernummer("9198011310010", text), 0);
+  EXPECT_EQ(text, "9198/0113/1001/0");
+  EXPECT_NE(defdaten.konvertiereSteuernummer("919801131001", text), 0);
+  std::string name, zusatz, strasse, plz, ort;
+  EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", name, zusatz, strasse, plz, ort, 0), 0);
+  EXPECT_EQ(name + "|" + zusatz + "|" + ort, "Finanzamt Musterstadt|Nord|Musterstadt");
+  EXPECT_NE(defdaten.getFinanzamtAdresse("0000", name, zusatz, strasse, plz, ort, 0), 0);
+  const std::unique_ptr<iface::IDefFormatierung> format(defdaten.getFormatierung(92));
+  EXPECT_EQ(format->getStellenFinanzamt(), 3);
+  EXPECT_EQ(format->getPraefix(), "0");
+  const std::unique_ptr<iface::IDefPruefziffernverfahren> verfahren(defdaten.getPruefziffernverfahren(91, 9198, 113));
+  EXPECT_EQ(verfahren->getName(), "Modulo 11");
+  EXPECT_EQ(verfahren->getFaktoren().size(), 12u);
+  const std::unique_ptr<iface::IDefPruefziffernverfahren> keins(defdaten.getPruefziffernverfahren(5, 0, 0));
+  EXPECT_EQ(keins->getName(), "");
+  EXPECT_EQ(defdaten.getTextpaare(91).size(), 1u);
+  EXPECT_TRUE(defdaten.isGueltigesLaenderkuerzel("AT"));
+  EXPECT_FALSE(defdaten.isGueltigesLaenderkuerzel("XX"));
+}
+
+TEST(HostDefdaten, AusText) {
+  HostDefdaten defdaten = HostDefdaten::ausText("# Kommentar\r\n\nland|7|Siebenland\r\nlaenderkuerzel|DE\n");
+  EXPECT_EQ(defdaten.anzahlLaender(), 1u);
+  EXPECT_EQ(defdaten.anzahlFinanzaemter(), 0u);
+  for (const char* falsch : {"land|x|Name", "land|7", "verfahren|1|0|0|V|1,2|1,2", "finanzamt|91|A|B|C|D|E", "unbekannt|1"}) {
+    try {
+      HostDefdaten::ausText(std::string("land|1|Eins\n") + falsch + "\n");
+      ADD_FAILURE() << falsch;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Defaults-Daten, Zeile 2: fehlerhafter Eintrag") << falsch;
+    }
+  }
+  EXPECT_THROW(HostDefdaten::ausDatei("/nicht/da"), std::runtime_error);
 }
 
 }  // namespace
