@@ -111,6 +111,17 @@ TEST(NutzdatenLesen, Fehlerfaelle) {
   }
 }
 
+TEST(NutzdatenLesen, EinlesefehlerJeEineZeile) {
+  tarvelrules_33_0::KXMLReader reader(true, false);
+  Lauf lauf(dokument(block("<Nutzdaten><A><B>1</B></A></Nutzdaten>")));
+  EXPECT_EQ(lauf.lies(&reader), 610301006);
+  const std::vector<std::string> fehler = lauf.host.texte(4);
+  ASSERT_GE(fehler.size(), 2u);
+  EXPECT_EQ(fehler[fehler.size() - 2], "Das Einlesen durch den QIM-Reader hat 1 Fehler geliefert: ");
+  EXPECT_EQ(fehler.back().rfind("Einlesefehler: Code versionNichtGesetzt; Text \"", 0), 0u) << fehler.back();
+  EXPECT_EQ(fehler.back().back(), '"');
+}
+
 TEST(NutzdatenLesen, OhneReader) {
   Lauf lauf(dokument(block(NUTZDATEN)));
   EXPECT_EQ(lauf.lies(nullptr), 610301001);
