@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "xml/XmlQuery.h"
+#include "util/xml/XmlQuery.h"
 
 namespace quba::bench {
 

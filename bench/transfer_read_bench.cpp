@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "IDaten.h"
-#include "KXMLReader.h"
+#include "rules_base/IDaten.h"
+#include "rules_meta/KXMLReader.h"
 #include "TimeReporter.h"
 #include "TransferDocuments.h"
-#include "daten/QIMNutzdatenListe.h"
-#include "daten/QimSteuerungsInformation.h"
-#include "lesen/NutzdatenLesen.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
+#include "qubaqim2/QimSteuerungsInformation.h"
+#include "qubaqim2/NutzdatenLesen.h"
 #include "quba_host/StreamLogger.h"
-#include "testing/HostAttrappe.h"
-#include "xml/XmlReader.h"
+#include "qubaapi/IProcessingRequest.h"
+#include "quba_host/HostUmgebung.h"
+#include "util/xml/XmlReader.h"
 
 namespace {
 
@@ -35,6 +36,21 @@ class ZaehlendeDaten : public tr::IDaten {
   std::unique_ptr<tr::IDatenIterator> iterator() const override { return nullptr; }
   void setWert(const tr::IIdentifier&, const std::string&) override { ++anzahl; }
   std::size_t anzahl = 0;
+};
+
+// A request over a document that keeps the payload list it is given.
+class Anfrage : public quba::plugin2::iface::IProcessingRequest {
+ public:
+  explicit Anfrage(const std::string& dokument) : dokument_(dokument) {}
+  const std::string& getTransferDocument() const override { return dokument_; }
+  quba::plugin2::iface::IControlData* getControlData() override { return nullptr; }
+  quba::plugin2::iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
+  void setNutzdaten(quba::plugin2::iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
+  void setDatenTeil(const char*, std::size_t) override {}
+
+ private:
+  const std::string& dokument_;
+  std::unique_ptr<quba::plugin2::iface::INutzdaten> nutzdaten_;
 };
 
 // A host whose logger drops every message, as a host logging only errors does.
@@ -79,7 +95,7 @@ void BM_Read(benchmark::State& state) {
   const std::string& xml = document(static_cast<int>(state.range(0)));
   StillerHost host;
   for (auto _ : state) {
-    quba::qim2::test::AnfrageAttrappe anfrage(xml);
+    Anfrage anfrage(xml);
     tr::KXMLReader reader(true, false);
     if (quba::qim2::readNutzdaten(nullptr, &anfrage, &reader, false) != 0 ||
         anfrage.getNutzdaten()->getAnzahlBloecke() != std::size_t(state.range(0))) {

@@ -7,7 +7,9 @@ Libraries, lowest first (LIBRARIES below). A file may include
   - a private header of its own library, by its path below the library's root
     ("kxml/KXMLNutzdatenHandler.h"); a public header never includes a private one;
   - in tests, fuzz targets and benchmarks also the shared test doubles ("testing/X.h", in
-    testing/include/testing/) and, in its own library's tests, that library's test_support/.
+    testing/include/testing/) and, in its own library's tests, that library's test_support/;
+  - the host's interfaces of the host stand-in ("qubaapi/X.h", in platform/include/), and in
+    tests, fuzz targets and benchmarks also the stand-in's own headers ("quba_host/X.h").
 Inside a library, the folders of its production code (a public header counts for the folder of
 the source file of the same name) must not include each other in a cycle.
 
@@ -36,6 +38,9 @@ LIBRARIES = [
 LEVEL = {lib[0]: i for i, lib in enumerate(LIBRARIES)}
 NOT_SOURCE = {'include', 'fuzz', 'bench', 'test_support', 'testing'}
 TESTING_DIR = 'testing/include'
+# The host stand-in: its interfaces, and its implementation, which only tests may include.
+PLATFORM_INTERFACE_DIR = 'platform/include'
+PLATFORM_HOST_DIR = 'platform/host/include'
 SCANNED = ['comp', 'testing', 'bench']
 INCLUDE_RE = re.compile(r'^(\s*#\s*include\s+)"([^"]+)"(.*)$')
 
@@ -113,7 +118,7 @@ class Tree:
 
     def resolve(self, including, text):
         """The file an include names, or None for a header outside the project."""
-        candidates = []
+        candidates = [d + '/' + text for d in (PLATFORM_INTERFACE_DIR, PLATFORM_HOST_DIR)]
         if text.startswith('testing/'):
             candidates.append(TESTING_DIR + '/' + text)
         for prefix, root, _ in LIBRARIES:
@@ -207,6 +212,12 @@ def check(tree, fix):
                 else:
                     findings.append(f'{f}:{no}: "{text}" names no header of the project')
                     continue
+            if target.startswith(PLATFORM_HOST_DIR + '/'):
+                if not test:
+                    findings.append(f'{f}:{no}: production code includes the host stand-in "{text}"')
+                continue
+            if target.startswith(PLATFORM_INTERFACE_DIR + '/'):
+                continue
             tlib, tkind = library_of(target)
             if target.startswith(TESTING_DIR + '/') or tkind == 'test_support':
                 if not test:

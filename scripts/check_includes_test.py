@@ -19,7 +19,7 @@ def run(tree):
 
 
 def copy_tree(dst):
-    for d in ('scripts', 'comp', 'testing', 'bench'):
+    for d in ('scripts', 'comp', 'testing', 'bench', 'platform'):
         shutil.copytree(os.path.join(ROOT, d), os.path.join(dst, d),
                         ignore=shutil.ignore_patterns('build*', '*.o'))
 
@@ -49,6 +49,8 @@ def main():
              'must be included as "rules_meta/IMetaFeld.h"'),
             ('comp/rules_meta/meta/MetaEntity.cpp', '#include "beschreibung/MetaText.h"',
              'folders include each other in a cycle'),
+            ('comp/qubaqim2/daten/QIMDaten.cpp', '#include "quba_host/HostSettings.h"',
+             'production code includes the host stand-in'),
         ]
         for path, line, expected in cases:
             with tempfile.TemporaryDirectory() as one:

@@ -1,4 +1,4 @@
-#include "daten/QIMDaten.h"
+#include "qubaqim2/QIMDaten.h"
 
 #include <utility>
 

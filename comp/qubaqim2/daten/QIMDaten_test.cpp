@@ -1,4 +1,4 @@
-#include "daten/QIMDaten.h"
+#include "qubaqim2/QIMDaten.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 
 #include <boost/make_shared.hpp>
 
-#include "daten/QIMKErklDaten.h"
-#include "daten/QIMNutzdatenListe.h"
-#include "testing/HostAttrappe.h"
+#include "qubaqim2/QIMKErklDaten.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
+#include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

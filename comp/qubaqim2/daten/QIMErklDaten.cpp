@@ -1,4 +1,4 @@
-#include "daten/QIMErklDaten.h"
+#include "qubaqim2/QIMErklDaten.h"
 
 #include "logging/HostLog.h"
 

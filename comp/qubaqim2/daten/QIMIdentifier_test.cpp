@@ -1,4 +1,4 @@
-#include "daten/QIMIdentifier.h"
+#include "qubaqim2/QIMIdentifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "daten/QIMKErklDaten.h"
+#include "qubaqim2/QIMKErklDaten.h"
 
 #include <utility>
 

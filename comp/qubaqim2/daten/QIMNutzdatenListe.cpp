@@ -1,4 +1,4 @@
-#include "daten/QIMNutzdatenListe.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
 
 #include "logging/HostLog.h"
 

@@ -11,8 +11,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "plugin/PemoxDataProcessingService.h"
-#include "plugin/TestAuswahlFormular.h"
-#include "testing/HostAttrappe.h"
+#include "test_support/TestAuswahlFormular.h"
+#include "test_support/HostAttrappe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);

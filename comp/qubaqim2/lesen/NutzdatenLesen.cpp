@@ -1,4 +1,4 @@
-#include "lesen/NutzdatenLesen.h"
+#include "qubaqim2/NutzdatenLesen.h"
 
 #include <map>
 #include <memory>
@@ -7,15 +7,15 @@
 
 #include <boost/make_shared.hpp>
 
-#include "XMLException.h"
-#include "daten/QIMKErklDaten.h"
-#include "daten/QIMNutzdatenListe.h"
-#include "daten/QimSteuerungsInformation.h"
+#include "rules_meta/XMLException.h"
+#include "qubaqim2/QIMKErklDaten.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
+#include "qubaqim2/QimSteuerungsInformation.h"
 #include "logging/HostLog.h"
 #include "logging/QimLoggerAdapter.h"
 #include "logging/TraceScope.h"
 #include "qubaapi/FactoryLookup.h"
-#include "xml/XmlReader.h"
+#include "util/xml/XmlReader.h"
 
 namespace quba::qim2 {
 

@@ -1,4 +1,4 @@
-#include "lesen/NutzdatenLesen.h"
+#include "qubaqim2/NutzdatenLesen.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <new>
 #include <stdexcept>
 
-#include "KXMLReader.h"
-#include "XMLException.h"
-#include "daten/QIMErklDaten.h"
-#include "daten/QIMNutzdatenListe.h"
-#include "testing/HostAttrappe.h"
+#include "rules_meta/KXMLReader.h"
+#include "rules_meta/XMLException.h"
+#include "qubaqim2/QIMErklDaten.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
+#include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

@@ -6,7 +6,7 @@
 #include "logging/QimLoggerAdapter.h"
 #include "logging/TraceScope.h"
 #include "quba_host/HostSettings.h"
-#include "testing/HostAttrappe.h"
+#include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

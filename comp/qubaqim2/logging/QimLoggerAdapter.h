@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "ILogger.h"
+#include "rules_base/ILogger.h"
 #include "qubaapi/IPluginContext.h"
 #include "qubaapi/ISettings.h"
 

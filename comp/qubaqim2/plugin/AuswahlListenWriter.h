@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "xml/XmlStreamWriter.h"
+#include "util/xml/XmlStreamWriter.h"
 
 namespace quba::qim2 {
 

@@ -6,13 +6,13 @@
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
-#include "daten/QIMErklDaten.h"
-#include "daten/QIMNutzdatenListe.h"
+#include "qubaqim2/QIMErklDaten.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
 #include "plugin/PemoxDataProcessingService.h"
 #include "plugin/ProcessingInfoService.h"
 #include "plugin/SchemaResolverService.h"
-#include "plugin/TestAuswahlFormular.h"
-#include "testing/HostAttrappe.h"
+#include "test_support/TestAuswahlFormular.h"
+#include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

@@ -10,7 +10,7 @@
 
 #include <boost/any.hpp>
 
-#include "IMetaDatenartVZApp.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
 
 namespace quba::qim2 {
 

@@ -1,7 +1,7 @@
 #include "plugin/PemoxDataProcessingService.h"
 
-#include "KXMLReader.h"
-#include "lesen/NutzdatenLesen.h"
+#include "rules_meta/KXMLReader.h"
+#include "qubaqim2/NutzdatenLesen.h"
 
 namespace quba::pemox {
 

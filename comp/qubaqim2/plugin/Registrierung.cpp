@@ -1,6 +1,6 @@
 #include "plugin/Registrierung.h"
 
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 #include "plugin/PluginIdentitaet.h"
 #include "qubaapi/PluginEntryPoints.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginIdentitaet.h"
-#include "plugin/TestAuswahlFormular.h"
+#include "test_support/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
 namespace {

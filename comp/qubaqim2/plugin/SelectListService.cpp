@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "IMetaContainer.h"
-#include "IMetaFeld.h"
+#include "rules_meta/IMetaContainer.h"
+#include "rules_meta/IMetaFeld.h"
 #include "logging/HostLog.h"
 #include "logging/TraceScope.h"
 #include "plugin/AuswahlListenWriter.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "IMetaDatenartVZApp.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
 #include "plugin/BasePluginService.h"
 #include "plugin/IFormularFront.h"
 #include "qubaapi/ISelectListService.h"

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "IMetaContainer.h"
-#include "IMetaFeld.h"
-#include "plugin/TestAuswahlFormular.h"
-#include "testing/HostAttrappe.h"
+#include "rules_meta/IMetaContainer.h"
+#include "rules_meta/IMetaFeld.h"
+#include "test_support/TestAuswahlFormular.h"
+#include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

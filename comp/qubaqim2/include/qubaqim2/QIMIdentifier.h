@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "IIdentifier.h"
+#include "rules_base/IIdentifier.h"
 #include "qubaapi/IPrintIdentifier.h"
 
 namespace quba::qim2 {

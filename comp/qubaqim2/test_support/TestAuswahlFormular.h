@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "FormatVorgaben.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaTabellen.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/MetaTabellen.h"
 #include "plugin/IFormularFront.h"
 
 namespace quba::qim2::test {

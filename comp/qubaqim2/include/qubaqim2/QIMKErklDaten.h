@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "daten/QIMErklDaten.h"
+#include "qubaqim2/QIMErklDaten.h"
 
 namespace quba::qim2 {
 

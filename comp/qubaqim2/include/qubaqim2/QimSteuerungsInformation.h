@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ISteuerungsInformation.h"
+#include "rules_base/ISteuerungsInformation.h"
 
 namespace quba::qim2 {
 

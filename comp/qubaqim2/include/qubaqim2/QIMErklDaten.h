@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "daten/QIMDaten.h"
+#include "qubaqim2/QIMDaten.h"
 
 namespace quba::qim2 {
 

@@ -11,8 +11,8 @@
 
 #include <cstddef>
 
-#include "IXMLReader.h"
-#include "daten/QIMDaten.h"
+#include "rules_meta/IXMLReader.h"
+#include "qubaqim2/QIMDaten.h"
 #include "qubaapi/IPluginContext.h"
 #include "qubaapi/IProcessingRequest.h"
 

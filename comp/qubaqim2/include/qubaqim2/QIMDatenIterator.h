@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "IDatenIterator.h"
-#include "daten/QIMIdentifier.h"
+#include "rules_base/IDatenIterator.h"
+#include "qubaqim2/QIMIdentifier.h"
 #include "qubaapi/IPrintDatenIterator.h"
 
 namespace quba::qim2 {

@@ -10,7 +10,7 @@
 #include "plugin/SchemaResolverService.h"
 #include "plugin/SelectListService.h"
 #include "qubaapi/PluginEntryPoints.h"
-#include "StringUtil.h"
+#include "util/StringUtil.h"
 
 #define QUBA_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -8,7 +8,7 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "daten/QIMDaten.h"
+#include "qubaqim2/QIMDaten.h"
 #include "qubaapi/INutzdaten.h"
 
 namespace quba::qim2 {

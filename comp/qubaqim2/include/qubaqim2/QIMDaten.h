@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "IDaten.h"
-#include "daten/QIMDatenIterator.h"
-#include "daten/QIMIdentifier.h"
+#include "rules_base/IDaten.h"
+#include "qubaqim2/QIMDatenIterator.h"
+#include "qubaqim2/QIMIdentifier.h"
 #include "qubaapi/INutzdatenblock.h"
 #include "qubaapi/IPrintDatenIterator.h"
 
