@@ -42,6 +42,22 @@ bool laedtAlsSchema(const std::string& text) {
   }
 }
 
+// Parses the text without validation; false when it is not well-formed.
+bool wohlgeformt(const std::string& text) {
+  xercesc::XercesDOMParser parser;
+  xercesc::HandlerBase fehler;
+  parser.setErrorHandler(&fehler);
+  parser.setDoNamespaces(true);
+  parser.setLoadExternalDTD(false);
+  xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "schema", false);
+  try {
+    parser.parse(quelle);
+    return parser.getErrorCount() == 0;
+  } catch (...) {
+    return false;
+  }
+}
+
 TEST(SchemaResolverService, GespeicherteSchemata) {
   test::HostAttrappe host;
   const pemox::az2016::SchemaResolverService dienst(nullptr);
@@ -61,6 +77,7 @@ TEST(SchemaResolverService, GespeicherteSchemata) {
     EXPECT_EQ(text.size(), static_cast<std::size_t>(f.unkomprimiert)) << f.name;
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", 0), 0u);
     EXPECT_NE(text.find("/tarvelxml/schema/v11\""), std::string::npos);
+    EXPECT_TRUE(wohlgeformt(text)) << f.name;
   }
   const unsigned char* daten = nullptr;
   int u = -1;
