@@ -4,6 +4,7 @@
 #include "rules_base/VectorBuilder.h"
 
 #include <iterator>
+#include <string_view>
 
 namespace quba_pemox_2016 {
 
@@ -12,12 +13,18 @@ using tarvelrules_33_0::VectorBuilder;
 
 namespace {
 
-const char* const DAUERFRIST_FELDER[] = {"Jahr_0", "Steuernummer_0", "Kz09_0"};
+using namespace std::string_view_literals;
 
-const char* const SONDERVORAUSZAHLUNG_FELDER[] = {"Jahr_1",  "Steuernummer_1", "Kz09_1", "Kz10_0",
+constexpr std::string_view DAUERFRIST = "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung"sv;
+constexpr std::string_view SONDERVORAUSZAHLUNG = "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung"sv;
+constexpr std::string_view PEMOX = "/Anmeldungssteuern/Steuerfall/Pemoxbogen"sv;
+
+constexpr std::string_view DAUERFRIST_FELDER[] = {"Jahr_0", "Steuernummer_0", "Kz09_0"};
+
+constexpr std::string_view SONDERVORAUSZAHLUNG_FELDER[] = {"Jahr_1",  "Steuernummer_1", "Kz09_1", "Kz10_0",
                                                   "Kz26_0",  "Kz29_0",         "Kz38"};
 
-const char* const PEMOX_FELDER[] = {
+constexpr std::string_view PEMOX_FELDER[] = {
     "Jahr_2", "Zeitraum", "Steuernummer_2", "Kz09_2", "Kz10_1", "Kz21", "Kz22", "Kz26_1", "Kz29_1",
     "Kz35",   "Kz36",     "Kz39",           "Kz41",   "Kz42",   "Kz43", "Kz44", "Kz45",   "Kz46",
     "Kz47",   "Kz48",     "Kz49",           "Kz52",   "Kz53",   "Kz59", "Kz60", "Kz61",   "Kz62",
@@ -25,22 +32,22 @@ const char* const PEMOX_FELDER[] = {
     "Kz76",   "Kz77",     "Kz78",           "Kz79",   "Kz80",   "Kz81", "Kz83", "Kz84",   "Kz85",
     "Kz86",   "Kz89",     "Kz91",           "Kz93",   "Kz94",   "Kz95", "Kz96", "Kz98"};
 
-const char* const BERATER_FELDER[] = {
+constexpr std::string_view BERATER_FELDER[] = {
     "Bezeichnung_0", "Name_1",   "Vorname_0",    "Namensvorsatz_0", "Namenszusatz_0", "Str_0",     "Hausnummer_0",
     "HNrZusatz_0",   "AnschriftenZusatz_0",      "Ort_1",           "PLZ_1",          "AuslandsPLZ_0",
     "Land_0",        "PostfachOrt_0",            "Postfach_0",      "PostfachPLZ_0",  "GKPLZ_0",   "Telefon_1",
     "Email_1"};
 
-const char* const MANDANT_FELDER[] = {"Name_2", "Vorname_1", "MandantenNr", "Bearbeiterkennzeichen"};
+constexpr std::string_view MANDANT_FELDER[] = {"Name_2", "Vorname_1", "MandantenNr", "Bearbeiterkennzeichen"};
 
-const char* const UNTERNEHMER_FELDER[] = {
+constexpr std::string_view UNTERNEHMER_FELDER[] = {
     "Bezeichnung_1", "Name_3",   "Vorname_2",    "Namensvorsatz_1", "Namenszusatz_1", "Str_1",     "Hausnummer_1",
     "HNrZusatz_1",   "AnschriftenZusatz_1",      "Ort_2",           "PLZ_2",          "AuslandsPLZ_1",
     "Land_1",        "PostfachOrt_1",            "Postfach_1",      "PostfachPLZ_1",  "GKPLZ_1",   "Telefon_2",
     "Email_2"};
 
 struct Bereichsfelder {
-    const char* const* felder;
+    const std::string_view* felder;
     std::size_t anzahl;
 };
 
@@ -57,34 +64,34 @@ Bereichsfelder felderVon(Bereich bereich) {
 }
 
 template <std::size_t N>
-void fuegeAn(VectorBuilder<RtIdentifierTemplate>& b, const char* container, const char* const (&felder)[N]) {
+void fuegeAn(VectorBuilder<RtIdentifierTemplate>& b, std::string_view container, const std::string_view (&felder)[N]) {
     b.add(containerTemplate(container));
-    for (const char* name : felder) b.add(feldTemplate(name, 4));
+    for (std::string_view name : felder) b.add(feldTemplate(name, 4));
 }
 
 }  // namespace
 
-RtIdentifierTemplate feldTemplate(const char* name, int32_t ebenen) {
+RtIdentifierTemplate feldTemplate(std::string_view name, int32_t ebenen) {
     RtIdentifierTemplateBuilder b;
     b.name(name).isField(1).usb(-2);
     for (int32_t i = 0; i < ebenen; ++i) b.index(1);
     return std::move(b).build();
 }
 
-RtIdentifierTemplate containerTemplate(const char* pfad) {
+RtIdentifierTemplate containerTemplate(std::string_view pfad) {
     return RtIdentifierTemplateBuilder().name(pfad).isField(0).usb(-2).index(1).index(1).index(1).build();
 }
 
-const char* bereichsPfad(Bereich bereich) {
+std::string_view bereichsPfad(Bereich bereich) {
     switch (bereich) {
         case Bereich::Dauerfrist:
-            return "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung";
+            return DAUERFRIST;
         case Bereich::Sondervorauszahlung:
-            return "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung";
+            return SONDERVORAUSZAHLUNG;
         case Bereich::Pemox:
             break;
     }
-    return "/Anmeldungssteuern/Steuerfall/Pemoxbogen";
+    return PEMOX;
 }
 
 Templates bereichsliste(Bereich bereich, std::initializer_list<const RtIdentifierTemplate*> eigene) {
@@ -107,9 +114,9 @@ Templates bereichsliste(Bereich bereich, std::initializer_list<const RtIdentifie
 
 Templates beteiligtenliste() {
     VectorBuilder<RtIdentifierTemplate> b(45);
-    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Berater", BERATER_FELDER);
-    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Mandant", MANDANT_FELDER);
-    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Unternehmer", UNTERNEHMER_FELDER);
+    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Berater"sv, BERATER_FELDER);
+    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Mandant"sv, MANDANT_FELDER);
+    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Unternehmer"sv, UNTERNEHMER_FELDER);
     return std::move(b).get();
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace quba_pemox_2016 {
@@ -42,14 +43,14 @@ struct Regel {
 enum class Bereich { Dauerfrist, Sondervorauszahlung, Pemox };
 
 // A field template: usb -2 and index 1 on each of the field's `ebenen` path levels.
-RtIdentifierTemplate feldTemplate(const char* name, int32_t ebenen);
+RtIdentifierTemplate feldTemplate(std::string_view name, int32_t ebenen);
 // A container template under /Anmeldungssteuern/Steuerfall: usb -2, three indices 1.
-RtIdentifierTemplate containerTemplate(const char* pfad);
+RtIdentifierTemplate containerTemplate(std::string_view pfad);
 // The area's container template followed by its fields in field-table order. A field named by
 // one of `eigene` takes that template (a rule's own field stands in both lists).
 Templates bereichsliste(Bereich bereich, std::initializer_list<const RtIdentifierTemplate*> eigene = {});
 // The container path of the area.
-const char* bereichsPfad(Bereich bereich);
+std::string_view bereichsPfad(Bereich bereich);
 // Berater, Mandant and Unternehmer: each container followed by its fields (45 templates).
 Templates beteiligtenliste();
 // A list of the given templates, in order.

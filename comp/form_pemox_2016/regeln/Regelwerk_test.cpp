@@ -190,27 +190,6 @@ TEST(Regelwerk, NummernOhneRegelLaufenNichts) {
                                         "Pemox_Zeitraum_Zukunft", "Pemox_Zeitraum_nicht_beendet"}));
 }
 
-TEST(Regelwerk, RegelartSiebenWirdAbgelehnt) {
-    DatenImpl daten;
-    fuelle(daten, blockA());
-    ValidierungsModus m = modus(7);
-    for (bool teil : {false, true}) {
-        ErgebnisFacade ergebnis;
-        testhilfe::ProtokollLogger logger;
-        try {
-            if (teil) {
-                validator().check(daten, {}, {}, ergebnis, m, logger);
-            } else {
-                validator().checkAll(daten, {}, ergebnis, m, logger);
-            }
-            ADD_FAILURE() << "keine Ausnahme";
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Regelart 7 wird nicht unterstuetzt.");
-        }
-        EXPECT_TRUE(ergebnis.getEintraege().empty());
-    }
-}
-
 // Data whose paths cannot be told: a message's field reference fails while it is expanded.
 class DatenOhnePfad : public DatenImpl {
 public:

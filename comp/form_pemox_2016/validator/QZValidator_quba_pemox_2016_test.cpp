@@ -37,6 +37,8 @@ TEST(QZValidator, GetMetaGibtEinObjekt) {
     EXPECT_EQ(&meta, &validator().getMeta());
 }
 
+// Rule kind 7 is refused by the full and the partial run, the latter even without relevant
+// fields; the debug log still gets the test case, the error log the failure.
 TEST(QZValidator, FehlschlagMitDebugSchreibtDenTestfallUndDenFehler) {
     DatenImpl daten;
     fuelle(daten, blockA());
@@ -64,6 +66,7 @@ TEST(QZValidator, FehlschlagMitDebugSchreibtDenTestfallUndDenFehler) {
         }
         EXPECT_EQ(testfaelle, 1u) << methode;
         EXPECT_TRUE(fehlerZeile) << methode;
+        EXPECT_TRUE(ergebnis.getEintraege().empty()) << methode;
     }
 }
 
