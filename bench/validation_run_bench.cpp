@@ -74,22 +74,38 @@ const std::string& block() {
     return xml;
 }
 
-void lies(KXMLReader& reader, DatenImpl& daten) {
+void lies(KXMLReader& reader, DatenImpl& daten, const std::string& xml) {
     test::Steuerung steuerung;
     std::map<std::string, std::string> zusatz;
     XMLReaderErgebnis ergebnis;
     ergebnis.SteuerungsInformation = &steuerung;
     ergebnis.Daten = &daten;
     ergebnis.Zusatzdaten = &zusatz;
-    reader.read(block(), ergebnis, nullptr, nullptr);
+    reader.read(xml, ergebnis, nullptr, nullptr);
 }
+
+const std::string& formular();
+
+// The block of the argument: 0 the test form's, 1 the real form's block A.
+const std::string& blockNr(int64_t nummer) { return nummer == 0 ? block() : formular(); }
 
 void BM_KXMLRead(benchmark::State& state) {
     KXMLReader reader(true, false);
     for (auto _ : state) {
         DatenImpl daten;
-        lies(reader, daten);
+        lies(reader, daten, blockNr(state.range(0)));
         benchmark::DoNotOptimize(daten);
+    }
+    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Times the run, which reports to the sink it is given.
+template <class Lauf>
+void miss(benchmark::State& state, Lauf&& lauf) {
+    for (auto _ : state) {
+        ErgebnisFacade ergebnis;
+        lauf(ergebnis);
+        benchmark::DoNotOptimize(ergebnis);
     }
     state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -97,7 +113,7 @@ void BM_KXMLRead(benchmark::State& state) {
 void BM_Validierung(benchmark::State& state) {
     KXMLReader reader(true, false);
     DatenImpl daten;
-    lies(reader, daten);
+    lies(reader, daten, block());
     const IMetaDataValidierung& meta = pruefformular::meta();
     // Arguments: the check kind (0 runs the formal phase alone, 2 the formal phase and the
     // rules) and the number of fields in the rules' area list.
@@ -117,13 +133,10 @@ void BM_Validierung(benchmark::State& state) {
             return;
         }
     }
-    for (auto _ : state) {
-        ErgebnisFacade ergebnis;
+    miss(state, [&](ErgebnisFacade& ergebnis) {
         CheckCommand lauf(regelwerk, modus, meta, logger);
         lauf.checkAll(daten, {}, ergebnis);
-        benchmark::DoNotOptimize(ergebnis);
-    }
-    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    });
 }
 
 // Block A of the real form as K-XML: creation date, sender, one advisor field and all 53 fields
@@ -162,28 +175,10 @@ const std::string& formular() {
     return xml;
 }
 
-void liesFormular(KXMLReader& reader, DatenImpl& daten) {
-    test::Steuerung steuerung;
-    XMLReaderErgebnis ergebnis;
-    ergebnis.SteuerungsInformation = &steuerung;
-    ergebnis.Daten = &daten;
-    reader.read(formular(), ergebnis, nullptr, nullptr);
-}
-
-void BM_KXMLReadFormular(benchmark::State& state) {
-    KXMLReader reader(true, false);
-    for (auto _ : state) {
-        DatenImpl daten;
-        liesFormular(reader, daten);
-        benchmark::DoNotOptimize(daten);
-    }
-    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void BM_ValidierungFormular(benchmark::State& state) {
     KXMLReader reader(true, false);
     DatenImpl daten;
-    liesFormular(reader, daten);
+    lies(reader, daten, formular());
     quba_pemox_2016::QZValidator_quba_pemox_2016 validator;
     ValidierungsModus modus;
     modus.setRegelart(ValidierungsModus::ALLE);
@@ -198,16 +193,10 @@ void BM_ValidierungFormular(benchmark::State& state) {
             return;
         }
     }
-    for (auto _ : state) {
-        ErgebnisFacade ergebnis;
-        validator.checkAll(daten, {}, ergebnis, modus, logger);
-        benchmark::DoNotOptimize(ergebnis);
-    }
-    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    miss(state, [&](ErgebnisFacade& ergebnis) { validator.checkAll(daten, {}, ergebnis, modus, logger); });
 }
 
-BENCHMARK(BM_KXMLRead);
-BENCHMARK(BM_KXMLReadFormular);
+BENCHMARK(BM_KXMLRead)->Arg(0)->Arg(1);
 BENCHMARK(BM_ValidierungFormular);
 constexpr int FORMULAR_BEREICH = 53;  // fields in the area list of the real form
 constexpr int GANZER_BEREICH = pruefformular::Regelwerk::BEREICHSFELDER;
@@ -225,7 +214,7 @@ int main(int argc, char** argv) {
     TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string ganz = std::to_string(GANZER_BEREICH);
-    const double* lesen = reporter.time("BM_KXMLRead");
+    const double* lesen = reporter.time("BM_KXMLRead/0");
     const double* formal = reporter.time("BM_Validierung/0/" + ganz);
     const double* formularBereich = reporter.time("BM_Validierung/2/" + std::to_string(FORMULAR_BEREICH));
     const double* ganzerBereich = reporter.time("BM_Validierung/2/" + ganz);
@@ -240,7 +229,7 @@ int main(int argc, char** argv) {
         std::printf("ratio validation run / K-XML read, 100 fields, 35 rules, area list of %d fields: %.2f\n",
                     GANZER_BEREICH, *ganzerBereich / *lesen);
     }
-    const double* formularLesen = reporter.time("BM_KXMLReadFormular");
+    const double* formularLesen = reporter.time("BM_KXMLRead/1");
     const double* formularLauf = reporter.time("BM_ValidierungFormular");
     if (formularLesen != nullptr && formularLauf != nullptr) {
         std::printf("ratio validation run / K-XML read, real form, block A (59 fields), 35 rules: %.2f\n",
