@@ -71,6 +71,31 @@ TEST(Regelwerk, RegelartenWaehlenGruppenUndReihenfolge) {
     EXPECT_TRUE(pruefeAlles({}, ValidierungsModus::HINWEIS).empty());
 }
 
+TEST(Regelwerk, ZeitraumHinweiseVergleichenMitHeute) {
+    // Today is 15 May 2016: the second quarter, the fifth month.
+    struct Fall {
+        const char* jahr;
+        const char* zeitraum;
+        std::vector<std::string> ids;
+    };
+    const std::vector<std::string> zukunft{"11085134"};
+    const std::vector<std::string> laufend{"11085136"};
+    const Fall faelle[] = {
+        {"2017", "01", zukunft}, {"2017", "41", zukunft}, {"2015", "12", {}},     {"2015", "44", {}},
+        {"2016", "06", zukunft}, {"2016", "12", zukunft}, {"2016", "43", zukunft}, {"2016", "44", zukunft},
+        {"2016", "05", laufend}, {"2016", "42", laufend}, {"2016", "01", {}},     {"2016", "04", {}},
+        {"2016", "41", {}},      {"2016", "", {}},        {"", "06", {}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> ids;
+        for (const Befund& b : pruefeAlles(mit(mit(blockA(), "Jahr_2", f.jahr), "Zeitraum", f.zeitraum),
+                                           ValidierungsModus::HINWEIS)) {
+            ids.push_back(b.fehlerId);
+        }
+        EXPECT_EQ(ids, f.ids) << f.jahr << "/" << f.zeitraum;
+    }
+}
+
 TEST(Regelwerk, VolllaufProtokolliertJedeRegelMitIhremZeitnamen) {
     DatenImpl daten;
     fuelle(daten, blockA());
