@@ -8,6 +8,9 @@
 // form's length (its container and 53 fields) and with the test form's whole area (95 fields).
 // Even the first builds more templates per run (about 1,800) than the form's own rule set
 // (about 1,250), whose rules use area lists less often.
+//
+// The real form's run goes through its validator front: rule kind 2 (all 35 rules) over block A,
+// the advance return with all 53 of its fields filled, beside the K-XML read of that block.
 #include <benchmark/benchmark.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -25,6 +28,8 @@
 #include "testing/KXMLTestHilfen.h"
 #include "rules_base/LoggerImpl.h"
 #include "TimeReporter.h"
+#include "form_pemox_2016/QZValidator_quba_pemox_2016.h"
+#include "rules_checks/Tagesnummer.h"
 
 using namespace tarvelrules_33_0;
 
@@ -69,22 +74,38 @@ const std::string& block() {
     return xml;
 }
 
-void lies(KXMLReader& reader, DatenImpl& daten) {
+void lies(KXMLReader& reader, DatenImpl& daten, const std::string& xml) {
     test::Steuerung steuerung;
     std::map<std::string, std::string> zusatz;
     XMLReaderErgebnis ergebnis;
     ergebnis.SteuerungsInformation = &steuerung;
     ergebnis.Daten = &daten;
     ergebnis.Zusatzdaten = &zusatz;
-    reader.read(block(), ergebnis, nullptr, nullptr);
+    reader.read(xml, ergebnis, nullptr, nullptr);
 }
+
+const std::string& formular();
+
+// The block of the argument: 0 the test form's, 1 the real form's block A.
+const std::string& blockNr(int64_t nummer) { return nummer == 0 ? block() : formular(); }
 
 void BM_KXMLRead(benchmark::State& state) {
     KXMLReader reader(true, false);
     for (auto _ : state) {
         DatenImpl daten;
-        lies(reader, daten);
+        lies(reader, daten, blockNr(state.range(0)));
         benchmark::DoNotOptimize(daten);
+    }
+    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Times the run, which reports to the sink it is given.
+template <class Lauf>
+void miss(benchmark::State& state, Lauf&& lauf) {
+    for (auto _ : state) {
+        ErgebnisFacade ergebnis;
+        lauf(ergebnis);
+        benchmark::DoNotOptimize(ergebnis);
     }
     state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -92,7 +113,7 @@ void BM_KXMLRead(benchmark::State& state) {
 void BM_Validierung(benchmark::State& state) {
     KXMLReader reader(true, false);
     DatenImpl daten;
-    lies(reader, daten);
+    lies(reader, daten, block());
     const IMetaDataValidierung& meta = pruefformular::meta();
     // Arguments: the check kind (0 runs the formal phase alone, 2 the formal phase and the
     // rules) and the number of fields in the rules' area list.
@@ -112,16 +133,71 @@ void BM_Validierung(benchmark::State& state) {
             return;
         }
     }
-    for (auto _ : state) {
-        ErgebnisFacade ergebnis;
+    miss(state, [&](ErgebnisFacade& ergebnis) {
         CheckCommand lauf(regelwerk, modus, meta, logger);
         lauf.checkAll(daten, {}, ergebnis);
-        benchmark::DoNotOptimize(ergebnis);
-    }
-    state.counters["Bloecke/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    });
 }
 
-BENCHMARK(BM_KXMLRead);
+// Block A of the real form as K-XML: creation date, sender, one advisor field and all 53 fields
+// of the advance return, each with a value its format accepts and no rule objects to.
+std::string formularBlock() {
+    static const char* const JA[] = {"Kz10", "Kz22", "Kz26", "Kz29"};
+    static const char* const CENT[] = {"Kz36", "Kz39", "Kz47", "Kz53", "Kz59", "Kz61", "Kz62", "Kz63", "Kz64",
+                                       "Kz65", "Kz66", "Kz67", "Kz69", "Kz74", "Kz79", "Kz80", "Kz83", "Kz85",
+                                       "Kz96", "Kz98"};
+    static const char* const BETRAEGE[] = {"Kz21", "Kz35", "Kz36", "Kz39", "Kz41", "Kz42", "Kz43", "Kz44", "Kz45",
+                                           "Kz46", "Kz47", "Kz48", "Kz49", "Kz52", "Kz53", "Kz59", "Kz60", "Kz61",
+                                           "Kz62", "Kz63", "Kz64", "Kz65", "Kz66", "Kz67", "Kz68", "Kz69", "Kz73",
+                                           "Kz74", "Kz76", "Kz77", "Kz78", "Kz79", "Kz80", "Kz81", "Kz83", "Kz84",
+                                           "Kz85", "Kz86", "Kz89", "Kz91", "Kz93", "Kz94", "Kz95", "Kz96", "Kz98"};
+    auto element = [](const std::string& name, const std::string& wert) {
+        return "<" + name + ">" + wert + "</" + name + ">";
+    };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+                      "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">" +
+                      element("Erstellungsdatum", "20160412") + "<DatenLieferant>" + element("Name", "Muster GmbH") +
+                      element("Strasse", "Hauptstr. 1") + element("PLZ", "10115") + element("Ort", "Berlin") +
+                      "</DatenLieferant><Steuerfall><Berater>" + element("Name", "Berater") + "</Berater><Pemoxbogen>" +
+                      element("Jahr", "2016") + element("Zeitraum", "01") + element("Steuernummer", "9198011310010") +
+                      element("Kz09", "12345");
+    for (const char* kz : JA) xml += element(kz, "1");
+    for (const char* kz : BETRAEGE) {
+        bool cent = false;
+        for (const char* c : CENT) cent = cent || std::string(c) == kz;
+        xml += element(kz, cent ? "190.00" : "1000");
+    }
+    return xml + "</Pemoxbogen></Steuerfall></Anmeldungssteuern>\n";
+}
+
+const std::string& formular() {
+    static const std::string xml = formularBlock();
+    return xml;
+}
+
+void BM_ValidierungFormular(benchmark::State& state) {
+    KXMLReader reader(true, false);
+    DatenImpl daten;
+    lies(reader, daten, formular());
+    quba_pemox_2016::QZValidator_quba_pemox_2016 validator;
+    ValidierungsModus modus;
+    modus.setRegelart(ValidierungsModus::ALLE);
+    modus.setAktuellesDatumFuerTest(tagesnummer(15, 5, 2016));
+    LoggerImpl logger;
+    {
+        // 59 values and no finding, else the run measures something else.
+        ErgebnisFacade ergebnis;
+        validator.checkAll(daten, {}, ergebnis, modus, logger);
+        if (daten.eintraege().size() != 59 || !ergebnis.getEintraege().empty()) {
+            state.SkipWithError("block A does not pass the form cleanly");
+            return;
+        }
+    }
+    miss(state, [&](ErgebnisFacade& ergebnis) { validator.checkAll(daten, {}, ergebnis, modus, logger); });
+}
+
+BENCHMARK(BM_KXMLRead)->Arg(0)->Arg(1);
+BENCHMARK(BM_ValidierungFormular);
 constexpr int FORMULAR_BEREICH = 53;  // fields in the area list of the real form
 constexpr int GANZER_BEREICH = pruefformular::Regelwerk::BEREICHSFELDER;
 
@@ -138,7 +214,7 @@ int main(int argc, char** argv) {
     TimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const std::string ganz = std::to_string(GANZER_BEREICH);
-    const double* lesen = reporter.time("BM_KXMLRead");
+    const double* lesen = reporter.time("BM_KXMLRead/0");
     const double* formal = reporter.time("BM_Validierung/0/" + ganz);
     const double* formularBereich = reporter.time("BM_Validierung/2/" + std::to_string(FORMULAR_BEREICH));
     const double* ganzerBereich = reporter.time("BM_Validierung/2/" + ganz);
@@ -152,6 +228,12 @@ int main(int argc, char** argv) {
     if (lesen != nullptr && ganzerBereich != nullptr) {
         std::printf("ratio validation run / K-XML read, 100 fields, 35 rules, area list of %d fields: %.2f\n",
                     GANZER_BEREICH, *ganzerBereich / *lesen);
+    }
+    const double* formularLesen = reporter.time("BM_KXMLRead/1");
+    const double* formularLauf = reporter.time("BM_ValidierungFormular");
+    if (formularLesen != nullptr && formularLauf != nullptr) {
+        std::printf("ratio validation run / K-XML read, real form, block A (59 fields), 35 rules: %.2f\n",
+                    *formularLauf / *formularLesen);
     }
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();

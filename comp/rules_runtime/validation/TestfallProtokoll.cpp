@@ -1,4 +1,4 @@
-#include "validation/TestfallProtokoll.h"
+#include "rules_runtime/TestfallProtokoll.h"
 
 #include "rules_base/ErgebnisWrapper.h"
 #include "rules_base/IDaten.h"

@@ -1,4 +1,4 @@
-#include "validation/TestfallProtokoll.h"
+#include "rules_runtime/TestfallProtokoll.h"
 
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
