@@ -33,14 +33,16 @@ LIBRARIES = [
     ('rules_meta', 'comp/rules_meta', None),
     ('rules_runtime', 'comp/rules_runtime', ['state', 'context', 'run', 'validation', 'metautil']),
     ('form_pemox_2016', 'comp/form_pemox_2016', None),
-    ('qubaqim2', 'comp/qubaqim2', None),
+    ('qubaqim2', 'comp/qubaqim2', ['daten', 'lesen', 'logging']),
+    ('qubaqim2_print', 'comp/qubaqim2/print', None),
+    ('qubaqim2_plugin', 'comp/qubaqim2', ['plugin']),
 ]
 LEVEL = {lib[0]: i for i, lib in enumerate(LIBRARIES)}
 NOT_SOURCE = {'include', 'fuzz', 'bench', 'test_support', 'testing'}
 TESTING_DIR = 'testing/include'
 # The host stand-in: its interfaces, and its implementation, which only tests may include.
-PLATFORM_INTERFACE_DIR = 'platform/include'
-PLATFORM_HOST_DIR = 'platform/host/include'
+PLATFORM_INTERFACE_DIRS = ('platform/include', 'platform/print/include')
+PLATFORM_HOST_DIRS = ('platform/host/include', 'platform/print/engine/include')
 SCANNED = ['comp', 'testing', 'bench']
 INCLUDE_RE = re.compile(r'^(\s*#\s*include\s+)"([^"]+)"(.*)$')
 
@@ -118,7 +120,7 @@ class Tree:
 
     def resolve(self, including, text):
         """The file an include names, or None for a header outside the project."""
-        candidates = [d + '/' + text for d in (PLATFORM_INTERFACE_DIR, PLATFORM_HOST_DIR)]
+        candidates = [d + '/' + text for d in PLATFORM_INTERFACE_DIRS + PLATFORM_HOST_DIRS]
         if text.startswith('testing/'):
             candidates.append(TESTING_DIR + '/' + text)
         for prefix, root, _ in LIBRARIES:
@@ -212,11 +214,11 @@ def check(tree, fix):
                 else:
                     findings.append(f'{f}:{no}: "{text}" names no header of the project')
                     continue
-            if target.startswith(PLATFORM_HOST_DIR + '/'):
+            if target.startswith(tuple(d + '/' for d in PLATFORM_HOST_DIRS)):
                 if not test:
                     findings.append(f'{f}:{no}: production code includes the host stand-in "{text}"')
                 continue
-            if target.startswith(PLATFORM_INTERFACE_DIR + '/'):
+            if target.startswith(tuple(d + '/' for d in PLATFORM_INTERFACE_DIRS)):
                 continue
             tlib, tkind = library_of(target)
             if target.startswith(TESTING_DIR + '/') or tkind == 'test_support':

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 
 namespace quba::qim2 {
 

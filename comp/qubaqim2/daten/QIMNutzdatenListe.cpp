@@ -1,6 +1,6 @@
 #include "qubaqim2/QIMNutzdatenListe.h"
 
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 
 namespace quba::qim2 {
 

@@ -11,9 +11,9 @@
 #include "qubaqim2/QIMKErklDaten.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "qubaqim2/QimSteuerungsInformation.h"
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 #include "logging/QimLoggerAdapter.h"
-#include "logging/TraceScope.h"
+#include "qubaqim2/TraceScope.h"
 #include "qubaapi/FactoryLookup.h"
 #include "util/xml/XmlReader.h"
 

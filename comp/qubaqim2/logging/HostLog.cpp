@@ -1,4 +1,4 @@
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 
 #include "qubaapi/FactoryLookup.h"
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 #include "logging/QimLoggerAdapter.h"
-#include "logging/TraceScope.h"
+#include "qubaqim2/TraceScope.h"
 #include "quba_host/HostSettings.h"
 #include "test_support/HostAttrappe.h"
 

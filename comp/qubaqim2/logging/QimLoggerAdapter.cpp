@@ -1,6 +1,6 @@
 #include "logging/QimLoggerAdapter.h"
 
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 #include "qubaapi/FactoryLookup.h"
 
 namespace quba::qim2 {

@@ -1,8 +1,8 @@
-#include "logging/TraceScope.h"
+#include "qubaqim2/TraceScope.h"
 
 #include <string>
 
-#include "logging/HostLog.h"
+#include "qubaqim2/HostLog.h"
 
 namespace quba::qim2 {
 

@@ -2,6 +2,14 @@
 
 #include "rules_meta/KXMLReader.h"
 #include "qubaqim2/NutzdatenLesen.h"
+#include "plugin/PdfDateinameErsatz.h"
+#include "plugin/PrintUtils.h"
+#include "qubaqim2/HostLog.h"
+#include "qubaqim2_print/BasicIteratorAttendant.h"
+#include "qubaqim2_print/Bedingung_nichtFuerFABestimmt.h"
+#include "qubaqim2_print/ObjectAllocator.h"
+#include "qubaqim2_print/PemoxVorbereitung.h"
+#include "qubaqim2_print/PropertyPublisherAttendant.h"
 
 namespace quba::pemox {
 
@@ -22,14 +30,27 @@ int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) 
   return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
 }
 
-// The pipeline and the print driver are not part of the library.
+// The pipeline is not part of the library.
 int PemoxDataProcessingService::process(iface::IProcessingRequest*, iface::IDefdaten*, iface::IFehlertexte*,
                                         std::string&) {
   return qim2::RC_NICHT_UNTERSTUETZT;
 }
 
-int PemoxDataProcessingService::print(iface::IProcessingRequest*, iface::IDefdaten*, iface::IPdfPrinter*) {
-  return qim2::RC_NICHT_UNTERSTUETZT;
+int PemoxDataProcessingService::print(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
+                                      iface::IPdfPrinter* printer) {
+  std::string seitenbeschreibung;
+  if (!qim2::PrintUtils::getPageDescription(getPluginContext(), druckvorlage_, druckvorlageGroesse_, *information_,
+                                            seitenbeschreibung)) {
+    qim2::logge(4, "Die eingebaute Druckvorlage konnte nicht entpackt werden");
+    return qim2::RC_INTERNER_FEHLER;
+  }
+  print2::ObjectFactory factory;
+  print2::registerPrintClass<PemoxVorbereitung>(factory, "PemoxVorbereitung");
+  print2::registerPrintClass<print2::BasicIteratorAttendant>(factory, "BasicIteratorAttendant");
+  print2::registerPrintClass<print2::PropertyPublisherAttendant>(factory, "PropertyPublisherAttendant");
+  print2::registerPrintClass<print2::Bedingung_nichtFuerFABestimmt>(factory, "Bedingung_nichtFuerFABestimmt");
+  return qim2::PrintUtils::printNutzdaten(getPluginContext(), request, printer, factory, defdaten, seitenbeschreibung,
+                                          validator_, false, qim2::pdfDateiname);
 }
 
 }  // namespace quba::pemox

@@ -1,6 +1,6 @@
 // PemoxDataProcessingService: the form's data-processing service (service type 2). read turns
-// the request's transfer document into payload blocks for the host; process and print answer
-// 610001018, as do the two reserved operations. Each operation builds what it needs for the
+// the request's transfer document into payload blocks for the host; print has the host's print
+// engine make one PDF per block; process answers 610001018, as do the two reserved operations. Each operation builds what it needs for the
 // one call; the service keeps no state between calls.
 //
 // Owned by the host; destroying it deletes the plug-in context, never the front or the page

@@ -4,8 +4,8 @@
 
 #include "rules_meta/IMetaContainer.h"
 #include "rules_meta/IMetaFeld.h"
-#include "logging/HostLog.h"
-#include "logging/TraceScope.h"
+#include "qubaqim2/HostLog.h"
+#include "qubaqim2/TraceScope.h"
 #include "plugin/AuswahlListenWriter.h"
 #include "plugin/PluginIdentitaet.h"
 

@@ -136,7 +136,8 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
     EXPECT_EQ(dienst->reservedOperation3(nullptr, &irgendwas, nullptr), 610001018);
     std::string ergebnis;
     EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001018);
-    EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001018);
+    // Without a request nothing is printed.
+    EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001032);
   }
   EXPECT_EQ(geloescht, 1);
   {
