@@ -1,10 +1,12 @@
 // quba-host: a small host for the plug-in library. "info" lists versions, service types and
 // registrations; "read" hands a transfer document to the data-processing service and lists
-// the payload blocks read. Exit codes: 0 success, 2 usage, 3 the plug-in answered a non-zero
+// the payload blocks read; "print" reads it, processes it with printing requested and has the
+// plug-in print one PDF per block into an output folder, listing the files written. Exit codes: 0 success, 2 usage, 3 the plug-in answered a non-zero
 // code, 4 any other failure.
 #include <CLI/CLI.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -15,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "PluginHost.h"
+#include "quba_host/HostDateien.h"
+#include "quba_print/PdfDrucker.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
@@ -70,11 +76,41 @@ class Fortschritt : public iface::IProgressReporter {
   }
 };
 
+// The control data of a print request: printing asked for, PDF names from a pattern.
+class Steuerdaten : public iface::IControlData {
+ public:
+  Steuerdaten(std::string muster, bool vorschau) : muster_(std::move(muster)), vorschau_(vorschau) {}
+  std::string getDatenart() const override { return "Pemox"; }
+  std::string getUebermittlungszeitpunkt() const override { return ""; }
+  std::string getHersteller() const override { return ""; }
+  std::string getTestmerker() const override { return ""; }
+  std::string getHashcode() const override { return ""; }
+  std::string getVersandart() const override { return ""; }
+  bool isSigniert() const override { return false; }
+  void setEmpfaengerTyp(const std::string&) override {}
+  void setEmpfaenger(const std::string&) override {}
+  bool isErrorListRequested() const override { return true; }
+  bool isPrintRequested() const override { return true; }
+  bool isErfolgTextFlagA() const override { return false; }
+  bool isErfolgTextFlagB() const override { return false; }
+  bool isHintListRequested() const override { return true; }
+  bool isVorschau() const override { return vorschau_; }
+  bool isPartialCheckRequested() const override { return false; }
+  std::string getPdfFileName() const override { return muster_; }
+  std::string getFusstext() const override { return ""; }
+  bool isTestIdNummerSuppressed() const override { return false; }
+
+ private:
+  std::string muster_;
+  bool vorschau_;
+};
+
 class Anfrage : public iface::IProcessingRequest {
  public:
-  explicit Anfrage(std::string dokument) : dokument_(std::move(dokument)) {}
+  explicit Anfrage(std::string dokument, iface::IControlData* steuerdaten = nullptr)
+      : dokument_(std::move(dokument)), steuerdaten_(steuerdaten) {}
   const std::string& getTransferDocument() const override { return dokument_; }
-  iface::IControlData* getControlData() override { return nullptr; }
+  iface::IControlData* getControlData() override { return steuerdaten_; }
   iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
   void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
   void setDatenTeil(const char* start, std::size_t laenge) override {
@@ -92,6 +128,7 @@ class Anfrage : public iface::IProcessingRequest {
 
  private:
   std::string dokument_;
+  iface::IControlData* steuerdaten_;
   std::unique_ptr<iface::INutzdaten> nutzdaten_;
 };
 
@@ -157,6 +194,33 @@ int lies(PluginHost& host, const std::string& datei) {
   return 0;
 }
 
+// Codes after which a request goes on; processing that this library does not offer counts as
+// passed.
+bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003 || code == 610001018; }
+
+int drucke(PluginHost& host, const std::string& datei, const std::string& ordner, bool vorschau,
+           quba::host::HostDefdaten& defdaten) {
+  if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
+  Steuerdaten steuerdaten(ordner + "/pemox_%t.pdf", vorschau);
+  Anfrage anfrage(liesEingabe(datei), &steuerdaten);
+  const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
+      host.symbol(host.registrierung(iface::kServiceDataProcessing).getter));
+  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
+  if (!dienst) throw std::runtime_error("Kein Datenverarbeitungsdienst erhalten");
+  int code = dienst->read(&anfrage, nullptr);
+  std::string ergebnis;
+  if (code == 0) code = dienst->process(&anfrage, &defdaten, nullptr, ergebnis);
+  quba::host::PdfDrucker drucker(ordner);
+  if (weiter(code)) code = dienst->print(&anfrage, &defdaten, &drucker);
+  for (const std::string& pdf : drucker.dateien()) std::cout << "PDF: " << pdf << '\n';
+  anfrage.gibFrei();
+  if (code != 0) {
+    std::cout << "Drucken: Rueckgabewert " << code << '\n';
+    return EXIT_PLUGIN_CODE;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +239,13 @@ int main(int argc, char** argv) {
   CLI::App* leseBefehl = app.add_subcommand("read", "read a transfer document and list its payload blocks");
   std::string datei = "-";
   leseBefehl->add_option("file", datei, "transfer document, - for standard input")->capture_default_str();
+  CLI::App* druckBefehl = app.add_subcommand("print", "read, process and print a transfer document, one PDF per block");
+  std::string druckDatei = "-";
+  std::string ordner = "pdf";
+  bool vorschau = false;
+  druckBefehl->add_option("file", druckDatei, "transfer document, - for standard input")->capture_default_str();
+  druckBefehl->add_option("--output-dir", ordner, "folder the PDFs are written to")->capture_default_str();
+  druckBefehl->add_flag("--preview", vorschau, "print as a preview (draft marking)");
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
@@ -196,11 +267,13 @@ int main(int argc, char** argv) {
       }
       settings.set(e.substr(0, gleich), e.substr(gleich + 1));
     }
-    const quba::host::HostDefdaten defdaten =
+    quba::host::HostDefdaten defdaten =
         defaults.empty() ? quba::host::HostDefdaten() : quba::host::HostDefdaten::ausDatei(defaults);
     quba::host::HostDienste dienste;
     dienste.logger = [&] { return &logger; };
     dienste.settings = [&](iface::IPluginContext*) { return &settings; };
+    dienste.filePath = [](iface::IPluginContext*) { return new quba::host::HostFilePath; };
+    dienste.fileSystem = [](iface::IPluginContext*) { return new quba::host::HostFileSystemObject; };
     dienste.progress = [&](iface::IPluginContext*) -> iface::IProgressReporter* {
       return logStufe <= 2 ? new Fortschritt : nullptr;
     };
@@ -210,7 +283,9 @@ int main(int argc, char** argv) {
     {
       PluginHost host(plugin);
       host.initialisiere();
-      rc = infoBefehl->parsed() ? info(host, defdaten) : lies(host, datei);
+      if (infoBefehl->parsed()) rc = info(host, defdaten);
+      else if (druckBefehl->parsed()) rc = drucke(host, druckDatei, ordner, vorschau, defdaten);
+      else rc = lies(host, datei);
     }
   } catch (const std::exception& e) {
     std::cerr << "Fehler: " << e.what() << '\n';
@@ -220,5 +295,6 @@ int main(int argc, char** argv) {
     rc = EXIT_FAILURE_;
   }
   if (plattform) xercesc::XMLPlatformUtils::Terminate();
+  quba::host::druckAufraeumen();
   return rc;
 }

@@ -2,6 +2,7 @@
 
 #include "rules_meta/KXMLReader.h"
 #include "qubaqim2/NutzdatenLesen.h"
+#include "plugin/DruckFormular.h"
 #include "plugin/PdfDateinameErsatz.h"
 #include "plugin/PrintUtils.h"
 #include "qubaqim2/HostLog.h"
@@ -50,7 +51,7 @@ int PemoxDataProcessingService::print(iface::IProcessingRequest* request, iface:
   print2::registerPrintClass<print2::PropertyPublisherAttendant>(factory, "PropertyPublisherAttendant");
   print2::registerPrintClass<print2::Bedingung_nichtFuerFABestimmt>(factory, "Bedingung_nichtFuerFABestimmt");
   return qim2::PrintUtils::printNutzdaten(getPluginContext(), request, printer, factory, defdaten, seitenbeschreibung,
-                                          validator_, false, qim2::pdfDateiname);
+                                          &qim2::druckFormular(validator_), false, qim2::pdfDateiname);
 }
 
 }  // namespace quba::pemox

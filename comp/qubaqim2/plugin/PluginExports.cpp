@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "plugin/druckvorlage/DruckvorlageDaten.h"
 #include "plugin/IFormularFront.h"
 #include "plugin/PemoxDataProcessingService.h"
 #include "plugin/PluginIdentitaet.h"
@@ -35,8 +36,8 @@ QUBA_EXPORT bool quba_plugin2_initialize(iface::IPluginRegistry* registry) {
 
 QUBA_EXPORT iface::ITarvelDataProcessingService* quba_plugin_get_dataprocessing_service_pemox(
     iface::IPluginContext* kontext) {
-  // No built-in page description is part of the library.
-  return new quba::pemox::PemoxDataProcessingService(&getValidator(), nullptr, 0, &eingebauteDruckvorlage(),
+  return new quba::pemox::PemoxDataProcessingService(&getValidator(), quba::pemox::DRUCKVORLAGE,
+                                                     sizeof(quba::pemox::DRUCKVORLAGE), &eingebauteDruckvorlage(),
                                                      kontext);
 }
 
