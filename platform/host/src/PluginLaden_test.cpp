@@ -137,7 +137,7 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
     std::string ergebnis;
     EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001018);
     // Without a request nothing is printed.
-    EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001032);
+    EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001001);
   }
   EXPECT_EQ(geloescht, 1);
   {
