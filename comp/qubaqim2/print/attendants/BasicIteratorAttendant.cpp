@@ -135,7 +135,10 @@ std::string BasicIteratorAttendant::rechtsformText(const DataField& field) {
   const std::string& wert = field.getWert();
   if (!util::isInteger(wert)) return SCHLUESSEL_UNBEKANNT;
   const auto& texte = rechtsformTexte();
-  const auto it = texte.find(util::toIntOrDefault(wert, 0));
+  // Blanks around the number and after its sign are allowed.
+  const std::string ohneBlanks = util::trim(wert, " ");
+  const bool minus = !ohneBlanks.empty() && ohneBlanks[0] == '-';
+  const auto it = texte.find(util::toIntOrDefault((minus ? "-" : "") + util::stripSign(wert), 0));
   return it == texte.end() ? SCHLUESSEL_UNBEKANNT : it->second;
 }
 
