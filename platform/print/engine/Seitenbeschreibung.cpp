@@ -1,11 +1,12 @@
 #include "Seitenbeschreibung.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-
-#include "rules_meta/GehaerteterSaxParser.h"
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 namespace quba::host {
 
@@ -14,6 +15,20 @@ using namespace xercesc;
 namespace {
 
 constexpr int MAX_TIEFE = 64;
+
+// A refusal of the reader; it passes the parser unchanged.
+struct Abbruch : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The reader refuses every DOCTYPE: the reader itself hears of each one, in every encoding,
+// also of one without identifiers or internal subset.
+class Leser : public SAX2XMLReaderImpl {
+ public:
+  void doctypeDecl(const DTDElementDecl&, const XMLCh* const, const XMLCh* const, const bool, const bool) override {
+    throw Abbruch("Dokumenttyp-Deklarationen (DOCTYPE) sind nicht erlaubt.");
+  }
+};
 
 std::string alsIso(const XMLCh* text) {
   std::string ergebnis;
@@ -28,10 +43,14 @@ std::string alsIso(const XMLCh* text) {
 
 class Aufbau : public DefaultHandler {
  public:
+  InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override {
+    throw Abbruch("Externe Entitaeten werden nicht geladen.");
+  }
+
   explicit Aufbau(Knoten& wurzel) : wurzel_(wurzel) {}
 
   void startElement(const XMLCh*, const XMLCh* lokal, const XMLCh*, const Attributes& attrs) override {
-    if (static_cast<int>(stapel_.size()) >= MAX_TIEFE) throw tarvelrules_33_0::SaxAbbruch("zu tief verschachtelt");
+    if (static_cast<int>(stapel_.size()) >= MAX_TIEFE) throw Abbruch("zu tief verschachtelt");
     Knoten* ziel = nullptr;
     if (stapel_.empty()) {
       ziel = &wurzel_;
@@ -61,13 +80,24 @@ class Aufbau : public DefaultHandler {
 Knoten leseSeitenbeschreibung(const std::string& text) {
   if (text.find('\0') != std::string::npos) throw std::runtime_error("NUL-Zeichen in der Seitenbeschreibung");
   Knoten wurzel;
-  tarvelrules_33_0::GehaerteterSaxParser parser;
   Aufbau aufbau(wurzel);
-  parser.reader().setContentHandler(&aufbau);
-  parser.reader().setErrorHandler(&aufbau);
+  SecurityManager sicherheit;
+  sicherheit.setEntityExpansionLimit(100);
+  Leser leser;
+  leser.setFeature(XMLUni::fgSAX2CoreValidation, false);
+  leser.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+  leser.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+  leser.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+  leser.setFeature(XMLUni::fgXercesSchema, false);
+  leser.setFeature(XMLUni::fgXercesLoadSchema, false);
+  leser.setProperty(XMLUni::fgXercesSecurityManager, &sicherheit);
+  leser.setEntityResolver(&aufbau);
+  leser.setLexicalHandler(&aufbau);
+  leser.setContentHandler(&aufbau);
+  leser.setErrorHandler(&aufbau);
   MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "seitenbeschreibung", false);
   try {
-    parser.reader().parse(quelle);
+    leser.parse(quelle);
   } catch (const XMLException& e) {
     throw std::runtime_error(alsIso(e.getMessage()));
   }
