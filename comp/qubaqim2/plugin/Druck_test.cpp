@@ -30,6 +30,13 @@ namespace {
 namespace iface = plugin2::iface;
 namespace fs = std::filesystem;
 
+// cairo's and fontconfig's caches are freed once all tests ran, or LeakSanitizer reports them.
+class DruckUmgebung : public ::testing::Environment {
+ public:
+  void TearDown() override { host::druckAufraeumen(); }
+};
+[[maybe_unused]] const ::testing::Environment* const umgebung = ::testing::AddGlobalEnvironment(new DruckUmgebung);
+
 std::string datei(const std::string& pfad) {
   std::ifstream in(pfad, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -57,6 +57,7 @@ class Engine : public ::testing::Test {
   static void SetUpTestSuite() { xercesc::XMLPlatformUtils::Initialize(); }
   static void TearDownTestSuite() {
     xercesc::XMLPlatformUtils::Terminate();
+    // cairo's and fontconfig's caches, or LeakSanitizer reports them.
     druckAufraeumen();
   }
   void SetUp() override {
