@@ -7,30 +7,12 @@
 #include "DolvErgebnisImpl.h"
 #include "DolvLoggerImpl.h"
 #include "ErgebnisFacade.h"
+#include "ProtokollLogger.h"
 #include "RtExternalIdentifier.h"
 
 using namespace tarvelrules_33_0;
 
 namespace {
-
-// Records what reaches it; the debug level is off.
-class AufzeichnenderLogger : public ILogger {
-public:
-    void debug(const std::string& t) override { zeilen.push_back("debug " + t); }
-    void info(const std::string& t) override { zeilen.push_back("info " + t); }
-    void trace(const std::string& t) override { zeilen.push_back("trace " + t); }
-    void warn(const std::string& t) override { zeilen.push_back("warn " + t); }
-    void error(const std::string& t) override { zeilen.push_back("error " + t); }
-    void fatal(const std::string& t) override { zeilen.push_back("fatal " + t); }
-    bool isDebugEnabled() const override { return false; }
-    bool isInfoEnabled() const override { return true; }
-    bool isTraceEnabled() const override { return true; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return true; }
-    bool isFatalEnabled() const override { return false; }
-
-    std::vector<std::string> zeilen;
-};
 
 // Sends std::cerr into a text for the life of the object.
 class FehlerstromUmleitung {
@@ -78,16 +60,19 @@ TEST(DolvLoggerImplTest, WithoutOuterLoggerWritesWarnErrorAndFatalToStandardErro
 
 TEST(DolvLoggerImplTest, ForwardsEverythingToTheOuterLoggerAndKeepsItsLevels) {
     FehlerstromUmleitung umleitung;
-    AufzeichnenderLogger outer;
+    testhilfe::ProtokollLogger outer;
+    outer.infoAn = true;
+    outer.traceAn = true;
     DolvLoggerImpl logger(&outer);
+    outer.traceAn = false;  // asked once, at construction
     logger.debug("d");
     logger.warn("w");
-    EXPECT_EQ(outer.zeilen, (std::vector<std::string>{"debug d", "warn w"}));
+    EXPECT_EQ(outer.zeilen, (std::vector<std::string>{"debug: d", "warn: w"}));
     EXPECT_FALSE(logger.isDebugEnabled());
     EXPECT_TRUE(logger.isInfoEnabled());
     EXPECT_TRUE(logger.isTraceEnabled());
     EXPECT_FALSE(logger.isWarnEnabled());
     EXPECT_TRUE(logger.isErrorEnabled());
-    EXPECT_FALSE(logger.isFatalEnabled());
+    EXPECT_TRUE(logger.isFatalEnabled());
     EXPECT_EQ(umleitung.text.str(), "");
 }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "TestFormularTabellen.h"
+
 #include <stdexcept>
 
 #include "TestFeld.h"
@@ -10,17 +11,9 @@
 
 using namespace tarvelrules_33_0;
 using testfeld::TestFeld;
+using testformular::fehlerText;
 
 namespace {
-
-std::string fehler(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
 
 TestFeld zahlFeld(const std::string& typ, int32_t n, int32_t m, char trenner) {
     return TestFeld({{"Name", std::string("Kz81")}, {"Feldtyp", typ}, {"Nachkommastellen", n},
@@ -39,11 +32,11 @@ TEST(KonvertierungTest, TextsOfTheKinds) {
     EXPECT_EQ(konvertierungsartAusText("RUNDEN_UND_VORZEICHEN_WECHSEL"), 7);
     EXPECT_EQ(konvertierungsartAusText(""), Konvertierungsart::NONE);
     EXPECT_EQ(konvertierungsartAusText("none"), Konvertierungsart::NONE);
-    EXPECT_EQ(fehler([] { konvertierungsartAusText("FOLGEJAHR"); }),
+    EXPECT_EQ(fehlerText([] { konvertierungsartAusText("FOLGEJAHR"); }),
               "Die Konvertierungsart 'FOLGEJAHR' wird nicht unterstuetzt.");
     EXPECT_EQ(konvertierungsartAlsText(9), "FOLGE_JAHR");
-    EXPECT_EQ(fehler([] { konvertierungsartAlsText(12); }), "Unbekannte KovnertierungsArt.");
-    EXPECT_EQ(fehler([] { getWertTransformation("Unbekannt"); }), "Der Feldtyp 'Unbekannt' wird nicht unterstuetzt.");
+    EXPECT_EQ(fehlerText([] { konvertierungsartAlsText(12); }), "Unbekannte KovnertierungsArt.");
+    EXPECT_EQ(fehlerText([] { getWertTransformation("Unbekannt"); }), "Der Feldtyp 'Unbekannt' wird nicht unterstuetzt.");
     EXPECT_EQ(&getWertTransformation("GeldBetragMitCent"), &getWertTransformation("Zahl"));
     EXPECT_EQ(getWertTransformation("DatumBereich").getKonvertierungsarten(), (std::set<int32_t>{10, 11}));
 }
@@ -54,9 +47,9 @@ TEST(WertTransformationTest, ConstantAndUnsupportedKinds) {
     const WertTransformation& zahl = getWertTransformation("Zahl");
     // The number transformation lacks kind 10, the constant still comes back.
     EXPECT_EQ(transformiereWert(zahl, "12.5", Konvertierung(std::string("K")), quelle, ziel), "K");
-    EXPECT_EQ(fehler([&] { transformiereWert(zahl, "1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
+    EXPECT_EQ(fehlerText([&] { transformiereWert(zahl, "1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
               "Die Konvertierungsart 'TRUNCATE' wird fuer das Feld 'Kz81' nicht unterstuetzt\n");
-    EXPECT_EQ(fehler([&] { zahl.transformiere("1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
+    EXPECT_EQ(fehlerText([&] { zahl.transformiere("1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
               "Konvertierungsart '3' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.");
 }
 

@@ -3,6 +3,7 @@
 // '.'), and a source data kind object whose selection and validator the tests set.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ErgebnisFacade.h"
 #include "FormatVorgaben.h"
 #include "IQZValidator.h"
+#include "IfCondition.h"
 #include "IQuellDatenart.h"
 #include "MetaApplikationsDefinition.h"
 #include "MetaDatenartVZApp.h"
@@ -63,6 +65,13 @@ inline const MetaDatenartVZApp& zielApp() {
     return app;
 }
 
+// Text[1,1] into ZText at the target index, the user not asked.
+inline const char* const TEXT_QUELLE[] = {"Text[1,1]", nullptr};
+inline const Zieleintrag TEXT_ZIEL[] = {Zieleintrag("ZText[-1,1]", Konvertierung(), false, false, IfCondition(), false),
+                                        Zieleintrag()};
+inline const Zielgruppe TEXT_GRUPPE[] = {Zielgruppe(TEXT_ZIEL, false)};
+inline const Zielgruppe* const TEXT_LISTEN[] = {TEXT_GRUPPE};
+
 // Reports one error of kategorie 1 when fehler is set.
 class TestValidator : public IQZValidator {
 public:
@@ -104,6 +113,13 @@ public:
     void nimm(Zuordnungsbeschreibung& beschreibung) {
         beschreibung.setQuellMeta(&app);
         beschreibungen.push_back(&beschreibung);
+    }
+    // The same, and sets the selection every description gets.
+    void nimm(Zuordnungsbeschreibung& beschreibung, int32_t zielIndex,
+              std::map<int32_t, std::vector<int32_t>> kandidaten) {
+        nimm(beschreibung);
+        auswahl.zielIndex = zielIndex;
+        auswahl.kandidaten = std::move(kandidaten);
     }
 
     MetaDatenartVZApp app;

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "TestFormularTabellen.h"
+
 #include <stdexcept>
 
 #include "IMetaZuordnung.h"
@@ -14,6 +15,7 @@
 
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::zuordnungtest;
+using testformular::fehlerText;
 
 namespace {
 
@@ -66,23 +68,8 @@ Anweisungen lauf(const Zuordnungsbeschreibung& beschreibung, const TestQuelle& q
     return ergebnis;
 }
 
-std::string fehler(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
-
-const char* const TEXT_QUELLE[] = {"Text[1,1]", nullptr};
 const char* const NAMEN_QUELLE[] = {"Vorname[1,1];Nachname[1,1]", nullptr};
 const char* const BETRAG_QUELLE[] = {"Betrag[1,1]", nullptr};
-
-const Zieleintrag TEXT_ZIEL[] = {Zieleintrag("ZText[-1,1]", Konvertierung(), false, false, IfCondition(), false),
-                                 Zieleintrag()};
-const Zielgruppe TEXT_GRUPPE[] = {Zielgruppe(TEXT_ZIEL, false)};
-const Zielgruppe* const TEXT_LISTEN[] = {TEXT_GRUPPE};
 
 const Zieleintrag NAME_ZIEL[] = {Zieleintrag("ZName[-1,1]", Konvertierung(), false, false, IfCondition(), false),
                                  Zieleintrag()};
@@ -129,9 +116,7 @@ TEST(ZuordnungTest, RepetitionKinds) {
         const int32_t positionen[] = {0};
         Zuordnungsbeschreibung b(1, TEXT_QUELLE, TEXT_LISTEN, "", "", 1, 1, &zielApp(), f.wertInJedeWiederholung, arten,
                                  positionen);
-        quelle.nimm(b);
-        quelle.auswahl.zielIndex = 4;
-        quelle.auswahl.kandidaten[0] = {1, 2, 3};
+        quelle.nimm(b, 4, {{0, {1, 2, 3}}});
         EXPECT_EQ(beschreibe(lauf(b, quelle, werte({{id("Text", {1, 1}), "a"}, {id("Text", {2, 1}), "b"}}))),
                   f.erwartet)
             << f.art;
@@ -156,9 +141,7 @@ TEST(ZuordnungTest, GroupsOfSeveralFieldsJoinTheirTextsAndCutThemToTheTarget) {
         const int32_t arten[] = {ANFANGSINDEX};
         const int32_t positionen[] = {0};
         Zuordnungsbeschreibung b(1, NAMEN_QUELLE, NAME_LISTEN, "", "", 1, 1, &zielApp(), false, arten, positionen);
-        quelle.nimm(b);
-        quelle.auswahl.zielIndex = 1;
-        quelle.auswahl.kandidaten[0] = {1};
+        quelle.nimm(b, 1, {{0, {1}}});
         const Anweisungen a =
             lauf(b, quelle, werte({{id("Vorname", {1, 1}), f.vorname}, {id("Nachname", {1, 1}), f.nachname}}));
         EXPECT_EQ(beschreibe(a), f.erwartet) << f.vorname << " " << f.nachname;
@@ -179,9 +162,7 @@ TEST(ZuordnungTest, TargetIndexConditionAndUnchangedTargets) {
     const int32_t positionen[] = {0};
     TestQuelle quelle;
     Zuordnungsbeschreibung b(1, TEXT_QUELLE, listen, "", "", 1, 1, &zielApp(), false, arten, positionen);
-    quelle.nimm(b);
-    quelle.auswahl.zielIndex = 3;
-    quelle.auswahl.kandidaten[0] = {1};
+    quelle.nimm(b, 3, {{0, {1}}});
     // The first -1 takes the target index; the condition fails; ZName already holds the text.
     EXPECT_EQ(beschreibe(lauf(b, quelle, werte({{id("Text", {1, 1}), "ab"}}), werte({{id("ZName", {3, 1}), "ab"}}))),
               "g1: Text[1,1] -> ZText[3,-1]=ab ZText[5,1]=");
@@ -199,9 +180,7 @@ TEST(ZuordnungTest, AnInstructionWithoutEntriesStaysWhileItsGroupCarriesAText) {
     const int32_t positionen[] = {0, 0};
     TestQuelle quelle;
     Zuordnungsbeschreibung b(1, quellen, listen, "", "", 1, 2, &zielApp(), false, arten, positionen);
-    quelle.nimm(b);
-    quelle.auswahl.zielIndex = 1;
-    quelle.auswahl.kandidaten[0] = {1};
+    quelle.nimm(b, 1, {{0, {1}}});
     const ZuordnungsWerte ziel = werte({{id("ZText", {1, 1}), "t"}});
     EXPECT_EQ(beschreibe(lauf(b, quelle, werte({{id("Text", {1, 1}), "t"}, {id("Vorname", {1, 1}), "Al"}}), ziel)),
               "g1: Text[1,1] -> | g1: Vorname[1,1] -> ZName[1,1]=Al");
@@ -218,10 +197,7 @@ TEST(ZuordnungTest, SumsOfOneFieldInSeveralGroupsAreMerged) {
     const int32_t positionen[] = {0};
     TestQuelle quelle;
     Zuordnungsbeschreibung b(1, BETRAG_QUELLE, listen, "", "", 2, 1, &zielApp(), false, arten, positionen);
-    quelle.nimm(b);
-    quelle.auswahl.zielIndex = 1;
-    quelle.auswahl.kandidaten[0] = {1};
-    quelle.auswahl.kandidaten[1] = {3};
+    quelle.nimm(b, 1, {{0, {1}}, {1, {3}}});
     const ZuordnungsWerte quellWerte = werte({{id("Betrag", {1, 1}), "10"}, {id("Betrag", {3, 1}), "5.5"}});
     const Anweisungen a = lauf(b, quelle, quellWerte);
     EXPECT_EQ(beschreibe(a), "g1: Betrag[1,1] Betrag[3,1] -> ZBetrag[1,1]=15,5");
@@ -242,14 +218,12 @@ TEST(ZuordnungTest, ConversionErrorsGiveAnEmptyTextOnlyWhenTheEntrySaysSo) {
         const Zielgruppe* const listen[] = {gruppe};
         TestQuelle quelle;
         Zuordnungsbeschreibung b(1, TEXT_QUELLE, listen, "", "", 1, 1, &zielApp(), false, arten, positionen);
-        quelle.nimm(b);
-        quelle.auswahl.kandidaten[0] = {1};
-        quelle.auswahl.zielIndex = 1;
+        quelle.nimm(b, 1, {{0, {1}}});
         const ZuordnungsWerte quellWerte = werte({{id("Text", {1, 1}), "ABCDEF"}});
         if (leer) {
             EXPECT_EQ(beschreibe(lauf(b, quelle, quellWerte)), "g1: Text[1,1] -> ZName[1,1]= ZText[1,1]=ABCDEF");
         } else {
-            EXPECT_EQ(fehler([&] { lauf(b, quelle, quellWerte); }),
+            EXPECT_EQ(fehlerText([&] { lauf(b, quelle, quellWerte); }),
                       "Der Wert 'ABCDEF' ist fuer das Zielfeld '/Ziel/Name' nicht gueltig.");
         }
     }
@@ -277,14 +251,12 @@ TEST(ZuordnungTest, UnknownKindsEndTheRunAndDeleteWhatWasCollected) {
         const int32_t arten[] = {JEDER_INDEX, f.zweiteArt};
         TestQuelle quelle;
         Zuordnungsbeschreibung b(1, quellen, f.listen, "", "", 1, 2, &zielApp(), false, arten, positionen);
-        quelle.nimm(b);
-        quelle.auswahl.kandidaten[0] = {1};
-        quelle.auswahl.zielIndex = 1;
+        quelle.nimm(b, 1, {{0, {1}}});
         const ZuordnungsWerte quellWerte = werte({{id("Text", {1, 1}), "a"}, {id("Vorname", {1, 1}), "b"}});
         auto regeln = b.erzeugeRegeln(quellWerte, {}, quelle);
         ASSERT_NE(regeln, nullptr);
         std::vector<IMetaZuordnung*> out;
-        EXPECT_EQ(fehler([&] { ausfuehren(*regeln, quellWerte, {}, out); }), f.text);
+        EXPECT_EQ(fehlerText([&] { ausfuehren(*regeln, quellWerte, {}, out); }), f.text);
         EXPECT_TRUE(out.empty());
     }
 }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "TestFormularTabellen.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -16,27 +17,14 @@
 
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::zuordnungtest;
+using testformular::fehlerText;
 
 namespace {
 
 using WertMap = std::map<const IIdentifier*, std::string>;
 using Ergebnis = std::vector<std::vector<IMetaZuordnung*>>;
 
-std::string fehler(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
-
-const char* const TEXT_QUELLE[] = {"Text[1,1]", nullptr};
 const char* const NAME_QUELLE[] = {"Vorname[1,1]", nullptr};
-const Zieleintrag TEXT_ZIEL[] = {Zieleintrag("ZText[-1,1]", Konvertierung(), false, false, IfCondition(), false),
-                                 Zieleintrag()};
-const Zielgruppe TEXT_GRUPPE[] = {Zielgruppe(TEXT_ZIEL, false)};
-const Zielgruppe* const TEXT_LISTEN[] = {TEXT_GRUPPE};
 const int32_t ANFANG[] = {ANFANGSINDEX};
 const int32_t POSITION[] = {0};
 
@@ -47,9 +35,7 @@ struct Zuordnung {
                POSITION),
           name(2, NAME_QUELLE, TEXT_LISTEN, "ZName[2,1]", "", 1, 1, &zielApp(), false, ANFANG, POSITION) {
         quelle.nimm(text);
-        quelle.nimm(name);
-        quelle.auswahl.zielIndex = 1;
-        quelle.auswahl.kandidaten[0] = {1};
+        quelle.nimm(name, 1, {{0, {1}}});
     }
 
     TestQuelle quelle;
@@ -95,11 +81,11 @@ TEST(QuellMetaDatenTest, ValueTransferIntoAFieldOfTheTargetKind) {
     EXPECT_EQ(transformiere(zielBetrag, "12.25", "NONE", false), "12,25");
     EXPECT_EQ(transformiere(zielBetrag, "12.5", "runden", false), "13");
     EXPECT_EQ(transformiere(zielBetrag, "12.5", "VORZEICHEN_WECHSEL", true), "0");
-    EXPECT_EQ(fehler([&] { transformiere(zielBetrag, "1", "FOLGEJAHR", false); }),
+    EXPECT_EQ(fehlerText([&] { transformiere(zielBetrag, "1", "FOLGEJAHR", false); }),
               "Der Wert '1' kann nicht vom Quellfeld '/Quelle/Betrag' ins Zielfeld '/Ziel/Betrag' transformiert werden.");
-    EXPECT_EQ(fehler([&] { transformiere(zielName, "1234.5", "NONE", false); }),
+    EXPECT_EQ(fehlerText([&] { transformiere(zielName, "1234.5", "NONE", false); }),
               "Der Wert '1234,5' ist fuer das Zielfeld '/Ziel/Name' nicht gueltig.");
-    EXPECT_EQ(fehler([&] { betrag->getWertParams("WertTransformation", {boost::any(std::string("1"))}); }),
+    EXPECT_EQ(fehlerText([&] { betrag->getWertParams("WertTransformation", {boost::any(std::string("1"))}); }),
               "Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, "
               "KonvertierungsInformation] beinhalten.");
 }
@@ -142,7 +128,7 @@ TEST(ZuordnungsSchluesselTest, FillInDataParameterErrors) {
          "sein."},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(fehler([&] { app.getWertParams("ZuordnungEinfuelldaten", f.parameter); }), f.text);
+        EXPECT_EQ(fehlerText([&] { app.getWertParams("ZuordnungEinfuelldaten", f.parameter); }), f.text);
     }
 }
 
@@ -203,15 +189,15 @@ TEST(ZuordnungsSchluesselTest, NeededTargetFieldsParameterErrors) {
         {{d, e, boost::any(1)}, "Der dritte" + p + "vom Typ const ILogger* sein."},
     };
     for (const Fall& f : faelle) {
-        EXPECT_EQ(fehler([&] { app.getWertParams("ZuordnungBenoetigteZielFelder", f.parameter); }), f.text);
+        EXPECT_EQ(fehlerText([&] { app.getWertParams("ZuordnungBenoetigteZielFelder", f.parameter); }), f.text);
     }
     EXPECT_EQ(z.quelle.validator.aufrufe, 0);
 }
 
 TEST(ZuordnungsSchluesselTest, FormTablesAreNoMappingSource) {
     const std::string satz = "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.";
-    EXPECT_EQ(fehler([] { zielApp().getWertParams("ZuordnungEinfuelldaten", {}); }),
+    EXPECT_EQ(fehlerText([] { zielApp().getWertParams("ZuordnungEinfuelldaten", {}); }),
               "Der Schluessel 'ZuordnungEinfuelldaten" + satz);
-    EXPECT_EQ(fehler([] { zielApp().getWertParams("ZuordnungBenoetigteZielFelder", {}); }),
+    EXPECT_EQ(fehlerText([] { zielApp().getWertParams("ZuordnungBenoetigteZielFelder", {}); }),
               "Der Schluessel 'ZuordnungBenoetigteZielFelder" + satz);
 }

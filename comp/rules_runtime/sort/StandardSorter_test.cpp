@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "TestFormularTabellen.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@
 #include "RtExternalIdentifier.h"
 
 using namespace tarvelrules_33_0;
+using testformular::fehlerText;
 
 namespace {
 
@@ -100,15 +102,6 @@ std::unique_ptr<IDaten> sortiert(const MetaDatenartVZApp& app, std::unique_ptr<D
     IDaten* roh = eingabe.release();
     const boost::any antwort = app.getWertParams("SortedData", {boost::any(roh), boost::any(static_cast<IErgebnis*>(&ergebnis))});
     return std::unique_ptr<IDaten>(boost::any_cast<IDaten*>(antwort));
-}
-
-std::string fehler(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
 }
 
 } // namespace
@@ -198,7 +191,7 @@ TEST(StandardSorterTest, EntriesOutsideTheContractEndTheSortAndTheCallerKeepsIts
         ErgebnisFacade ergebnis;
         const auto eingabe = daten({{id("/F/Pos/Name", {1, 2, 1}), "a"}, {f.identifier, "x"}});
         OhneFormalePruefung sorter(formular.app.getMetaDataValidierung());
-        EXPECT_EQ(fehler([&] { sorter.sort(eingabe.get(), ergebnis, nullptr); }), f.text);
+        EXPECT_EQ(fehlerText([&] { sorter.sort(eingabe.get(), ergebnis, nullptr); }), f.text);
         EXPECT_NE(inhalt(*eingabe).find("/F/Pos/Name[1,2,1]-2=a"), std::string::npos);
     }
 }
@@ -206,17 +199,17 @@ TEST(StandardSorterTest, EntriesOutsideTheContractEndTheSortAndTheCallerKeepsIts
 TEST(StandardSorterTest, SortedDataKeyParameters) {
     Formular formular(true);
     DatenImpl leer;
-    EXPECT_EQ(fehler([&] { formular.app.getWertParams("SortedData", {boost::any(static_cast<IDaten*>(&leer))}); }),
+    EXPECT_EQ(fehlerText([&] { formular.app.getWertParams("SortedData", {boost::any(static_cast<IDaten*>(&leer))}); }),
               "To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). Additionally an "
               "optional Logger can be specified.");
     MetaDatenartVZApp ohneFabrik(kopf(SORTIERUNG), TABELLEN, nullptr, CONTAINER);
     ErgebnisFacade ergebnis;
-    EXPECT_EQ(fehler([&] {
+    EXPECT_EQ(fehlerText([&] {
                   ohneFabrik.getWertParams("SortedData", {boost::any(static_cast<IDaten*>(&leer)),
                                                           boost::any(static_cast<IErgebnis*>(&ergebnis))});
               }),
               "Fuer die Datenart '" + ohneFabrik.getTypName() + "' ist kein Sortierer eingerichtet.");
-    EXPECT_EQ(fehler([&] {
+    EXPECT_EQ(fehlerText([&] {
                   formular.app.getWertParams("SortedData", {boost::any(static_cast<IDaten*>(nullptr)),
                                                             boost::any(static_cast<IErgebnis*>(&ergebnis))});
               }),
