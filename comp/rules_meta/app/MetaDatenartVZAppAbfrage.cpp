@@ -15,8 +15,8 @@
 #include "beschreibung/MetaRegel.h"
 #include "zuordnung/MetaWertUebernahme.h"
 #include "pflicht/PflichtAuswertung.h"
-#include "ISorter.h"
-#include "ZuordnungsSchluessel.h"
+#include "rules_meta/ISorter.h"
+#include "zuordnung/ZuordnungsSchluessel.h"
 
 namespace tarvelrules_33_0 {
 

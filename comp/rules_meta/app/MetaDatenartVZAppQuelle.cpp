@@ -1,19 +1,19 @@
 // The meta data of a source data kind of the field mapping: built from an application record and
 // field tables only.
-#include "MetaDatenartVZApp.h"
+#include "rules_meta/MetaDatenartVZApp.h"
 
 #include <stdexcept>
 
-#include "IXMLReader.h"
-#include "IXMLWriter.h"
-#include "MetaApplikationsDefinition.h"
-#include "MetaContainer.h"
-#include "MetaDataValidierungIntern.h"
-#include "MetaFeld.h"
-#include "MetaRegel.h"
-#include "MetaSchluesselMengen.h"
-#include "MetaTabellen.h"
-#include "RtStringUtil.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/IXMLWriter.h"
+#include "rules_meta/MetaApplikationsDefinition.h"
+#include "beschreibung/MetaContainer.h"
+#include "validierung/MetaDataValidierungIntern.h"
+#include "beschreibung/MetaFeld.h"
+#include "beschreibung/MetaRegel.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_meta/MetaTabellen.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,11 +1,11 @@
 // A rule that names one field through two group keys keeps both references.
 #include <gtest/gtest.h>
 
-#include "FormatVorgaben.h"
-#include "IMetaDataValidierung.h"
-#include "IMetaRegel.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaTabellen.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/IMetaRegel.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/MetaTabellen.h"
 
 using namespace tarvelrules_33_0;
 

@@ -20,7 +20,7 @@
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_base/ValidationLogger.h"
-#include "WertTransformation.h"
+#include "transformation/WertTransformation.h"
 
 namespace tarvelrules_33_0 {
 

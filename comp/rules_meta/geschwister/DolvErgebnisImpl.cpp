@@ -1,4 +1,4 @@
-#include "DolvErgebnisImpl.h"
+#include "rules_meta/DolvErgebnisImpl.h"
 
 #include <string>
 

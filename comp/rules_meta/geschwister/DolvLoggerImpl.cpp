@@ -1,4 +1,4 @@
-#include "DolvLoggerImpl.h"
+#include "rules_meta/DolvLoggerImpl.h"
 
 #include <iostream>
 

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <vector>
 
-#include "DolvErgebnisImpl.h"
-#include "DolvLoggerImpl.h"
-#include "ErgebnisFacade.h"
-#include "ProtokollLogger.h"
-#include "RtExternalIdentifier.h"
+#include "rules_meta/DolvErgebnisImpl.h"
+#include "rules_meta/DolvLoggerImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "testing/ProtokollLogger.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 using namespace tarvelrules_33_0;
 

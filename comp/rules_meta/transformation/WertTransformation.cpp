@@ -1,14 +1,14 @@
 // The conversion kinds' texts, the registry of the transformation instances and the entry that
 // callers use.
-#include "WertTransformation.h"
+#include "transformation/WertTransformation.h"
 
 #include <map>
 #include <stdexcept>
 
 #include <boost/algorithm/string/predicate.hpp>
 
-#include "FeldEigenschaften.h"
-#include "WertTransformationen.h"
+#include "transformation/FeldEigenschaften.h"
+#include "transformation/WertTransformationen.h"
 
 namespace tarvelrules_33_0 {
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "Konvertierung.h"
+#include "rules_meta/Konvertierung.h"
 
 namespace tarvelrules_33_0 {
 

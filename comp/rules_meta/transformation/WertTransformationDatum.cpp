@@ -1,12 +1,12 @@
 // Dates and date ranges: reformatting between the source's and the target's date format and the
 // move into the following year.
-#include "WertTransformationen.h"
+#include "transformation/WertTransformationen.h"
 
 #include <cctype>
 #include <stdexcept>
 
-#include "FeldEigenschaften.h"
-#include "RtStringUtil.h"
+#include "transformation/FeldEigenschaften.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

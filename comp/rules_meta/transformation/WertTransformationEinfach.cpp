@@ -1,10 +1,10 @@
 // Texts, flags, enumerations and the predefined types.
-#include "WertTransformationen.h"
+#include "transformation/WertTransformationen.h"
 
 #include <map>
 
-#include "FeldEigenschaften.h"
-#include "RtUtf8.h"
+#include "transformation/FeldEigenschaften.h"
+#include "rules_base/RtUtf8.h"
 
 namespace tarvelrules_33_0 {
 

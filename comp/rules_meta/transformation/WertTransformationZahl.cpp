@@ -1,11 +1,11 @@
 // Numbers and amounts: rounding, sign change, the target's decimal places and separator.
-#include "WertTransformationen.h"
+#include "transformation/WertTransformationen.h"
 
 #include <stdexcept>
 
-#include "FeldEigenschaften.h"
-#include "RationalNumber.h"
-#include "RtStringUtil.h"
+#include "transformation/FeldEigenschaften.h"
+#include "rules_base/RationalNumber.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 

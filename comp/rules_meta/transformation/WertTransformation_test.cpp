@@ -1,13 +1,13 @@
-#include "WertTransformation.h"
+#include "transformation/WertTransformation.h"
 
 #include <gtest/gtest.h>
 
-#include "TestFormularTabellen.h"
+#include "test_support/TestFormularTabellen.h"
 
 #include <stdexcept>
 
-#include "TestFeld.h"
-#include "WertTransformationen.h"
+#include "test_support/TestFeld.h"
+#include "transformation/WertTransformationen.h"
 
 using namespace tarvelrules_33_0;
 using testfeld::TestFeld;

@@ -3,7 +3,7 @@
 // See WertTransformation.h for ownership, threading and failures.
 #pragma once
 
-#include "WertTransformation.h"
+#include "transformation/WertTransformation.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,6 +1,6 @@
-#include "IfCondition.h"
+#include "rules_meta/IfCondition.h"
 
-#include "RationalNumber.h"
+#include "rules_base/RationalNumber.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,6 +1,6 @@
-#include "Zielgruppe.h"
+#include "rules_meta/Zielgruppe.h"
 
-#include "RtIdentifierListUtil.h"
+#include "rules_base/RtIdentifierListUtil.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,17 +1,17 @@
-#include "Zuordnungsregel.h"
+#include "rules_meta/Zuordnungsregel.h"
 
 #include <gtest/gtest.h>
 
-#include "TestFormularTabellen.h"
+#include "test_support/TestFormularTabellen.h"
 
 #include <stdexcept>
 
-#include "IMetaZuordnung.h"
-#include "IfCondition.h"
-#include "MetaZuordnung.h"
-#include "RtZuordnungUtil.h"
-#include "ZuordnungTestDaten.h"
-#include "Zuordnungsbeschreibung.h"
+#include "rules_meta/IMetaZuordnung.h"
+#include "rules_meta/IfCondition.h"
+#include "rules_meta/MetaZuordnung.h"
+#include "rules_meta/RtZuordnungUtil.h"
+#include "test_support/ZuordnungTestDaten.h"
+#include "rules_meta/Zuordnungsbeschreibung.h"
 
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::zuordnungtest;

@@ -1,7 +1,7 @@
 // One mapping run: the active indices of every rule, the evaluation of every source group into
 // target entries, the merging of summed instructions and the dropping of groups without a value.
 // The collector owns every instruction until the run hands them out, so a failure deletes them.
-#include "Zuordnungsregel.h"
+#include "rules_meta/Zuordnungsregel.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,17 +11,17 @@
 
 #include <boost/any.hpp>
 
-#include "FeldEigenschaften.h"
-#include "IMetaDatenartVZApp.h"
-#include "IMetaFeld.h"
-#include "MetaZuordnung.h"
-#include "RtExternalIdentifier.h"
-#include "RtIdentifierListUtil.h"
-#include "RtMetaFeldUtil.h"
-#include "RtStringUtil.h"
-#include "RtUtf8.h"
-#include "RtZuordnungUtil.h"
-#include "WertTransformation.h"
+#include "transformation/FeldEigenschaften.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/MetaZuordnung.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtIdentifierListUtil.h"
+#include "rules_meta/RtMetaFeldUtil.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/RtUtf8.h"
+#include "rules_meta/RtZuordnungUtil.h"
+#include "transformation/WertTransformation.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,4 +1,4 @@
-#include "ZuordnungsSchluessel.h"
+#include "zuordnung/ZuordnungsSchluessel.h"
 
 #include <map>
 #include <memory>
@@ -6,16 +6,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "IDaten.h"
-#include "IDatenIterator.h"
-#include "IErgebnis.h"
-#include "IMetaZuordnung.h"
-#include "IQZValidator.h"
-#include "IQuellDatenart.h"
-#include "LoggerImpl.h"
-#include "RtIdentifierListUtil.h"
-#include "ValidierungsModus.h"
-#include "Zuordnungsbeschreibung.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IDatenIterator.h"
+#include "rules_base/IErgebnis.h"
+#include "rules_meta/IMetaZuordnung.h"
+#include "rules_meta/IQuellDatenart.h"
+#include "rules_base/LoggerImpl.h"
+#include "rules_base/RtIdentifierListUtil.h"
+#include "rules_meta/Zuordnungsbeschreibung.h"
 
 namespace tarvelrules_33_0 {
 
@@ -24,19 +22,6 @@ namespace {
 using WertMap = std::map<const IIdentifier*, std::string>;
 
 const std::string PARAMETER = " zusaetzlich zum Schluessel uebergebene Parameter muss ";
-
-// The mode of the validation before the needed target fields are collected: everything checked,
-// every rule kind.
-const ValidierungsModus& pruefModus() {
-    static const ValidierungsModus modus = [] {
-        ValidierungsModus m;
-        m.setPruefungsart(ValidierungsModus::GESAMT);
-        m.setRegelart(ValidierungsModus::ALLE);
-        return m;
-    }();
-    return modus;
-}
-[[maybe_unused]] const ValidierungsModus& GELADEN = pruefModus();
 
 const WertMap& werteParameter(const boost::any& wert, const std::string& ordinal, const std::string& inhalt) {
     if (wert.empty()) {
@@ -139,7 +124,7 @@ boost::any zuordnungBenoetigteZielFelder(const IQuellDatenart& quelle, const std
             throw std::runtime_error("Der dritte" + PARAMETER + "vom Typ const ILogger* sein.");
         }
     }
-    quelle.getValidator().checkAll(**daten, IQZValidator::Anwendungskontext(), **ergebnis, pruefModus(), *logger);
+    quelle.validiere(**daten, **ergebnis, *logger);
     if ((*ergebnis)->getAnzahl(IErgebnis::WERT_FEHLER) > 0) {
         return IdentifierPtrSet();
     }

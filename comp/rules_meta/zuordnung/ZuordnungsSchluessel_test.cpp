@@ -1,19 +1,19 @@
-#include "ZuordnungsSchluessel.h"
+#include "zuordnung/ZuordnungsSchluessel.h"
 
 #include <gtest/gtest.h>
 
-#include "TestFormularTabellen.h"
+#include "test_support/TestFormularTabellen.h"
 
 #include <map>
 #include <stdexcept>
 
-#include "DatenImpl.h"
-#include "IMetaDataValidierung.h"
-#include "IMetaFeld.h"
-#include "IMetaZuordnung.h"
-#include "LoggerImpl.h"
-#include "RtZuordnungUtil.h"
-#include "ZuordnungTestDaten.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/IMetaZuordnung.h"
+#include "rules_base/LoggerImpl.h"
+#include "rules_meta/RtZuordnungUtil.h"
+#include "test_support/ZuordnungTestDaten.h"
 
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::zuordnungtest;

@@ -1,7 +1,7 @@
-#include "Zuordnungsbeschreibung.h"
+#include "rules_meta/Zuordnungsbeschreibung.h"
 
-#include "IQuellDatenart.h"
-#include "RtIdentifierListUtil.h"
+#include "rules_meta/IQuellDatenart.h"
+#include "rules_base/RtIdentifierListUtil.h"
 
 namespace tarvelrules_33_0 {
 

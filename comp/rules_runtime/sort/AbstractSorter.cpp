@@ -1,11 +1,11 @@
-#include "AbstractSorter.h"
+#include "rules_runtime/AbstractSorter.h"
 
-#include "DatenImpl.h"
-#include "IDaten.h"
-#include "IDatenIterator.h"
-#include "IMetaDataValidierung.h"
-#include "RtExternalIdentifier.h"
-#include "RtStringUtil.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IDatenIterator.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
-#include "DataGroupNode.h"
+#include "rules_runtime/DataGroupNode.h"
 
-#include "IFormatDefinition.h"
-#include "IMetaDataValidierung.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_base/IMetaDataValidierung.h"
 
 #include <limits>
 

@@ -1,11 +1,11 @@
-#include "StandardSorter.h"
+#include "rules_runtime/StandardSorter.h"
 
-#include "CheckCommand.h"
-#include "DolvErgebnisImpl.h"
-#include "DolvLoggerImpl.h"
-#include "IErgebnis.h"
-#include "IMetaDataValidierung.h"
-#include "ValidatorInternDummy.h"
+#include "rules_runtime/CheckCommand.h"
+#include "rules_meta/DolvErgebnisImpl.h"
+#include "rules_meta/DolvLoggerImpl.h"
+#include "rules_base/IErgebnis.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "sort/ValidatorInternDummy.h"
 
 namespace tarvelrules_33_0 {
 

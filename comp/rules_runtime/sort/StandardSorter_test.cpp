@@ -1,24 +1,24 @@
-#include "StandardSorter.h"
+#include "rules_runtime/StandardSorter.h"
 
 #include <gtest/gtest.h>
 
-#include "TestFormularTabellen.h"
+#include "testing/FehlerText.h"
 
 #include <memory>
 #include <stdexcept>
 
-#include "DatenImpl.h"
-#include "ErgebnisFacade.h"
-#include "FormatVorgaben.h"
-#include "IDatenIterator.h"
-#include "ILogger.h"
-#include "IMetaDataValidierung.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaTabellen.h"
-#include "RtExternalIdentifier.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_base/IDatenIterator.h"
+#include "rules_base/ILogger.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/MetaTabellen.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 using namespace tarvelrules_33_0;
-using testformular::fehlerText;
+using testhilfe::fehlerText;
 
 namespace {
 

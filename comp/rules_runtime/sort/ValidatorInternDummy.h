@@ -3,7 +3,7 @@
 #ifndef TARVELRULES_VALIDATORINTERNDUMMY_H
 #define TARVELRULES_VALIDATORINTERNDUMMY_H
 
-#include "IValidatorIntern.h"
+#include "rules_runtime/IValidatorIntern.h"
 
 namespace tarvelrules_33_0 {
 

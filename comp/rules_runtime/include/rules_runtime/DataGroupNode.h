@@ -7,7 +7,7 @@
 #ifndef TARVELRULES_DATAGROUPNODE_H
 #define TARVELRULES_DATAGROUPNODE_H
 
-#include "SortOrderDef.h"
+#include "rules_base/SortOrderDef.h"
 
 #include <cstdint>
 #include <map>

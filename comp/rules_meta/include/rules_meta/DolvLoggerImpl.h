@@ -10,7 +10,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "ILogger.h"
+#include "rules_base/ILogger.h"
 
 namespace tarvelrules_33_0 {
 

@@ -7,7 +7,7 @@
 #ifndef TARVELRULES_STANDARDSORTER_H
 #define TARVELRULES_STANDARDSORTER_H
 
-#include "AbstractSorter.h"
+#include "rules_runtime/AbstractSorter.h"
 
 namespace tarvelrules_33_0 {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "IIdentifier.h"
-#include "Zuordnungsregel.h"
+#include "rules_base/IIdentifier.h"
+#include "rules_meta/Zuordnungsregel.h"
 
 namespace tarvelrules_33_0 {
 

@@ -7,7 +7,7 @@
 
 #include <boost/any.hpp>
 
-#include "IMetaFeld.h"
+#include "rules_meta/IMetaFeld.h"
 
 namespace tarvelrules_33_0::testfeld {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "IfCondition.h"
-#include "Konvertierung.h"
-#include "RtInternalIdentifier.h"
+#include "rules_meta/IfCondition.h"
+#include "rules_meta/Konvertierung.h"
+#include "rules_base/RtInternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 

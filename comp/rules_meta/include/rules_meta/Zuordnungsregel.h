@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "RtInternalIdentifier.h"
-#include "Zielgruppe.h"
+#include "rules_base/RtInternalIdentifier.h"
+#include "rules_meta/Zielgruppe.h"
 
 namespace tarvelrules_33_0 {
 

@@ -13,7 +13,7 @@
 
 #include <boost/any.hpp>
 
-#include "IIdentifier.h"
+#include "rules_base/IIdentifier.h"
 
 namespace tarvelrules_33_0 {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "ErgebnisFacade.h"
-#include "FormatVorgaben.h"
-#include "IQZValidator.h"
-#include "IfCondition.h"
-#include "IQuellDatenart.h"
-#include "MetaApplikationsDefinition.h"
-#include "MetaDatenartVZApp.h"
-#include "MetaTabellen.h"
-#include "RtExternalIdentifier.h"
-#include "Zuordnungsbeschreibung.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_meta/IQZValidator.h"
+#include "rules_meta/IfCondition.h"
+#include "rules_meta/IQuellDatenart.h"
+#include "rules_meta/MetaApplikationsDefinition.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/MetaTabellen.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_meta/Zuordnungsbeschreibung.h"
 
 namespace tarvelrules_33_0::zuordnungtest {
 
@@ -75,8 +75,12 @@ inline const Zielgruppe* const TEXT_LISTEN[] = {TEXT_GRUPPE};
 // Reports one error of kategorie 1 when fehler is set.
 class TestValidator : public IQZValidator {
 public:
-    void checkAll(const IDaten&, const Anwendungskontext&, IErgebnis& ergebnis, const ValidierungsModus&,
-                  ILogger&) override {
+    void checkAll(const IDaten& daten, const Anwendungskontext&, IErgebnis& ergebnis, const ValidierungsModus&,
+                  ILogger& logger) override {
+        pruefe(daten, ergebnis, logger);
+    }
+    // What checkAll does; the tests cannot make the engine's validation mode.
+    void pruefe(const IDaten&, IErgebnis& ergebnis, ILogger&) {
         ++aufrufe;
         if (fehler) {
             const RtExternalIdentifier id("Text", {1, 1}, -2);
@@ -108,6 +112,9 @@ public:
     }
     const IMetaDatenartVZApp& getMeta() const override { return app; }
     IQZValidator& getValidator() const override { return validator; }
+    void validiere(const IDaten& daten, IErgebnis& ergebnis, ILogger& logger) const override {
+        validator.pruefe(daten, ergebnis, logger);
+    }
 
     // Adds a description whose source meta data is this kind's.
     void nimm(Zuordnungsbeschreibung& beschreibung) {

@@ -6,7 +6,7 @@
 // thread-safe; throws nothing of its own.
 #pragma once
 
-#include "IErgebnis.h"
+#include "rules_base/IErgebnis.h"
 
 namespace tarvelrules_33_0 {
 

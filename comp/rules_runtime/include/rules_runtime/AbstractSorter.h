@@ -11,9 +11,9 @@
 #ifndef TARVELRULES_ABSTRACTSORTER_H
 #define TARVELRULES_ABSTRACTSORTER_H
 
-#include "DataGroupNode.h"
-#include "ISorter.h"
-#include "SortOrderDef.h"
+#include "rules_runtime/DataGroupNode.h"
+#include "rules_meta/ISorter.h"
+#include "rules_base/SortOrderDef.h"
 
 #include <memory>
 
