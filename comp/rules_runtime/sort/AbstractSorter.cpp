@@ -27,6 +27,9 @@ DataGroupNode& instanz(std::vector<DataGroupNode>& liste, const std::string& pfa
 } // namespace
 
 IDaten* AbstractSorter::sort(IDaten* daten, IErgebnis& ergebnis, ILogger* logger) {
+    if (daten == nullptr) {
+        return nullptr;
+    }
     const SortInfoMap& info = getSortInfo();
     if (!isValid(info, *daten, ergebnis, logger)) {
         return daten;
