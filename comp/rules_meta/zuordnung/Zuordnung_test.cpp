@@ -207,6 +207,24 @@ TEST(ZuordnungTest, SumsOfOneFieldInSeveralGroupsAreMerged) {
     EXPECT_EQ(beschreibe(lauf(b, quelle, quellWerte)), "g1: Betrag[1,1] Betrag[3,1] -> ZBetrag[1,1]=15,5");
 }
 
+TEST(ZuordnungTest, SumsOfOneFieldIntoTwoTargetsAreMergedEachOnItsOwn) {
+    const Zieleintrag betrag[] = {Zieleintrag("ZBetrag[-1,1]", Konvertierung(), false, false, IfCondition(), false),
+                                  Zieleintrag()};
+    const Zieleintrag text[] = {Zieleintrag("ZText[-1,1]", Konvertierung(), false, false, IfCondition(), false),
+                                Zieleintrag()};
+    const Zielgruppe gruppen[] = {Zielgruppe(betrag, false), Zielgruppe(text, false)};
+    const Zielgruppe* const listen[] = {gruppen, gruppen};
+    const char* const quellen[] = {"Betrag[1,1]", "Betrag[1,1]", nullptr};
+    const int32_t arten[] = {SUMME, SUMME};
+    const int32_t positionen[] = {0, 0};
+    TestQuelle quelle;
+    Zuordnungsbeschreibung b(1, quellen, listen, "", "", 2, 2, &zielApp(), false, arten, positionen);
+    quelle.nimm(b, 1, {{0, {1}}, {1, {3}}});
+    // The second merge replaces its own instruction, not the one the first merge made.
+    EXPECT_EQ(beschreibe(lauf(b, quelle, werte({{id("Betrag", {1, 1}), "10"}, {id("Betrag", {3, 1}), "5.5"}}))),
+              "g1: Betrag[1,1] Betrag[3,1] -> ZBetrag[1,1]=15,5 | g1: Betrag[1,1] Betrag[3,1] -> ZText[1,1]=15,5");
+}
+
 TEST(ZuordnungTest, ConversionErrorsGiveAnEmptyTextOnlyWhenTheEntrySaysSo) {
     const int32_t arten[] = {ANFANGSINDEX};
     const int32_t positionen[] = {0};
