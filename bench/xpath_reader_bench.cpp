@@ -60,7 +60,7 @@ void BM_BareSax2(benchmark::State& state) {
     HardenedSaxReader parser({.namespacePrefixes = true});
     parser.setContentHandler(&empty);
     parser.setErrorHandler(&empty);
-    parser.parse(*HardenedSaxReader::inPlaceSource(xml.data(), xml.size(), "ISO-8859-15"));
+    parser.parse(*parser.inPlaceSource(xml.data(), xml.size(), "ISO-8859-15"));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(xml.size()));

@@ -38,7 +38,7 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     std::string meldung;
     try {
         // Read in place; a NUL byte is refused, since the parser would stop at it.
-        const auto quelle = quba::util::xml::HardenedSaxReader::inPlaceSource(
+        const auto quelle = parser.inPlaceSource(
             xml.data(), xml.size(),
             hasEncodingDeclaration(xml) ? "" : (utf8_ ? "UTF-8" : "ISO-8859-15"));
         parser.parse(*quelle);

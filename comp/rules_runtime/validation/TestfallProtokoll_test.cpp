@@ -50,7 +50,7 @@ void parse(const std::string& dokument, Sammler& sammler) {
     quba::util::xml::HardenedSaxReader parser({});
     parser.setContentHandler(&sammler);
     parser.setErrorHandler(&sammler);
-    parser.parse(*quba::util::xml::HardenedSaxReader::inPlaceSource(dokument.data(), dokument.size(), "ISO-8859-15"));
+    parser.parse(*parser.inPlaceSource(dokument.data(), dokument.size(), "ISO-8859-15"));
 }
 
 class DatenMitFehler : public DatenImpl {

@@ -52,6 +52,28 @@ bool hasWideUnits(const char* input, std::size_t length, const std::string& forc
   return false;
 }
 
+// The length of the byte order mark at the start of the input that the parser skips: one that
+// fits the forced encoding, or any one without a forced encoding.
+std::size_t skippedMarkLength(std::string_view input, const std::string& forcedEncoding) {
+  const std::string name = lowerAscii(forcedEncoding);
+  const auto fits = [&name](std::initializer_list<const char*> families) {
+    if (name.empty()) return true;
+    for (const char* family : families) {
+      if (name.find(family) != std::string::npos) return true;
+    }
+    return false;
+  };
+  using namespace std::string_view_literals;
+  if (input.starts_with("\0\0\xFE\xFF"sv) || input.starts_with("\xFF\xFE\0\0"sv)) {
+    return fits({"utf-32", "utf32", "ucs-4", "ucs4", "iso-10646-ucs-4"}) ? 4 : 0;
+  }
+  if (input.starts_with("\xFE\xFF"sv) || input.starts_with("\xFF\xFE"sv)) {
+    return fits({"utf-16", "utf16", "ucs-2", "ucs2", "iso-10646-ucs-2"}) ? 2 : 0;
+  }
+  if (input.starts_with("\xEF\xBB\xBF"sv)) return fits({"utf-8", "utf8"}) ? 3 : 0;
+  return 0;
+}
+
 }  // namespace
 
 XmlDocumentError::XmlDocumentError(const std::string& message, std::size_t line,
@@ -172,6 +194,7 @@ std::unique_ptr<MemBufInputSource> HardenedSaxReader::inPlaceSource(
                              line, offset - lineStart + 1, offset);
     }
   }
+  markLength = skippedMarkLength(std::string_view(input, length), forcedEncoding);
   auto source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(input),
                                                     length, "XML Document", false);
   source->setCopyBufToStream(false);
@@ -226,7 +249,7 @@ void HardenedSaxReader::refuse(const std::string& message) const {
 
 std::size_t HardenedSaxReader::currentOffset() const {
   if (!sourceOffsets) return XmlDocumentError::kNoOffset;
-  return static_cast<std::size_t>(getSrcOffset());
+  return markLength + static_cast<std::size_t>(getSrcOffset());
 }
 
 }  // namespace quba::util::xml

@@ -76,7 +76,7 @@ bool parseSteps(XmlParseState& state, XmlReaderHandler& handler, bool startsPars
     state.declaredEncoding = encodingHandler.getDeclaredEncoding();
   }
   while (more) {
-    state.tokenStart = static_cast<std::size_t>(state.parser->getSrcOffset());
+    state.tokenStart = state.parser->currentOffset();
     handler.setTokenStart(state.tokenStart);
     more = state.parser->parseNext(state.scanToken);
     if (handler.isStopRequested()) break;
@@ -117,7 +117,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
   state.failedMessage = "Das fruehere Lesen dieser XML-Daten ist abgebrochen";
   try {
     if (startsParse) {
-      state.source = HardenedSaxReader::inPlaceSource(input, length, expectedEncoding);
+      state.source = state.parser->inPlaceSource(input, length, expectedEncoding);
     }
     state.moreToCome = !keepsState && findsTagStarts(expectedEncoding)
                            ? parseWhole(state, handler, encodingHandler)

@@ -95,7 +95,7 @@ std::size_t XmlReaderHandler::checkedOffset(std::size_t offset) const {
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const {
-  return checkedOffset(static_cast<std::size_t>(state_.parser->getSrcOffset()));
+  return checkedOffset(state_.parser->currentOffset());
 }
 
 // Element and attribute names are almost always ASCII: copy those units directly and
@@ -205,7 +205,7 @@ void XmlReaderHandler::setDocumentLocator(const Locator* const locator) {
 void XmlReaderHandler::fatalError(const SAXParseException& e) {
   // After a stop request the document is no longer being read: what follows is no error.
   if (findTagStarts_ && stopRequested_) throw XmlReadStopped();
-  const std::size_t offset = static_cast<std::size_t>(state_.parser->getSrcOffset());
+  const std::size_t offset = state_.parser->currentOffset();
   throw XmlDocumentError(e, offset < length_ ? offset : length_);
 }
 

@@ -121,18 +121,26 @@ std::string wideText(const std::string& text, int width, bool bigEndian, const s
   return wide;
 }
 
-// A document in every form the parser recognises: 8-bit, UTF-8 with its mark, UTF-16 and
-// UTF-32 with and without a byte order mark.
-std::vector<std::pair<std::string, std::string>> inEveryEncoding(const std::string& doc) {
+// A document in one of the forms the parser recognises, with its unit width and order.
+struct Form {
+  std::string name;
+  std::string doc;
+  int width;
+  bool bigEndian;
+};
+
+// The document in every form: 8-bit, UTF-8 with its mark, UTF-16 with and without a byte
+// order mark, UTF-32 with one.
+std::vector<Form> inEveryEncoding(const std::string& doc) {
   const std::string decl16 = "<?xml version='1.0' encoding='UTF-16'?>";
   return {
-      {"8-bit", doc},
-      {"UTF-8 mark", "\xEF\xBB\xBF" + doc},
-      {"UTF-16LE mark", wideText(doc, 2, false, "\xFF\xFE")},
-      {"UTF-16BE mark", wideText(doc, 2, true, "\xFE\xFF")},
-      {"UTF-16LE", wideText(decl16 + doc, 2, false, "")},
-      {"UTF-16BE", wideText(decl16 + doc, 2, true, "")},
-      {"UTF-32BE mark", wideText(doc, 4, true, std::string("\0\0\xFE\xFF", 4))},
+      {"8-bit", doc, 1, false},
+      {"UTF-8 mark", "\xEF\xBB\xBF" + doc, 1, false},
+      {"UTF-16LE mark", wideText(doc, 2, false, "\xFF\xFE"), 2, false},
+      {"UTF-16BE mark", wideText(doc, 2, true, "\xFE\xFF"), 2, true},
+      {"UTF-16LE", wideText(decl16 + doc, 2, false, ""), 2, false},
+      {"UTF-16BE", wideText(decl16 + doc, 2, true, ""), 2, true},
+      {"UTF-32BE mark", wideText(doc, 4, true, std::string("\0\0\xFE\xFF", 4)), 4, true},
   };
 }
 
@@ -140,7 +148,7 @@ TEST(XmlReaderHardeningTest, EveryDoctypeIsRefusedInEveryEncoding) {
   for (const std::string doctype :
        {"<!DOCTYPE a>", "<!DOCTYPE a >", "<!DOCTYPE a SYSTEM 'x.dtd'>",
         "<!DOCTYPE a PUBLIC 'p' 'x.dtd'>", "<!DOCTYPE a []>"}) {
-    for (const auto& [form, doc] : inEveryEncoding(doctype + "<a><b>x</b></a>")) {
+    for (const auto& [form, doc, width, bigEndian] : inEveryEncoding(doctype + "<a><b>x</b></a>")) {
       // In one call, step by step, and continued through a holder.
       XmlParseStateHolder holder;
       for (XmlParseStateHolder* h : {static_cast<XmlParseStateHolder*>(nullptr), &holder}) {
@@ -152,12 +160,23 @@ TEST(XmlReaderHardeningTest, EveryDoctypeIsRefusedInEveryEncoding) {
       EXPECT_THROW(readXmlValue(doc, "/a/b"), std::runtime_error) << form << ": " << doctype;
     }
   }
-  // The same documents without the declaration are read in every form.
-  for (const auto& [form, doc] : inEveryEncoding("<a><b>x</b></a>")) {
-    const XmlResultSet set = test::readOne(doc, "/a/b");
-    EXPECT_FALSE(set.hasError()) << form << ": " << set.getErrorMessage();
-    EXPECT_TRUE(set.hasValue(0)) << form;
+}
+
+TEST(XmlReaderHardeningTest, RangesLieInTheInputWithOrWithoutAByteOrderMark) {
+  // The parser counts its offsets from after a byte order mark; the ranges do not.
+  for (const auto& [form, doc, width, bigEndian] : inEveryEncoding("<a><b>x</b></a>")) {
+    const std::string unit = wideText("x", width, bigEndian, "");
+    XmlParseStateHolder holder;
+    for (XmlParseStateHolder* h : {static_cast<XmlParseStateHolder*>(nullptr), &holder}) {
+      const XmlResultSet set = readXml(doc.data(), doc.size(), XmlQuery("/a/b"), "", h, "");
+      EXPECT_FALSE(set.hasError()) << form << ": " << set.getErrorMessage();
+      EXPECT_EQ(test::rawTexts(set, 0), std::vector<std::string>{unit}) << form;
+    }
   }
+  const std::string marked = "\xEF\xBB\xBF<a><b>x</b></a>";
+  // In one call, where the tag starts are found by looking back from the parser's offset.
+  EXPECT_EQ(test::rawTexts(test::readOne(marked, "/a/b", "UTF-8"), 0), std::vector<std::string>{"x"});
+  EXPECT_EQ(readXmlValue(marked, "/a/b"), "x");
 }
 
 TEST(XmlReaderHardeningTest, NulByteIsRefusedWithItsOffset) {

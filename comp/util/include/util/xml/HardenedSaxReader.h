@@ -68,6 +68,7 @@ struct HardeningParts {
   std::unique_ptr<RefusingHandler> refusing;
   std::unique_ptr<LocatingContentHandler> locating;
   std::size_t depth = 0;  // open elements
+  std::size_t markLength = 0;  // of the byte order mark the parser skips
   bool sourceOffsets = false;
 };
 
@@ -87,9 +88,10 @@ class HardenedSaxReader : private detail::HardeningParts, public xercesc::SAX2XM
 
   // A source over `length` bytes at `input`, which must stay alive and unchanged while it
   // is parsed. `forcedEncoding` (empty: none) is the encoding the document is read in.
-  // Throws XmlDocumentError for a NUL byte in a document of 8-bit or UTF-8 bytes.
-  static std::unique_ptr<xercesc::MemBufInputSource> inPlaceSource(
-      const char* input, std::size_t length, const std::string& forcedEncoding);
+  // Throws XmlDocumentError for a NUL byte in a document of 8-bit or UTF-8 bytes. The
+  // reader's offsets from now on are offsets into these bytes.
+  std::unique_ptr<xercesc::MemBufInputSource> inPlaceSource(const char* input, std::size_t length,
+                                                            const std::string& forcedEncoding);
 
   // The caller's content handler; a forwarding handler of the set-up stays installed in
   // the parser, so that the position of every refusal is known.
@@ -110,7 +112,8 @@ class HardenedSaxReader : private detail::HardeningParts, public xercesc::SAX2XM
 
   // Throws XmlDocumentError with `message` at the parser's current position.
   [[noreturn]] void refuse(const std::string& message) const;
-  // The parser's byte offset now, or XmlDocumentError::kNoOffset without source offsets.
+  // The parser's byte offset into the input now, or XmlDocumentError::kNoOffset without
+  // source offsets. (The parser's own offsets leave out a byte order mark it skipped.)
   std::size_t currentOffset() const;
 };
 
