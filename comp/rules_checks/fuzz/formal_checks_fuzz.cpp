@@ -12,11 +12,11 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "FeldtypNamen.h"
-#include "FormatDefinitionFactory.h"
-#include "FormatTestHilfe.h"
-#include "FormatVorgaben.h"
-#include "UngueltigeDarstellungsInformationException.h"
+#include "vordefiniert/FeldtypNamen.h"
+#include "rules_checks/FormatDefinitionFactory.h"
+#include "test_support/FormatTestHilfe.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "darstellung/UngueltigeDarstellungsInformationException.h"
 
 using namespace tarvelrules_33_0;
 

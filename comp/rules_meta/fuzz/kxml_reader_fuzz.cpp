@@ -16,11 +16,13 @@
 #include "rules_meta/KXMLReader.h"
 #include "testing/KXMLTestHilfen.h"
 #include "rules_meta/XMLException.h"
+#include "testing/DoctypeInProlog.h"
 
 namespace {
 
 using tarvelrules_33_0::test::Eintrag;
 using tarvelrules_33_0::test::Gelesen;
+using quba::util::xml::fuzz::holdsDoctype;
 
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
@@ -37,36 +39,6 @@ bool isUtf8(std::string_view text) {
         i += n;
     }
     return true;
-}
-
-// A DOCTYPE in the prolog, in 8-bit bytes or in UTF-16 with a byte order mark.
-bool holdsDoctype(std::string_view input) {
-    std::string narrow;
-    if (input.size() >= 2 && (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF")) {
-        for (std::size_t i = input[0] == '\xFF' ? 2 : 3; i < input.size(); i += 2) {
-            narrow += input[i];
-        }
-        input = narrow;
-    } else if (input.substr(0, 3) == "\xEF\xBB\xBF") {
-        input.remove_prefix(3);
-    }
-    std::size_t pos = 0;
-    while (pos < input.size()) {
-        const char c = input[pos];
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            ++pos;
-        } else if (input.substr(pos, 2) == "<?" || input.substr(pos, 4) == "<!--") {
-            const bool pi = input[pos + 1] == '?';
-            const std::size_t end = input.find(pi ? "?>" : "-->", pos + 2);
-            if (end == std::string_view::npos) {
-                return false;
-            }
-            pos = end + (pi ? 2 : 3);
-        } else {
-            return input.substr(pos, 9) == "<!DOCTYPE";
-        }
-    }
-    return false;
 }
 
 void pruefe(const tarvelrules_33_0::IDaten& daten, bool utf8) {

@@ -11,9 +11,9 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "RtIdentifierTemplate.h"
-#include "SemanticIndexTemplate.h"
-#include "TemplateParser.h"
+#include "rules_base/RtIdentifierTemplate.h"
+#include "rules_base/SemanticIndexTemplate.h"
+#include "rules_base/TemplateParser.h"
 
 using namespace tarvelrules_33_0;
 

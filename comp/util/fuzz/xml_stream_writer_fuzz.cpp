@@ -13,8 +13,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "xml/XmlReader.h"
-#include "xml/XmlStreamWriter.h"
+#include "util/xml/XmlReader.h"
+#include "util/xml/XmlStreamWriter.h"
 
 using namespace quba::util::xml;
 

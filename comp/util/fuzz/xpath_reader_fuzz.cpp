@@ -15,9 +15,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "testing/DoctypeInProlog.h"
 #include "util/xml/XmlReader.h"
 
 using namespace quba::util::xml;
+using quba::util::xml::fuzz::holdsDoctype;
 
 namespace {
 
@@ -67,37 +69,6 @@ void dump(const XmlResultSet& set, std::string_view input, std::string& out) {
     }
     out += ']';
   }
-}
-
-// Whether the prolog holds a document type declaration, in 8-bit bytes or in UTF-16 with
-// a byte order mark.
-bool holdsDoctype(std::string_view input) {
-  std::string narrow;
-  if (input.size() >= 2 && (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF")) {
-    const std::size_t low = input[0] == '\xFF' ? 2 : 3;
-    for (std::size_t i = low; i < input.size(); i += 2) narrow += input[i];
-    input = narrow;
-  } else if (input.substr(0, 3) == "\xEF\xBB\xBF") {
-    input.remove_prefix(3);
-  }
-  std::size_t pos = 0;
-  while (pos < input.size()) {
-    const char c = input[pos];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      ++pos;
-    } else if (input.substr(pos, 2) == "<?") {
-      const std::size_t end = input.find("?>", pos + 2);
-      if (end == std::string_view::npos) return false;
-      pos = end + 2;
-    } else if (input.substr(pos, 4) == "<!--") {
-      const std::size_t end = input.find("-->", pos + 4);
-      if (end == std::string_view::npos) return false;
-      pos = end + 3;
-    } else {
-      return input.substr(pos, 9) == "<!DOCTYPE";
-    }
-  }
-  return false;
 }
 
 }  // namespace
