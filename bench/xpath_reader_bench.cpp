@@ -66,8 +66,10 @@ void BM_BareSax2(benchmark::State& state) {
                           static_cast<int64_t>(xml.size()));
 }
 
-// Peak heap bytes of the last read of each size, for the summary.
+// Peak heap bytes of the last read of each size and the bytes its result set keeps, for the
+// summary.
 std::map<int, std::size_t> gReadPeak;
+std::map<int, std::size_t> gReadKept;
 
 void BM_ReadXml(benchmark::State& state) {
   const std::string& xml = document(static_cast<int>(state.range(0)));
@@ -89,6 +91,7 @@ void BM_ReadXml(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(xml.size()));
   gReadPeak[static_cast<int>(state.range(0))] = peak;
+  gReadKept[static_cast<int>(state.range(0))] = kept;
   state.counters["peak/input"] = double(peak) / double(xml.size());
   state.counters["kept/input"] = double(kept) / double(xml.size());
   state.counters["kept/block"] = double(kept) / double(state.range(0));
@@ -109,10 +112,12 @@ int main(int argc, char** argv) {
       if (bare == nullptr || read == nullptr) continue;
       const std::size_t size = document(blocks).size();
       const std::size_t peak = gReadPeak[blocks];
+      const std::size_t kept = gReadKept[blocks];
       std::printf("%5d blocks (%8zu bytes): readXml / bare SAX2 parse = %.2f, "
-                  "readXml per block %.1f us, peak heap %zu bytes (%.3f of the document)\n",
-                  blocks, size, *read / *bare, *read / blocks, peak,
-                  double(peak) / double(size));
+                  "readXml per block %.1f us, peak heap %zu bytes (%.3f of the document, "
+                  "%.3f beyond the result set it returns)\n",
+                  blocks, size, *read / *bare, *read / blocks, peak, double(peak) / double(size),
+                  double(peak - kept) / double(size));
     }
   });
 }
