@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every fuzz target with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-fuzz/) and runs each from its seed corpus for SECONDS (default 60), FUZZ_JOBS targets
-# (default 4) at a time, each input bounded in time and memory. New inputs go to
+# (default 4) at a time, each input bounded in time and memory; the build runs BUILD_JOBS
+# (default 4) jobs. New inputs go to
 # build-fuzz/fuzz-run/<target>/, never into the seed corpora. Prints executions, coverage and
 # features per target; fails when any target reports a finding.
 #
@@ -10,12 +11,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 jobs=${FUZZ_JOBS:-4}
+build_jobs=${BUILD_JOBS:-4}
 bash scripts/setup.sh
 mkdir -p build-fuzz
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUBA_FUZZ=ON -DQUBA_BENCH=OFF > build-fuzz/configure.log 2>&1 ||
   { cat build-fuzz/configure.log; exit 1; }
-cmake --build build-fuzz -j "$jobs" --target quba_fuzz
+cmake --build build-fuzz -j "$build_jobs" --target quba_fuzz
 
 run=build-fuzz/fuzz-run
 rm -rf "$run"

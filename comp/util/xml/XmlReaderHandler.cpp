@@ -204,7 +204,9 @@ void XmlReaderHandler::setDocumentLocator(const Locator* const locator) {
 
 void XmlReaderHandler::fatalError(const SAXParseException& e) {
   // After a stop request the document is no longer being read: what follows is no error.
-  if (findTagStarts_ && stopRequested_) throw XmlReadStopped();
+  // Except after the root's end tag, whose parse step reads on to the end of the input: an
+  // error there belongs to the step of the stop, as when the document is read in steps.
+  if (findTagStarts_ && stopRequested_ && !state_.openElements.empty()) throw XmlReadStopped();
   const std::size_t offset = state_.parser->currentOffset();
   throw XmlDocumentError(e, offset < length_ ? offset : length_);
 }
