@@ -2,9 +2,9 @@
 # Builds every fuzz target with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-fuzz/) and runs each from its seed corpus for SECONDS (default 60), FUZZ_JOBS targets
 # (default 4) at a time, each input bounded in time and memory; the build runs BUILD_JOBS
-# (default 4) jobs. New inputs go to
-# build-fuzz/fuzz-run/<target>/, never into the seed corpora. Prints executions, coverage and
-# features per target; fails when any target reports a finding.
+# (default 4) jobs. New inputs go to build-fuzz/fuzz-run/<target>/, never into the seed
+# corpora. Prints executions, coverage and features per target; fails when any target reports a
+# finding.
 #
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -23,10 +23,10 @@ run=build-fuzz/fuzz-run
 rm -rf "$run"
 mkdir -p "$run"
 
-# One target: its seeds are fuzz/corpus/<name>/ beside its source, its dictionary
-# fuzz/<name>.dict if there is one.
+# One target: its seeds are fuzz/corpus/<name>/ beside its source and its dictionary
+# fuzz/<name>.dict, where there are such.
 fuzz_one() {
-  local program=$1 name source dir args
+  local program=$1 name source dir args corpora
   name=$(basename "$program" _fuzz)
   source=$(find comp -path "*/fuzz/${name}_fuzz.cpp" | head -n 1)
   dir=$(dirname "$source")
@@ -34,9 +34,11 @@ fuzz_one() {
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
         -print_final_stats=1 -artifact_prefix="$run/$name/")
   [ -f "$dir/$name.dict" ] && args+=(-dict="$dir/$name.dict")
+  corpora=("$run/$name/corpus")
+  [ -d "$dir/corpus/$name" ] && corpora+=("$dir/corpus/$name")
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$program" "${args[@]}" "$run/$name/corpus" "$dir/corpus/$name" > "$run/$name.log" 2>&1
+    "$program" "${args[@]}" "${corpora[@]}" > "$run/$name.log" 2>&1
 }
 
 programs=(build-fuzz/fuzz/*_fuzz)

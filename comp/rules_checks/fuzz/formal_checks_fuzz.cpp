@@ -60,8 +60,8 @@ std::unique_ptr<IFormatDefinition> definition(std::uint8_t wahl, std::vector<For
         case 4: return createFormatDefinition(4, &waehle(JA, variante));
         case 5: return createFormatDefinition(5, &waehle(JA_NEIN, variante));
         default: {
-            // Every type but the tax numbers and VAT identification numbers, which this version
-            // does not check: their checks throw by design.
+            // Every type but the tax numbers and VAT identification numbers, which need the
+            // tax offices' definition data and have a target of their own (steuer_ustid_fuzz).
             const std::string* namen[] = {&feldtyp::BIC,          &feldtyp::BUNDESFINANZAMTSNUMMER,
                                           &feldtyp::DATUM_MMJJ,   &feldtyp::DATUM_TTMMJJ,
                                           &feldtyp::EMAIL,        &feldtyp::IBAN,
