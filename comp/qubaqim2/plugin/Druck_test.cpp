@@ -35,7 +35,7 @@ class DruckUmgebung : public ::testing::Environment {
  public:
   void TearDown() override { host::druckAufraeumen(); }
 };
-[[maybe_unused]] const ::testing::Environment* const umgebung = ::testing::AddGlobalEnvironment(new DruckUmgebung);
+[[maybe_unused]] const ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new DruckUmgebung);
 
 std::string datei(const std::string& pfad) {
   std::ifstream in(pfad, std::ios::binary);
