@@ -119,6 +119,11 @@ TEST(PluginLaden, VersionenTypenUndRegistrierung) {
     EXPECT_NE(bibliothek.get<void*>(r.getter.c_str()), nullptr);
   }
   EXPECT_EQ(registry.registrierungen[3].eigenschaften.at("Druckvorlage-Information"), "2016_Pemox.xml*3.1");
+  EXPECT_EQ(registry.registrierungen[0].eigenschaften,
+            (std::map<std::string, std::string>{{"Label-Information", "3.1"},
+                                                {"Datenart", "Pemox"},
+                                                {"Veranlagungszeitraum", "2016"},
+                                                {"QIM Runtime-Version", "33_0"}}));
 }
 
 TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
@@ -155,8 +160,10 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
     EXPECT_EQ(schemata->getVerfahrenVersion(), "TarvelAnmeldung_V3.10");
     std::unique_ptr<iface::ISelectListService> listen(bibliothek.get<iface::SelectListGetter>(
         "quba_plugin_get_selectlistservice_pemox")(new ZaehlenderKontext(geloescht)));
+    // The form has no open enumeration field.
     std::string dokument;
-    EXPECT_EQ(listen->getSelectList("", dokument), 610001018);
+    EXPECT_EQ(listen->getSelectList("", dokument), 610001008);
+    EXPECT_EQ(dokument, "");
   }
   EXPECT_EQ(geloescht, 4);
 }
