@@ -24,7 +24,7 @@ class AnfrageAttrappe : public iface::IProcessingRequest {
   explicit AnfrageAttrappe(std::string dokument) : dokument_(std::move(dokument)) {}
 
   const std::string& getTransferDocument() const override { return dokument_; }
-  iface::IControlData* getControlData() override { return nullptr; }
+  iface::IControlData* getControlData() override { return steuerung; }
   iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
   void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
   void setDatenTeil(const char* start, std::size_t laenge) override {
@@ -32,6 +32,8 @@ class AnfrageAttrappe : public iface::IProcessingRequest {
     datenTeilLaenge = laenge;
     ++datenTeilAufrufe;
   }
+
+  iface::IControlData* steuerung = nullptr;
 
   // The DatenTeil text handed over, "" when none was.
   std::string datenTeilText() const { return datenTeil == nullptr ? "" : std::string(datenTeil, datenTeilLaenge); }
