@@ -1,7 +1,11 @@
 #include "plugin/PemoxDataProcessingService.h"
 
 #include "rules_meta/KXMLReader.h"
+#include "logging/HostLog.h"
+#include "plugin/PemoxProcessingSteps.h"
 #include "qubaqim2/NutzdatenLesen.h"
+#include "qubaqim2/ResultDocument.h"
+#include "qubaqim2/ReturnCodes.h"
 
 namespace quba::pemox {
 
@@ -22,11 +26,25 @@ int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) 
   return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
 }
 
-// The pipeline and the print driver are not part of the library.
-int PemoxDataProcessingService::process(iface::IProcessingRequest*, iface::IDefdaten*, iface::IFehlertexte*,
-                                        std::string&) {
-  return qim2::RC_NICHT_UNTERSTUETZT;
+int PemoxDataProcessingService::process(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
+                                        iface::IFehlertexte* fehlertexte, std::string& resultDocument) {
+  // A request without control data cannot be processed.
+  if (request == nullptr || request->getControlData() == nullptr) {
+    qim2::logge(4, "Interner Fehler: Anfrage ohne Steuerdaten");
+    return qim2::RC_INTERN;
+  }
+  const std::string datenart = request->getControlData()->getDatenart();
+  PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
+  qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
+  qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument);
+  const int code = schritte.run(request, &kontext, &ergebnis);
+  if (qim2::shouldContinue(code)) {
+    qim2::writeResultDocument(resultDocument, getPluginContext(), *request->getControlData(), ergebnis);
+  }
+  return code;
 }
+
+// The print driver is not part of the library.
 
 int PemoxDataProcessingService::print(iface::IProcessingRequest*, iface::IDefdaten*, iface::IPdfPrinter*) {
   return qim2::RC_NICHT_UNTERSTUETZT;

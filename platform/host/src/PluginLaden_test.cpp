@@ -140,7 +140,9 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
     EXPECT_EQ(dienst->reservedOperation2(&irgendwas, nullptr), 610001018);
     EXPECT_EQ(dienst->reservedOperation3(nullptr, &irgendwas, nullptr), 610001018);
     std::string ergebnis;
-    EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001018);
+    // A request without control data is refused, the text left as it is.
+    EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001032);
+    EXPECT_EQ(ergebnis, "");
     EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001018);
   }
   EXPECT_EQ(geloescht, 1);
