@@ -29,9 +29,9 @@ TEST(DefdatenSteuernummerImpl, AntwortenDesHosts) {
   host::HostDefdaten defdaten;
   DefdatenSteuernummerImpl adapter(&defdaten);
   const tr::IFormatierung& format = adapter.getFormatierung(91);
-  EXPECT_EQ(format.getStellenBezirk(), 4);
+  EXPECT_EQ(format.getStellenFinanzamt(), 4);
   adapter.getFormatierung(92);
-  EXPECT_EQ(format.getStellenBezirk(), 3);
+  EXPECT_EQ(format.getStellenFinanzamt(), 3);
   EXPECT_EQ(format.getPraefix(), "0");
   EXPECT_EQ(adapter.getPruefziffernverfahren(91, 0, 0).getName(), "Modulo 11");
   EXPECT_EQ(adapter.getPruefziffernverfahren(91, 0, 0).getFaktoren().size(), 12u);
