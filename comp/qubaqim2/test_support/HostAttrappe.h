@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qubaapi/IProcessingRequest.h"
+#include "quba_host/HostDateien.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
@@ -61,8 +62,8 @@ class FortschrittAttrappe : public iface::IProgressReporter {
 // The host for one test: a keeping logger always, settings and progress reporter when asked.
 class HostAttrappe {
  public:
-  explicit HostAttrappe(bool mitSettings = false, bool mitFortschritt = false)
-      : logger_(nullptr, 0), scope_(dienste(mitSettings, mitFortschritt)) {
+  explicit HostAttrappe(bool mitSettings = false, bool mitFortschritt = false, bool mitDateien = false)
+      : logger_(nullptr, 0), scope_(dienste(mitSettings, mitFortschritt, mitDateien)) {
     logger_.setKeep(true);
   }
 
@@ -86,8 +87,12 @@ class HostAttrappe {
   }
 
  private:
-  quba::host::HostDienste dienste(bool mitSettings, bool mitFortschritt) {
+  quba::host::HostDienste dienste(bool mitSettings, bool mitFortschritt, bool mitDateien) {
     quba::host::HostDienste d;
+    if (mitDateien) {
+      d.filePath = [](iface::IPluginContext*) { return new quba::host::HostFilePath; };
+      d.fileSystem = [](iface::IPluginContext*) { return new quba::host::HostFileSystemObject; };
+    }
     d.logger = [this] { return &logger_; };
     if (mitSettings) d.settings = [this](iface::IPluginContext*) { return &settings; };
     if (mitFortschritt) {
