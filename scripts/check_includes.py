@@ -31,7 +31,7 @@ LIBRARIES = [
      ['values', 'identifier', 'daten', 'regex', 'util', 'iteration']),
     ('rules_checks', 'comp/rules_checks', None),
     ('rules_meta', 'comp/rules_meta', None),
-    ('rules_runtime', 'comp/rules_runtime', ['state', 'context', 'run', 'validation', 'metautil']),
+    ('rules_runtime', 'comp/rules_runtime', ['state', 'context', 'run', 'validation', 'metautil', 'sort']),
     ('form_pemox_2016', 'comp/form_pemox_2016', None),
     ('qubaqim2', 'comp/qubaqim2', None),
 ]

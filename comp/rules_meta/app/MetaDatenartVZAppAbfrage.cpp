@@ -15,6 +15,8 @@
 #include "beschreibung/MetaRegel.h"
 #include "zuordnung/MetaWertUebernahme.h"
 #include "pflicht/PflichtAuswertung.h"
+#include "rules_meta/ISorter.h"
+#include "zuordnung/ZuordnungsSchluessel.h"
 
 namespace tarvelrules_33_0 {
 
@@ -106,7 +108,19 @@ boost::any MetaDatenartVZApp::sortiereDaten(const std::vector<boost::any>& param
     if (sortInfo_.empty()) {
         return *daten;
     }
-    throw std::logic_error("Das Sortieren von Datengruppen ist nicht verfuegbar.");
+    if (sorterFabrik_ == nullptr) {
+        throw std::runtime_error("Fuer die Datenart '" + identitaet_ + "' ist kein Sortierer eingerichtet.");
+    }
+    IErgebnis* ergebnis = boost::any_cast<IErgebnis*>(parameter[1]);
+    if (*daten == nullptr) {
+        throw std::runtime_error("The first parameter for sorting must be the data to sort (IDaten*).");
+    }
+    if (ergebnis == nullptr) {
+        throw std::runtime_error("The second parameter for sorting must be an IErgebnis* taking possible errors.");
+    }
+    ILogger* logger = parameter.size() > 2 ? boost::any_cast<ILogger*>(parameter[2]) : nullptr;
+    const std::unique_ptr<ISorter> sorter = sorterFabrik_->erzeugeSorter(getMetaDataValidierung());
+    return sorter->sort(*daten, *ergebnis, logger);
 }
 
 boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
@@ -132,10 +146,13 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
     if (schluessel == KEY_SortedData) {
         return sortiereDaten(parameter);
     }
-    if (schluessel == KEY_ZuordnungEinfuelldaten || schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+    if (schluessel == KEY_ZuordnungEinfuelldaten) {
         pruefeQuelldatenart(schluessel);
-        // Only a source data kind built by the mapping engine gets past the check.
-        throw std::logic_error("Die Feldzuordnung ist fuer diese Datenart nicht verfuegbar.");
+        return zuordnungEinfuelldaten(*quellMeta_, parameter);
+    }
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+        pruefeQuelldatenart(schluessel);
+        return zuordnungBenoetigteZielFelder(*quellMeta_, parameter);
     }
     if (schluessel == KEY_EinfuelldatenAusVorjahr || schluessel == KEY_DatenuebernahmeInnerhalbVonVZ) {
         return uebernehmeWerte(*this, schluessel, parameter);

@@ -88,6 +88,11 @@ public:
 
     std::string convert(const std::string& wert, const DarstellungsInformation& darstellung, bool zurDarstellung,
                         IDefdatenSteuernummer* defdaten) const override;
+    // The value carried into the target field under the conversion kind (its text), with the
+    // constant text and the flag of the conversion. Throws std::runtime_error when the value
+    // cannot be transformed or the target field rejects the result (or it is empty).
+    std::string transformiereWert(const std::string& wert, const IMetaFeld& ziel, const std::string& artText,
+                                  const std::string& parameterText, bool nullStattNegativ) const;
     // The first formal error message for the value, or "".
     std::string pruefeWert(const std::string& wert, const KonvertierungsInformation& konv,
                            IDefdatenSteuernummer* defdaten) const;

@@ -20,6 +20,7 @@
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_base/ValidationLogger.h"
+#include "transformation/WertTransformation.h"
 
 namespace tarvelrules_33_0 {
 
@@ -29,7 +30,45 @@ std::string feldText(const IMetaEntity& entity, const std::string& schluessel) {
     return boost::any_cast<const std::string&>(entity.getWert(schluessel));
 }
 
+// The constant text of a conversion (a text, or nothing) and its flag (a bool, or false).
+std::string parameterText(const boost::any& wert) {
+    const auto* text = boost::any_cast<std::string>(&wert);
+    return text == nullptr ? std::string() : *text;
+}
+
+bool parameterFlag(const boost::any& wert) {
+    const auto* flag = boost::any_cast<bool>(&wert);
+    return flag != nullptr && *flag;
+}
+
 } // namespace
+
+std::string MetaFeld::transformiereWert(const std::string& wert, const IMetaFeld& ziel, const std::string& artText,
+                                        const std::string& parameterText, bool nullStattNegativ) const {
+    std::string text;
+    try {
+        const WertTransformation& transformation = getWertTransformation(getFeldtyp());
+        const Konvertierung konvertierung(konvertierungsartAusText(artText), parameterText, nullStattNegativ);
+        text = tarvelrules_33_0::transformiereWert(transformation, wert, konvertierung, *this, ziel);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Der Wert '" + wert + "' kann nicht vom Quellfeld '" + feldText(*this, KEY_PfadName) +
+                                 "' ins Zielfeld '" + feldText(ziel, KEY_PfadName) + "' transformiert werden.");
+    }
+    bool angenommen = istSteuernummernTyp();
+    if (!angenommen) {
+        try {
+            ziel.getWertParams(KEY_Validierung, {boost::any(text)});
+            angenommen = true;
+        } catch (const std::exception&) {
+            angenommen = false;
+        }
+    }
+    if (!angenommen || text.empty()) {
+        throw std::runtime_error("Der Wert '" + text + "' ist fuer das Zielfeld '" + feldText(ziel, KEY_PfadName) +
+                                 "' nicht gueltig.");
+    }
+    return text;
+}
 
 int32_t MetaFeld::getJahr() const {
     const boost::any& vz = app_->getWert(IMetaAppSicht::KEY_VZ);
@@ -55,11 +94,15 @@ boost::any MetaFeld::getWertParams(const std::string& schluessel, const std::vec
     if (schluessel == KEY_WertTransformation) {
         if (parameter.size() < 5 || boost::any_cast<std::string>(&parameter[0]) == nullptr ||
             boost::any_cast<const IMetaFeld*>(&parameter[1]) == nullptr ||
+            *boost::any_cast<const IMetaFeld*>(&parameter[1]) == nullptr ||
             boost::any_cast<std::string>(&parameter[2]) == nullptr) {
             throw std::runtime_error("Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, "
                                      "KonvertierungsInformation] beinhalten.");
         }
-        throw std::logic_error("Wertetransformationen sind nicht verfuegbar.");
+        return transformiereWert(*boost::any_cast<std::string>(&parameter[0]),
+                                 **boost::any_cast<const IMetaFeld*>(&parameter[1]),
+                                 *boost::any_cast<std::string>(&parameter[2]), parameterText(parameter[3]),
+                                 parameterFlag(parameter[4]));
     }
     if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
         if (parameter.size() > 1) {

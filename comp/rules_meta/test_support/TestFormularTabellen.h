@@ -14,6 +14,7 @@
 #include "rules_meta/MetaDatenartVZApp.h"
 #include "rules_meta/MetaLokalePflichtInfo.h"
 #include "rules_meta/MetaTabellen.h"
+#include "testing/FehlerText.h"
 
 namespace tarvelrules_33_0::testformular {
 
@@ -111,13 +112,6 @@ inline const MetaDatenartVZApp& buildTestFormular() {
 }
 
 // The text of the exception the call throws, or "(kein Fehler)".
-inline std::string fehlerText(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "(kein Fehler)";
-}
+using testhilfe::fehlerText;
 
 } // namespace tarvelrules_33_0::testformular

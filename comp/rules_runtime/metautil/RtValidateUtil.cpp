@@ -3,7 +3,7 @@
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
 #include "rules_base/RtIdentifierListUtil.h"
-#include "metautil/RtMetaFeldUtil.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 #include "rules_base/RtStringUtil.h"
 
 #include <boost/any.hpp>

@@ -31,6 +31,8 @@ class IMetaContainer;
 class IMetaDataValidierung;
 class IMetaFeld;
 class IMetaRegel;
+class IQuellDatenart;
+class ISorterFabrik;
 class IXMLReader;
 class IXMLWriter;
 class MetaContainer;
@@ -38,6 +40,7 @@ class MetaDataValidierungIntern;
 class MetaFeld;
 class MetaLokalePflichtInfo;
 class MetaRegel;
+struct MetaApplikationsDefinition;
 struct MetaContainerDefinition;
 struct MetaDatenartKopf;
 struct MetaFeldDefinition;
@@ -50,6 +53,12 @@ public:
     // outside 1400..9999 and what the format factory throws for a faulty descriptor.
     MetaDatenartVZApp(const MetaDatenartKopf& kopf, const MetaFeldDefinition* const* feldTabellen,
                       const MetaRegelDefinition* const* regelTabellen, const MetaContainerDefinition* container);
+    // Builds the meta data of a source data kind of the field mapping from its application record
+    // and its field tables (no containers, rules or local mandatory-field rules). The target
+    // meta data and the source data kind object are not owned and must outlive the application.
+    // Throws what the format factory throws for a faulty descriptor.
+    MetaDatenartVZApp(const MetaApplikationsDefinition& definition, const IMetaDatenartVZApp* zielMeta,
+                      const IQuellDatenart* quelle, const MetaFeldDefinition* const* feldTabellen);
     MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
     MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
     ~MetaDatenartVZApp() override;
@@ -69,6 +78,9 @@ public:
     void setXMLReader(std::unique_ptr<IXMLReader> reader);
     void setXMLWriter(std::unique_ptr<IXMLWriter> writer);
     void setWertZuordnungen(const std::map<std::string, std::map<std::string, std::string>>& tabelle);
+    // The maker of the sorter behind "SortedData" (not owned; it must outlive the application).
+    // Without one, data of a form with sort information cannot be sorted.
+    void setSorterFabrik(const ISorterFabrik* fabrik) { sorterFabrik_ = fabrik; }
 
     // The owned view of the validation run.
     IMetaDataValidierung& getMetaDataValidierung() const override;
@@ -111,7 +123,7 @@ private:
 
     std::string identitaet_;
     MetaEntity eigenschaften_;
-    const IMetaDatenartVZApp* quellMeta_ = nullptr;  // source data kind of a field mapping; none here
+    const IQuellDatenart* quellMeta_ = nullptr;  // source data kind of a field mapping; none for form tables
     std::map<std::string, const IFormatDefinition*> formatDefinitionen_;
     std::map<std::string, std::unique_ptr<MetaContainer>> containerNachPfad_;
     std::vector<const IMetaContainer*> topContainer_;
@@ -140,6 +152,7 @@ private:
     SortInfoMap sortInfo_;
     std::unique_ptr<IXMLReader> reader_;
     std::unique_ptr<IXMLWriter> writer_;
+    const ISorterFabrik* sorterFabrik_ = nullptr;
 };
 
 } // namespace tarvelrules_33_0

@@ -16,9 +16,18 @@
 namespace tarvelrules_33_0 {
 
 // The order of RtInternalIdentifier (shorter name first, then the name byte-wise, then the
-// sub-area number, then the indices); reference and text take no part.
+// sub-area number, then the indices), with ties broken on the index reference, so that one field
+// named through two group keys stays twice in a set; the text takes no part.
 struct RtInternalIdentifierZeigerOrdnung {
-    bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier* b) const { return *a < *b; }
+    bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier* b) const {
+        if (*a < *b) {
+            return true;
+        }
+        if (*b < *a) {
+            return false;
+        }
+        return a->getReference() < b->getReference();
+    }
 };
 
 using RtInternalIdentifierZeigerMenge = std::set<const RtInternalIdentifier*, RtInternalIdentifierZeigerOrdnung>;

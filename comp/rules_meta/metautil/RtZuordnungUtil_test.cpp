@@ -1,4 +1,4 @@
-#include "metautil/RtZuordnungUtil.h"
+#include "rules_meta/RtZuordnungUtil.h"
 
 #include "rules_meta/MetaZuordnung.h"
 #include "rules_base/RtExternalIdentifier.h"

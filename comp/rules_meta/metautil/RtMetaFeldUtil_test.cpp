@@ -1,6 +1,6 @@
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
-#include "metautil/RtMetaFeldUtil.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 
 #include <gtest/gtest.h>
 

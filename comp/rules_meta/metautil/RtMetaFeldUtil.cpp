@@ -1,4 +1,4 @@
-#include "metautil/RtMetaFeldUtil.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"

@@ -1,0 +1,19 @@
+// ValidatorInternDummy: a rule set without rules, for validation runs that are needed for their
+// formal phase only. Stateless; safe to share.
+#ifndef TARVELRULES_VALIDATORINTERNDUMMY_H
+#define TARVELRULES_VALIDATORINTERNDUMMY_H
+
+#include "rules_runtime/IValidatorIntern.h"
+
+namespace tarvelrules_33_0 {
+
+class ValidatorInternDummy : public IValidatorIntern {
+public:
+    void prepare(MainValidatorController&) override {}
+    void checkAll(MainValidatorController&, const ValidierungsModus&) override {}
+    void check(MainValidatorController&, const ValidierungsModus&, const RelevanteMuster&) override {}
+};
+
+} // namespace tarvelrules_33_0
+
+#endif
