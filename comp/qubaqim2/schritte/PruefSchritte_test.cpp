@@ -66,6 +66,7 @@ TEST(PruefSchritte, TicketsUndSammeldaten) {
       {"anderes Land", {block("A1"), block("B2", "11", "9201")}, 0, 610001867},
       {"Empfaenger nicht F", {block("A1"), block("B2", "11", "Testland Nord", "B")}, 0, 0},
       {"nicht numerisch", {block("A1"), block("B2", "11", "x9", "F")}, 0, 0},
+      {"Empfaenger kuerzer als zwei Zeichen", {block("A1", "11", "9"), block("B2", "11", "")}, 0, 0},
       {"keine Bloecke", {}, 610001032, 610001032},
   };
   for (const Fall& f : faelle) {
