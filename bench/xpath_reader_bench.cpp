@@ -12,10 +12,7 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +21,8 @@
 #include <new>
 #include <string>
 
+#include "util/xml/HardenedSaxReader.h"
 #include "util/xml/XmlReader.h"
-#include "util/xml/XmlReaderParser.h"
 #include "util/xml/XmlTranscoder.h"
 
 using namespace quba::util::xml;
@@ -59,21 +56,20 @@ namespace {
 void BM_BareSax2(benchmark::State& state) {
   const std::string& xml = document(static_cast<int>(state.range(0)));
   xercesc::DefaultHandler empty;
-  const WideTextHandle encoding = transcodeFromString("ISO-8859-15", TranscoderHandle());
   for (auto _ : state) {
-    xercesc::SecurityManager securityManager;
-    std::unique_ptr<xercesc::SAX2XMLReader> parser = createReaderParser(securityManager);
-    parser->setFeature(xercesc::XMLUni::fgXercesCalculateSrcOfs, false);
-    parser->setContentHandler(&empty);
-    parser->setErrorHandler(&empty);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                      "XML Document", false);
-    source.setEncoding(encoding.get());
-    parser->parse(source);
+    HardenedSaxReader parser({.namespacePrefixes = true});
+    parser.setContentHandler(&empty);
+    parser.setErrorHandler(&empty);
+    parser.parse(*parser.inPlaceSource(xml.data(), xml.size(), "ISO-8859-15"));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(xml.size()));
 }
+
+// Peak heap bytes of the last read of each size and the bytes its result set keeps, for the
+// summary.
+std::map<int, std::size_t> gReadPeak;
+std::map<int, std::size_t> gReadKept;
 
 void BM_ReadXml(benchmark::State& state) {
   const std::string& xml = document(static_cast<int>(state.range(0)));
@@ -94,6 +90,8 @@ void BM_ReadXml(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(xml.size()));
+  gReadPeak[static_cast<int>(state.range(0))] = peak;
+  gReadKept[static_cast<int>(state.range(0))] = kept;
   state.counters["peak/input"] = double(peak) / double(xml.size());
   state.counters["kept/input"] = double(kept) / double(xml.size());
   state.counters["kept/block"] = double(kept) / double(state.range(0));
@@ -112,9 +110,14 @@ int main(int argc, char** argv) {
       const double* bare = reporter.time("BM_BareSax2" + arg);
       const double* read = reporter.time("BM_ReadXml" + arg);
       if (bare == nullptr || read == nullptr) continue;
+      const std::size_t size = document(blocks).size();
+      const std::size_t peak = gReadPeak[blocks];
+      const std::size_t kept = gReadKept[blocks];
       std::printf("%5d blocks (%8zu bytes): readXml / bare SAX2 parse = %.2f, "
-                  "readXml per block %.1f us\n",
-                  blocks, document(blocks).size(), *read / *bare, *read / blocks);
+                  "readXml per block %.1f us, peak heap %zu bytes (%.3f of the document, "
+                  "%.3f beyond the result set it returns)\n",
+                  blocks, size, *read / *bare, *read / blocks, peak, double(peak) / double(size),
+                  double(peak - kept) / double(size));
     }
   });
 }

@@ -11,8 +11,12 @@
 # library's prefix ("rules_meta/IMetaFeld.h"). DIR itself is the private include path of the
 # library and its tests: private headers are included by their path below DIR
 # ("kxml/KXMLNutzdatenHandler.h", "test_support/TestFormularTabellen.h").
+#
+# FUZZ: with QUBA_FUZZ, every DIR/fuzz/<target>_fuzz.cpp becomes the libFuzzer program
+# <target>_fuzz in fuzz/ of the build tree, linked with the library and TEST_DEPS, and part of
+# target quba_fuzz. (One library per folder takes its fuzz targets.)
 function(quba_component name)
-  cmake_parse_arguments(C "" "DIR" "SOURCE_DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(C "FUZZ" "DIR" "SOURCE_DIRS;DEPS;TEST_DEPS" ${ARGN})
   if(NOT C_DIR)
     set(C_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -45,5 +49,18 @@ function(quba_component name)
                                                GTest::gtest_main)
     add_test(NAME ${name}_test COMMAND ${name}_test)
     set_tests_properties(${name}_test PROPERTIES WORKING_DIRECTORY ${C_DIR} TIMEOUT 900)
+  endif()
+
+  if(QUBA_FUZZ AND C_FUZZ)
+    file(GLOB fuzzers CONFIGURE_DEPENDS ${C_DIR}/fuzz/*_fuzz.cpp)
+    foreach(f ${fuzzers})
+      get_filename_component(fuzzer ${f} NAME_WE)
+      add_executable(${fuzzer} ${f})
+      target_include_directories(${fuzzer} PRIVATE ${C_DIR})
+      target_link_libraries(${fuzzer} PRIVATE ${name} ${C_TEST_DEPS} quba_testing)
+      target_link_options(${fuzzer} PRIVATE -fsanitize=fuzzer)
+      set_target_properties(${fuzzer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+      add_dependencies(quba_fuzz ${fuzzer})
+    endforeach()
   endif()
 endfunction()

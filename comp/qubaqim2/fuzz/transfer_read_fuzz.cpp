@@ -1,9 +1,7 @@
 // Fuzz entry of the transfer-document reading: reads any bytes through the data-processing
 // service's read operation on a fake request. The answer must be one of the reading's return
-// codes, and the DatenTeil range handed to the host must lie inside the input. Build by hand
-// with libFuzzer, for example:
-//   clang++ -std=c++20 -fsanitize=fuzzer,address -I.. -I<include folders of the project> \
-//     fuzz/transfer_read_fuzz.cpp <plug-in, runtime and support sources> -lxerces-c
+// codes, and the DatenTeil range handed to the host must lie inside the input. Built with
+// -DQUBA_FUZZ=ON (scripts/fuzz.sh).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,13 +1,7 @@
 // libFuzzer entry point for the tax-number and VAT identification number types: any field value
 // must give an error id, and any display text a federal form or a message, never a crash, a hang
 // or undefined behaviour. The definition data are the invented ones of the tests, so that every
-// step of the tax-number check is reached. Build by hand against the static libraries of a build
-// with the fuzzer flags, for example (one line, from the repository root):
-//   clang++ -std=c++20 -fsanitize=fuzzer,address,undefined -Icomp/rules_checks/include
-//     -Icomp/rules_runtime/include -Icomp/util/include -Itesting/include
-//     comp/rules_checks/fuzz/steuer_ustid_fuzz.cpp build-fuzz/comp/rules_checks/libtarvelrules_checks.a
-//     build-fuzz/comp/rules_runtime/libtarvelrules_base.a build-fuzz/comp/util/libquba_util.a
-//     -lpcre2-8 -lxerces-c -lz
+// step of the tax-number check is reached. Built with -DQUBA_FUZZ=ON (scripts/fuzz.sh).
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>

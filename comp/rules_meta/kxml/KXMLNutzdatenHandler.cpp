@@ -5,7 +5,6 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
-#include "rules_meta/GehaerteterSaxParser.h"
 #include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
@@ -39,11 +38,6 @@ void KXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
                                         const xercesc::Attributes& attrs) {
     zeichen_.clear();
     elementOffen_ = true;
-    if (++tiefe_ > GehaerteterSaxParser::MAX_ELEMENTTIEFE) {
-        throw SaxAbbruch("Die Elemente sind tiefer als " +
-                         toString(int32_t(GehaerteterSaxParser::MAX_ELEMENTTIEFE)) +
-                         " Ebenen verschachtelt.");
-    }
     const std::string name = transcoder_.fromXMLCh(qname);
 
     if (erstesElement_) {
@@ -80,7 +74,6 @@ void KXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 }
 
 void KXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
-    --tiefe_;
     if (elementOffen_) {
         if (zusatzTiefe_ > 1) {
             // The value stays out of the information-level line.

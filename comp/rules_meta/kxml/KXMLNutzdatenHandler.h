@@ -6,8 +6,8 @@
 // to the error list and reading goes on.
 //
 // Lives for one parse; not thread-safe. It owns nothing of the result: the targets of the
-// XMLReaderErgebnis (SteuerungsInformation and Daten must not be null), the logger and the error list must outlive it. Throws SaxAbbruch when the
-// nesting exceeds GehaerteterSaxParser::MAX_ELEMENTTIEFE.
+// XMLReaderErgebnis (SteuerungsInformation and Daten must not be null), the logger and the error list must outlive it. The nesting depth is
+// bounded by the parser's hardened set-up.
 #pragma once
 
 #include <string>
@@ -69,7 +69,6 @@ private:
 
     bool erstesElement_ = true;
     bool elementOffen_ = false;
-    int tiefe_ = 0;           // all open elements
     int zusatzTiefe_ = 0;     // open elements from Zusatzdaten on; > 0 inside it
     std::string pfadText_;    // "/e1/.../ek" of the counted open elements
     Ebene wurzelEbene_;       // counts the top-level elements when the root is not counted

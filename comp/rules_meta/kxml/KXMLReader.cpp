@@ -2,16 +2,15 @@
 
 #include <stdexcept>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "rules_meta/GehaerteterSaxParser.h"
 #include "kxml/KXMLDebugAusgabe.h"
 #include "kxml/KXMLNutzdatenHandler.h"
 #include "rules_base/LoggerImpl.h"
 #include "rules_meta/XMLException.h"
 #include "rules_meta/XmlText.h"
+#include "util/xml/HardenedSaxReader.h"
 
 namespace tarvelrules_33_0 {
 
@@ -30,28 +29,26 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     LoggerImpl stumm;
     ILogger& log = logger != nullptr ? *logger : stumm;
 
-    GehaerteterSaxParser parser;
+    quba::util::xml::HardenedSaxReader parser({});
     KXMLNutzdatenHandler handler(ergebnis, log, fehler, mitWurzelelement_, utf8_);
-    parser.reader().setContentHandler(&handler);
-    parser.reader().setErrorHandler(&handler);
-
-    xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                      pufferId_.c_str(), false);
-    if (!hasEncodingDeclaration(xml)) {
-        quelle.setEncoding(utf8_ ? u"UTF-8" : u"ISO-8859-15");
-    }
+    parser.setContentHandler(&handler);
+    parser.setErrorHandler(&handler);
 
     bool fehlgeschlagen = true;
     std::string meldung;
     try {
-        parser.reader().parse(quelle);
+        // Read in place; a NUL byte is refused, since the parser would stop at it.
+        const auto quelle = parser.inPlaceSource(
+            xml.data(), xml.size(),
+            hasEncodingDeclaration(xml) ? "" : (utf8_ ? "UTF-8" : "ISO-8859-15"));
+        parser.parse(*quelle);
         fehlgeschlagen = false;
     } catch (const xercesc::XMLException& e) {
         meldung = handler.meldungsText(e.getMessage());
     } catch (const xercesc::SAXParseException& e) {
-        meldung = handler.meldungsText(e.getMessage());
-    } catch (const SaxAbbruch& e) {
-        meldung = e.what();
+        meldung = handler.meldungsText(e.getMessage()) + " (Zeile " +
+                  std::to_string(e.getLineNumber()) + ", Spalte " +
+                  std::to_string(e.getColumnNumber()) + ")";
     } catch (...) {
         meldung = "Unexpected Exception\n";
     }

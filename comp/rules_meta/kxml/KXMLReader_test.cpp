@@ -214,6 +214,74 @@ TEST(KXMLReader, ParseFailuresBecomeXmlExceptions) {
                  std::invalid_argument);
 }
 
+TEST(KXMLReader, ParseFailuresSayWhere) {
+    const std::string nul(1, '\0');
+    struct Case {
+        std::string xml;
+        std::string teilText;
+    };
+    const Case faelle[] = {
+        {DEKL + "\n<X version=\"1\">\n  <A>1</B>\n</X>", "(Zeile 3, Spalte 9)"},
+        {DEKL + "<X version=\"1\"><A>1</A></X>" + nul + "<B>2</B>",
+         "Die XML-Daten enthalten ein NUL-Byte an Position 71 (Zeile 1, Spalte 72)"},
+        {"<X version=\"1\">\n<A>1" + nul + "</A></X>", "NUL-Byte an Position 20 (Zeile 2, Spalte 5)"},
+        {DEKL + "\n<!DOCTYPE X>\n<X version=\"1\"/>", "DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt (Zeile 2"},
+    };
+    for (const Case& c : faelle) {
+        erwarteParseFehler(c.xml, c.teilText);
+        erwarteParseFehler(c.xml, c.teilText, true);
+    }
+}
+
+// `text` (ASCII) in UTF-16 units, little-endian, after a byte order mark.
+std::string utf16(const std::string& text) {
+    std::string wide = "\xFF\xFE";
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    return wide;
+}
+
+TEST(KXMLReader, EveryDoctypeIsRefused) {
+    for (const std::string doctype :
+         {"<!DOCTYPE X>", "<!DOCTYPE X >", "<!DOCTYPE X SYSTEM \"x.dtd\">", "<!DOCTYPE X []>"}) {
+        const std::string rumpf = doctype + "<X version=\"1\"><F>1</F></X>";
+        for (const std::string& xml :
+             {rumpf, DEKL + rumpf, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + rumpf}) {
+            erwarteParseFehler(xml, "DOCTYPE");
+            erwarteParseFehler(xml, "DOCTYPE", true);
+        }
+        // In UTF-16 too, declared or not: never read.
+        for (const std::string& xml :
+             {utf16(rumpf), utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + rumpf)}) {
+            erwarteParseFehler(xml, "");
+        }
+    }
+}
+
+// A small payload cut at every byte fails, or, where only what follows the root element is
+// cut, is read as a whole: never read with part of it lost.
+TEST(KXMLReader, TextCutAtEveryByteIsNeverReadAsComplete) {
+    const std::string ganz = DEKL +
+                             "\n<X version=\"1\" art=\"Pemox\">\n <Y alias=\"b\"><Z>v &amp; w</Z>"
+                             "<Z>M&#252;ller</Z></Y>\n <Zusatzdaten><N>a</N></Zusatzdaten><W/>\n</X>\n";
+    Gelesen voll;
+    voll.lies(ganz);
+    const std::size_t ende = ganz.rfind('>') + 1;
+    for (std::size_t laenge = 1; laenge < ganz.size(); ++laenge) {
+        Gelesen g;
+        const std::string teil = ganz.substr(0, laenge);
+        if (laenge < ende) {
+            EXPECT_THROW(g.lies(teil), XMLException) << laenge;
+            continue;
+        }
+        g.lies(teil);
+        EXPECT_EQ(Gelesen::eintraege(g.daten), Gelesen::eintraege(voll.daten)) << laenge;
+        EXPECT_EQ(g.zusatzdaten, voll.zusatzdaten);
+    }
+}
+
 TEST(KXMLReader, NestingUpToTheCapIsRead) {
     std::string xml = "<X version=\"1\">";
     for (int i = 1; i < 256; ++i) {

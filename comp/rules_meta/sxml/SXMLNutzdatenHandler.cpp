@@ -4,7 +4,6 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
-#include "rules_meta/GehaerteterSaxParser.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
@@ -64,10 +63,6 @@ void SXMLNutzdatenHandler::startElement(const XMLCh* const uri, const XMLCh* con
                                         const XMLCh* const qname, const xercesc::Attributes& attrs) {
     zeichen_.clear();
     elementOffen_ = true;
-    if (++tiefe_ > GehaerteterSaxParser::MAX_ELEMENTTIEFE) {
-        throw SaxAbbruch("Die Elemente sind tiefer als " + toString(int32_t(GehaerteterSaxParser::MAX_ELEMENTTIEFE)) +
-                         " Ebenen verschachtelt.");
-    }
     if (erstesElement_) {
         erstesElement_ = false;
         const XMLCh* version = attrs.getValue(ATTR_VERSION);
@@ -122,7 +117,6 @@ void SXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 }
 
 void SXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
-    --tiefe_;
     if (elementOffen_) {
         if (zusatzTiefe_ > 1) {
             if (ergebnis_.Zusatzdaten != nullptr) {

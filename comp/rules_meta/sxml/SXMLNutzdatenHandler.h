@@ -8,8 +8,7 @@
 // Lives for one parse; not thread-safe. Owns nothing of the result: Daten must not be null; the
 // Zusatzdaten map, the control information and the error list may be null (their entries are then
 // dropped); the meta data, the nodes, the logger and every target must outlive the handler.
-// Throws SaxAbbruch when the nesting, Zusatzdaten entries included, exceeds
-// GehaerteterSaxParser::MAX_ELEMENTTIEFE.
+// The nesting depth is bounded by the parser's hardened set-up.
 #pragma once
 
 #include <cstdint>
@@ -85,7 +84,6 @@ private:
     std::string zeichen_;
     bool elementOffen_ = false;
     bool erstesElement_ = true;
-    int tiefe_ = 0;        // all open elements
     int zusatzTiefe_ = 0;  // open elements from Zusatzdaten on; > 0 inside it
     std::string zusatzName_;
     std::vector<std::string> pfad_;

@@ -3,22 +3,19 @@
 #include <stdexcept>
 
 #include <boost/any.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "rules_meta/GehaerteterSaxParser.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_base/LoggerImpl.h"
 #include "sxml/SXMLNutzdatenHandler.h"
 #include "rules_meta/XMLException.h"
 #include "rules_meta/XmlText.h"
+#include "util/xml/HardenedSaxReader.h"
 
 namespace tarvelrules_33_0 {
 
 namespace {
-
-const char PUFFER_ID[] = "dummy";
 
 std::string text(const IMetaEntity& meta, const std::string& schluessel) {
     const boost::any& wert = meta.getWert(schluessel);
@@ -49,22 +46,18 @@ void SXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     bool fehlgeschlagen = true;
     std::string meldung;
     try {
-        GehaerteterSaxParser parser;
-        parser.reader().setContentHandler(&handler);
-        parser.reader().setErrorHandler(&handler);
-        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), PUFFER_ID,
-                                          false);
-        if (!hasEncodingDeclaration(xml)) {
-            quelle.setEncoding(utf8 ? u"UTF-8" : u"ISO-8859-15");
-        }
-        parser.reader().parse(quelle);
+        quba::util::xml::HardenedSaxReader parser({});
+        parser.setContentHandler(&handler);
+        parser.setErrorHandler(&handler);
+        // Read in place; a NUL byte is refused, since the parser would stop at it.
+        const auto quelle = parser.inPlaceSource(
+            xml.data(), xml.size(), hasEncodingDeclaration(xml) ? "" : (utf8 ? "UTF-8" : "ISO-8859-15"));
+        parser.parse(*quelle);
         fehlgeschlagen = false;
     } catch (const xercesc::XMLException& e) {
         meldung = handler.meldungsText(e.getMessage());
     } catch (const xercesc::SAXException& e) {
         meldung = handler.meldungsText(e.getMessage());
-    } catch (const SaxAbbruch& e) {
-        meldung = e.what();
     } catch (...) {
         meldung = "Unexpected Exception\n";
     }

@@ -3,15 +3,14 @@
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
 #include "rules_base/ErgebnisWrapper.h"
-#include "rules_meta/GehaerteterSaxParser.h"
 #include "testing/ProtokollLogger.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_checks/Tagesnummer.h"
 #include "test_support/TestFormular.h"
+#include "util/xml/HardenedSaxReader.h"
 
 #include <gtest/gtest.h>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -48,12 +47,10 @@ public:
 };
 
 void parse(const std::string& dokument, Sammler& sammler) {
-    GehaerteterSaxParser parser;
-    parser.reader().setContentHandler(&sammler);
-    parser.reader().setErrorHandler(&sammler);
-    xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(dokument.data()), dokument.size(), "testfall");
-    quelle.setEncoding(u"ISO-8859-15");
-    parser.reader().parse(quelle);
+    quba::util::xml::HardenedSaxReader parser({});
+    parser.setContentHandler(&sammler);
+    parser.setErrorHandler(&sammler);
+    parser.parse(*parser.inPlaceSource(dokument.data(), dokument.size(), "ISO-8859-15"));
 }
 
 class DatenMitFehler : public DatenImpl {

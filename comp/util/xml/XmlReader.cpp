@@ -13,10 +13,8 @@
 #include "util/xml/WrongEncodingException.h"
 #include "xml/XmlEncodingHandler.h"
 #include "util/xml/XmlParseState.h"
-#include "xml/XmlProlog.h"
 #include "xml/XmlReaderHandler.h"
 #include "xml/XmlReaderHandlerException.h"
-#include "util/xml/XmlReaderParser.h"
 
 namespace quba::util::xml {
 
@@ -33,16 +31,12 @@ class HandlerInstallation {
       : parser_(parser), encodingHandler_(encodingHandler) {
     parser_.setContentHandler(&handler);
     parser_.setErrorHandler(&handler);
-    parser_.setLexicalHandler(&handler);
-    parser_.setEntityResolver(&handler);
     parser_.installAdvDocHandler(&encodingHandler_);
   }
   ~HandlerInstallation() {
     parser_.removeAdvDocHandler(&encodingHandler_);
     parser_.setContentHandler(nullptr);
     parser_.setErrorHandler(nullptr);
-    parser_.setLexicalHandler(nullptr);
-    parser_.setEntityResolver(nullptr);
   }
   HandlerInstallation(const HandlerInstallation&) = delete;
   HandlerInstallation& operator=(const HandlerInstallation&) = delete;
@@ -51,25 +45,6 @@ class HandlerInstallation {
   SAX2XMLReader& parser_;
   XmlEncodingHandler& encodingHandler_;
 };
-
-// A document type declaration is refused before the parser sees any of it. (The parser
-// reports one without internal subset and external id to no handler.)
-void refuseDoctype(const XmlParseState& state) {
-  const std::size_t at = findDoctype(state.input, state.inputLength);
-  if (at == state.inputLength) return;
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < at; ++i) {
-    if (state.input[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  throw SAXParseException(transcodeFromString(kDoctypeRefused, state.transcoder).get(),
-                          nullptr, nullptr, line, column);
-}
 
 // Encodings in which the byte of "<" stands for nothing else, so that a tag's start can be
 // found by looking back from the parser's offset.
@@ -83,7 +58,6 @@ bool findsTagStarts(const std::string& encoding) {
 // to come).
 bool parseWhole(XmlParseState& state, XmlReaderHandler& handler,
                 const XmlEncodingHandler& encodingHandler) {
-  refuseDoctype(state);
   handler.findTagStarts();
   try {
     state.parser->parse(*state.source);
@@ -98,12 +72,11 @@ bool parseSteps(XmlParseState& state, XmlReaderHandler& handler, bool startsPars
                 const XmlEncodingHandler& encodingHandler) {
   bool more = state.moreToCome;
   if (startsParse) {
-    refuseDoctype(state);
     more = state.parser->parseFirst(*state.source, state.scanToken);
     state.declaredEncoding = encodingHandler.getDeclaredEncoding();
   }
   while (more) {
-    state.tokenStart = static_cast<std::size_t>(state.parser->getSrcOffset());
+    state.tokenStart = state.parser->currentOffset();
     handler.setTokenStart(state.tokenStart);
     more = state.parser->parseNext(state.scanToken);
     if (handler.isStopRequested()) break;
@@ -119,7 +92,8 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
                   const std::string& stopXPath, XmlParseState& state, bool keepsState,
                   const std::string& expectedEncoding) {
   if (state.failedCode != 0) {
-    return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false);
+    return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false,
+                                   state.failedOffset);
   }
   const bool startsParse = !state.parser;
   if (!startsParse && (input != state.input || length != state.inputLength)) {
@@ -129,12 +103,8 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
   }
   XmlReaderHandler handler(input, length, root, stopXPath, state, keepsState);
   if (startsParse) {
-    state.parser = createReaderParser(state.securityManager);
-    state.source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(input),
-                                                       length, "XML Document", false);
-    if (!expectedEncoding.empty()) {
-      state.source->setEncoding(transcodeFromString(expectedEncoding.c_str(), state.transcoder).get());
-    }
+    state.parser = std::make_unique<HardenedSaxReader>(
+        HardenedSaxReader::Options{.sourceOffsets = true, .namespacePrefixes = true});
     state.input = input;
     state.inputLength = length;
   }
@@ -146,6 +116,9 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
   state.failedCode = XmlResultSet::kReaderError;
   state.failedMessage = "Das fruehere Lesen dieser XML-Daten ist abgebrochen";
   try {
+    if (startsParse) {
+      state.source = state.parser->inPlaceSource(input, length, expectedEncoding);
+    }
     state.moreToCome = !keepsState && findsTagStarts(expectedEncoding)
                            ? parseWhole(state, handler, encodingHandler)
                            : parseSteps(state, handler, startsParse, encodingHandler);
@@ -167,11 +140,15 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
                           std::to_string(e.getColumnNumber()) +
                           ". Nachricht: " + parserMessage(e.getMessage(), state);
     const bool declared = encodingHandler.isEncodingDeclared();
+    const auto* located = dynamic_cast<const XmlDocumentError*>(&e);
+    const std::size_t offset =
+        located != nullptr && located->getOffset() <= length ? located->getOffset() : 0;
     result = handler.hasColumns()
                  ? XmlResultSet::readResultWithError(XmlResultSet::kNotWellFormed, message,
                                                      handler.takeColumns(),
-                                                     state.declaredEncoding, declared)
-                 : XmlResultSet::errorOnly(XmlResultSet::kNotWellFormed, message, declared);
+                                                     state.declaredEncoding, declared, offset)
+                 : XmlResultSet::errorOnly(XmlResultSet::kNotWellFormed, message, declared,
+                                           offset);
   } catch (const WrongEncodingException& e) {
     result = XmlResultSet::errorOnly(XmlResultSet::kEncodingError, e.what(),
                                      encodingHandler.isEncodingDeclared());
@@ -181,6 +158,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
   }
   state.failedCode = result.getErrorCode();
   state.failedMessage = result.getErrorMessage();
+  state.failedOffset = result.getErrorOffset();
   return result;
 }
 

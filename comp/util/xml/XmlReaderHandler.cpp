@@ -85,15 +85,6 @@ XmlResultRow XmlReaderHandler::takeColumns() {
   return std::move(*rootColumn_.subResults.front());
 }
 
-void XmlReaderHandler::refuse(const char* message) const {
-  if (state_.locator != nullptr) {
-    throw SAXParseException(transcodeFromString(message, state_.transcoder).get(),
-                            *state_.locator);
-  }
-  throw SAXParseException(transcodeFromString(message, state_.transcoder).get(), nullptr,
-                          nullptr, 0, 0);
-}
-
 std::size_t XmlReaderHandler::checkedOffset(std::size_t offset) const {
   if (offset > length_) {
     throw XmlReaderHandlerException("Position " + std::to_string(offset) +
@@ -104,7 +95,7 @@ std::size_t XmlReaderHandler::checkedOffset(std::size_t offset) const {
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const {
-  return checkedOffset(static_cast<std::size_t>(state_.parser->getSrcOffset()));
+  return checkedOffset(state_.parser->currentOffset());
 }
 
 // Element and attribute names are almost always ASCII: copy those units directly and
@@ -124,9 +115,6 @@ const std::string& XmlReaderHandler::nameOf(const XMLCh* text) {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                     const XMLCh* const, const Attributes& attrs) {
-  if (state_.openElements.size() >= kMaxDepth) {
-    refuse("Die XML-Daten sind zu tief verschachtelt");
-  }
   const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
   if (stopRequested_ || parentLive || !skipDeadLevels_) beginTag();
   if (!parentLive && skipDeadLevels_) {
@@ -216,16 +204,11 @@ void XmlReaderHandler::setDocumentLocator(const Locator* const locator) {
 
 void XmlReaderHandler::fatalError(const SAXParseException& e) {
   // After a stop request the document is no longer being read: what follows is no error.
-  if (findTagStarts_ && stopRequested_) throw XmlReadStopped();
-  throw SAXParseException(e);
-}
-
-void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
-  refuse(kDoctypeRefused);
-}
-
-InputSource* XmlReaderHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
-  refuse("Externe Entitaeten werden nicht geladen");
+  // Except after the root's end tag, whose parse step reads on to the end of the input: an
+  // error there belongs to the step of the stop, as when the document is read in steps.
+  if (findTagStarts_ && stopRequested_ && !state_.openElements.empty()) throw XmlReadStopped();
+  const std::size_t offset = state_.parser->currentOffset();
+  throw XmlDocumentError(e, offset < length_ ? offset : length_);
 }
 
 void XmlReaderHandler::record(std::size_t valueStart, std::size_t valueLength,

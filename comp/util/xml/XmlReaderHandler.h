@@ -1,7 +1,7 @@
 // SAX2 handler of the XPath reader: follows the current position in the document,
-// records the matches of the compiled query into result columns, refuses a DOCTYPE and
-// every external entity, bounds the element depth, and asks the driver to stop at the
-// stop XPath or once every limited query node is full.
+// records the matches of the compiled query into result columns and asks the driver to
+// stop at the stop XPath or once every limited query node is full. (The parser's set-up
+// refuses DOCTYPEs, entities and too deep a nesting.)
 //
 // Private to the reader. Made for one read; keeps its position in the given parse state
 // (which must outlive it) so that a later read with the same state goes on from there.
@@ -19,10 +19,6 @@
 
 namespace quba::util::xml {
 
-// The message of a refused document type declaration.
-inline constexpr const char* kDoctypeRefused =
-    "Eine DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt";
-
 // Thrown by the handler out of a whole-document parse to end it after a stop request.
 struct XmlReadStopped {};
 
@@ -35,9 +31,6 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
                    const std::string& stopXPath, XmlParseState& state, bool keepsState);
   XmlReaderHandler(const XmlReaderHandler&) = delete;
   XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
-
-  // Elements deeper than this are refused as not well-formed input.
-  static constexpr std::size_t kMaxDepth = 256;
 
   // The offset the parser has reached before the parse step about to run.
   void setTokenStart(std::size_t offset);
@@ -60,15 +53,10 @@ class XmlReaderHandler : public xercesc::DefaultHandler {
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
   void endPrefixMapping(const XMLCh* const prefix) override;
   void setDocumentLocator(const xercesc::Locator* const locator) override;
+  // Throws the error as XmlDocumentError with the parser's byte offset.
   void fatalError(const xercesc::SAXParseException& e) override;
-  // Hardening: no DTD and no external entity is ever read.
-  void startDTD(const XMLCh* const name, const XMLCh* const publicId,
-                const XMLCh* const systemId) override;
-  xercesc::InputSource* resolveEntity(const XMLCh* const publicId,
-                                      const XMLCh* const systemId) override;
 
  private:
-  [[noreturn]] void refuse(const char* message) const;
   std::size_t checkedOffset(std::size_t offset) const;
   std::size_t sourceOffset() const;
   const std::string& nameOf(const XMLCh* text);

@@ -127,6 +127,16 @@ TEST(XmlReaderOptionsTest, LimitedQueriesStopEarly) {
     EXPECT_EQ(rawTexts(set, 0), (Texts{"1"}));
     EXPECT_EQ(rawTexts(set, 1), (Texts{""}));
   }
+  // The parse step of the root's end tag reads on to the end of the input: what is broken
+  // after the root is an error when the stop falls on the root's end, in both ways of reading.
+  XmlQuery root;
+  root.addChild(XmlQuery("/a", 1));
+  const std::string trailing = "<a><b>-</b></a>b>junk";
+  for (const char* encoding : kEncodings) {
+    const XmlResultSet set = readXml(trailing.data(), trailing.size(), root, encoding);
+    EXPECT_EQ(set.getErrorCode(), 3) << encoding;
+    EXPECT_EQ(rawTexts(set, 0), (Texts{"<b>-</b>"}));
+  }
 }
 
 TEST(XmlReaderOptionsTest, NamespaceMapsAndElementRanges) {

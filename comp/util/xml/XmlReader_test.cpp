@@ -126,6 +126,18 @@ TEST(XmlReaderTest, ErrorsOfTheDocument) {
       << broken.getErrorMessage();
   EXPECT_EQ(rawTexts(broken, 0), (Texts{"x"})) << "values before the error stay";
 
+  // The error's place: line and column in the message and the byte offset of the same
+  // place beside them, whether the document is parsed in one call or step by step.
+  const std::string mismatched = "<a>\n  <b>x</b>\n  <b>y</c>\n</a>";
+  for (const char* encoding : {"", "ISO-8859-15"}) {
+    const XmlResultSet set = readOne(mismatched, "/a/b", encoding);
+    EXPECT_EQ(set.getErrorCode(), 3);
+    EXPECT_EQ(set.getErrorMessage().rfind("Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 9.", 0),
+              0u) << set.getErrorMessage();
+    EXPECT_EQ(set.getErrorOffset(), mismatched.find("</c>") + 2) << encoding;
+  }
+  EXPECT_EQ(readOne("<a/>", "/a").getErrorOffset(), 0u);
+
   const XmlResultSet utf8 =
       readOne("<?xml version='1.0' encoding='UTF-8'?><a/>", "/a", "ISO-8859-15");
   EXPECT_EQ(utf8.getErrorCode(), 1);

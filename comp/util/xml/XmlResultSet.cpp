@@ -27,22 +27,24 @@ XmlResultSet XmlResultSet::readResult(XmlResultRow columns, const std::string& e
 XmlResultSet XmlResultSet::readResultWithError(std::int32_t code, std::string message,
                                                XmlResultRow columns,
                                                const std::string& encoding,
-                                               bool encodingDeclared) {
+                                               bool encodingDeclared, std::size_t errorOffset) {
   XmlResultSet set;
   set.columns_ = std::make_shared<const XmlResultRow>(std::move(columns));
   set.errorCode_ = code;
   set.errorMessage_ = std::move(message);
   set.transcoder_ = makeTranscoderHandle(encoding.c_str());
   set.encodingDeclared_ = encodingDeclared;
+  set.errorOffset_ = errorOffset;
   return set;
 }
 
 XmlResultSet XmlResultSet::errorOnly(std::int32_t code, std::string message,
-                                     bool encodingDeclared) {
+                                     bool encodingDeclared, std::size_t errorOffset) {
   XmlResultSet set;
   set.errorCode_ = code;
   set.errorMessage_ = std::move(message);
   set.encodingDeclared_ = encodingDeclared;
+  set.errorOffset_ = errorOffset;
   return set;
 }
 

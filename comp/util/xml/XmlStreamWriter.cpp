@@ -34,7 +34,11 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target,
   append("<?");
   append(target);
   append(" ");
-  append(replaceAll(data, "?>", "?&gt;"));
+  // Control bytes become "?" first, so that none of them can turn into a "?>" that ends the
+  // instruction early.
+  std::string text = data;
+  std::replace_if(text.begin(), text.end(), isForbiddenControl, '?');
+  append(replaceAll(text, "?>", "?&gt;"));
   append("?>");
 }
 

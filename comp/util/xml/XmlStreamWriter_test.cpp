@@ -104,6 +104,11 @@ TEST_F(XmlStreamWriterTest, ProcessingInstructionDataCannotEndIt) {
   EXPECT_EQ(out, "<?t a?&gt;b?>");
 }
 
+TEST_F(XmlStreamWriterTest, ControlByteBeforeGreaterThanCannotEndAnInstruction) {
+  writer.writeProcessingInstruction("t", "a\x01>b\x02");
+  EXPECT_EQ(out, "<?t a?&gt;b?" "?>");
+}
+
 TEST_F(XmlStreamWriterTest, MisuseThrows) {
   try {
     writer.writeAttribute("k", "v");

@@ -7,7 +7,8 @@
 // depth) and handler and destroys them before it returns. Throws std::runtime_error for an empty
 // text, std::invalid_argument when the result lacks SteuerungsInformation or Daten, and
 // XMLException "Fehler beim Parsen des K-XMLs: ..." when parsing fails or the document is
-// refused; values stored before a failure stay in Daten. Needs the parser platform to be
+// refused (with the parser's line and column where it has them); values stored before a
+// failure stay in Daten. Reads the text in place, without a copy. Needs the parser platform to be
 // initialised. Keeps no state between calls.
 #pragma once
 
@@ -31,7 +32,6 @@ public:
 private:
     bool mitWurzelelement_;
     bool utf8_;
-    std::string pufferId_;
 };
 
 }  // namespace tarvelrules_33_0

@@ -3,7 +3,7 @@
 // namespace declarations in force. A read makes one for itself, or uses the one of an
 // XmlParseStateHolder to go on where an earlier read stopped.
 //
-// Private to the XPath reader. Owns the parser (and the security manager it is given) and
+// Private to the XPath reader. Owns the parser and
 // the input source of the read that started the parse, but not that read's input bytes.
 // Not thread-safe.
 #pragma once
@@ -18,9 +18,8 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax/Locator.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 
+#include "util/xml/HardenedSaxReader.h"
 #include "util/xml/SiblingCounters.h"
 #include "util/xml/XPathStep.h"
 #include "util/xml/XmlResultColumn.h"
@@ -49,8 +48,7 @@ class XmlParseState {
   std::size_t depth() const { return depth_; }
 
   TranscoderHandle transcoder;                  // ISO-8859-15: names and messages
-  xercesc::SecurityManager securityManager;     // bounds entity expansion of the parser
-  std::unique_ptr<xercesc::SAX2XMLReader> parser;
+  std::unique_ptr<HardenedSaxReader> parser;
   xercesc::XMLPScanToken scanToken;
   std::unique_ptr<xercesc::MemBufInputSource> source;  // of the read that ran parseFirst
   const xercesc::Locator* locator = nullptr;    // the parser's, for line and column
@@ -68,6 +66,7 @@ class XmlParseState {
   // Set while a read runs and kept when it fails: a failed parse cannot go on.
   std::int32_t failedCode = 0;
   std::string failedMessage;
+  std::size_t failedOffset = 0;
 
  private:
   std::vector<XPathStep> steps_;

@@ -4,8 +4,10 @@
 //
 // The input is not copied: it must stay alive and unchanged while the result set or any
 // set derived from it is used. Errors of the document come back inside the result set
-// (XmlResultSet::getErrorCode); the functions throw only what each says. A DOCTYPE is
-// refused as an error of the document, and no DTD or external entity is ever read.
+// (XmlResultSet::getErrorCode, with the byte offset in getErrorOffset); the functions
+// throw only what each says. A DOCTYPE, in any encoding, and a NUL byte in a document of
+// 8-bit or UTF-8 bytes are refused as errors of the document, and no DTD or external
+// entity is ever read.
 // Every call uses only objects it makes itself, the caller's query and input and, when
 // given, the holder: calls on different threads with different holders are independent.
 // The XML parser's platform must be initialised by the caller.

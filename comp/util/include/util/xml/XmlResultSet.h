@@ -50,12 +50,13 @@ class XmlResultSet {
   static XmlResultSet readResult(XmlResultRow columns, const std::string& encoding,
                                  bool encodingDeclared);
   // A read result that keeps the columns collected up to an error.
+  // `errorOffset`: where in the input the error of the document was found.
   static XmlResultSet readResultWithError(std::int32_t code, std::string message,
                                           XmlResultRow columns, const std::string& encoding,
-                                          bool encodingDeclared);
+                                          bool encodingDeclared, std::size_t errorOffset = 0);
   // No columns, no transcoder.
   static XmlResultSet errorOnly(std::int32_t code, std::string message,
-                                bool encodingDeclared);
+                                bool encodingDeclared, std::size_t errorOffset = 0);
   // The answers of one match, sharing the parent's transcoder.
   static XmlResultSet derived(std::shared_ptr<const XmlResultRow> columns,
                               TranscoderHandle transcoder, bool encodingDeclared);
@@ -63,6 +64,9 @@ class XmlResultSet {
   bool hasError() const { return errorCode_ != kOk; }
   std::string getErrorMessage() const { return errorMessage_; }
   std::int32_t getErrorCode() const { return errorCode_; }
+  // The byte offset into the input at which the parser stood when it found the error of
+  // the document (code 3), beside the line and column of the message; 0 otherwise.
+  std::size_t getErrorOffset() const { return errorOffset_; }
   // True when the declaration of the document read named an encoding.
   bool isEncodingDeclared() const { return encodingDeclared_; }
   std::size_t getColumnCount() const { return columns_ ? columns_->size() : 0; }
@@ -109,6 +113,7 @@ class XmlResultSet {
   std::shared_ptr<const XmlResultRow> columns_;
   std::string errorMessage_;
   std::int32_t errorCode_ = kOk;
+  std::size_t errorOffset_ = 0;
   TranscoderHandle transcoder_;
   bool encodingDeclared_ = false;
 };
