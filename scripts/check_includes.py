@@ -33,7 +33,7 @@ LIBRARIES = [
     ('rules_meta', 'comp/rules_meta', None),
     ('rules_runtime', 'comp/rules_runtime', ['state', 'context', 'run', 'validation', 'metautil', 'sort']),
     ('form_pemox_2016', 'comp/form_pemox_2016', None),
-    ('qubaqim2', 'comp/qubaqim2', ['daten', 'lesen', 'logging']),
+    ('qubaqim2', 'comp/qubaqim2', ['daten', 'ergebnis', 'lesen', 'logging', 'schritte', 'validierung']),
     ('qubaqim2_print', 'comp/qubaqim2/print', None),
     ('qubaqim2_plugin', 'comp/qubaqim2', ['plugin']),
 ]

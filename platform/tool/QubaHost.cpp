@@ -1,8 +1,11 @@
 // quba-host: a small host for the plug-in library. "info" lists versions, service types and
 // registrations; "read" hands a transfer document to the data-processing service and lists
-// the payload blocks read; "print" reads it, processes it with printing requested and has the
-// plug-in print one PDF per block into an output folder, listing the files written. Exit codes: 0 success, 2 usage, 3 the plug-in answered a non-zero
-// code, 4 any other failure.
+// the payload blocks read; "process" reads it and then runs the plug-in's processing, writing
+// the result document and printing the recipient set; "print" reads it, processes it with
+// printing requested and has the plug-in print one PDF per block into an output folder, listing
+// the files written. Exit codes: 0 success (for process also
+// 610001003, hints only), 1 errors found (process: 610001002), 2 usage, 3 another non-zero code
+// of the plug-in, 4 any other failure.
 #include <CLI/CLI.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -24,6 +27,7 @@
 #include "quba_print/PdfDrucker.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
+#include "quba_host/HostSteuerung.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
 
@@ -32,6 +36,7 @@ namespace {
 namespace iface = quba::plugin2::iface;
 using quba::host::PluginHost;
 
+constexpr int EXIT_ERRORS = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_PLUGIN_CODE = 3;
 constexpr int EXIT_FAILURE_ = 4;
@@ -69,6 +74,20 @@ std::string alsUtf8(const std::string& text) {
 
 class Kontext : public iface::IPluginContext {};
 
+// Message texts by return code: a fixed text naming the code.
+class Fehlertexte : public iface::IFehlertexte {
+ public:
+  std::string getFehlertext(int code) const override { return "Rueckgabewert " + std::to_string(code); }
+};
+
+// What the process command takes from its options.
+struct Verarbeitung {
+  std::string datei = "-";
+  std::string vorher;
+  std::string ausgabe;
+  quba::host::HostSteuerung steuerung;
+};
+
 class Fortschritt : public iface::IProgressReporter {
  public:
   void report(int art, int aktuell, int gesamt) override {
@@ -76,41 +95,11 @@ class Fortschritt : public iface::IProgressReporter {
   }
 };
 
-// The control data of a print request: printing asked for, PDF names from a pattern.
-class Steuerdaten : public iface::IControlData {
- public:
-  Steuerdaten(std::string muster, bool vorschau) : muster_(std::move(muster)), vorschau_(vorschau) {}
-  std::string getDatenart() const override { return "Pemox"; }
-  std::string getUebermittlungszeitpunkt() const override { return ""; }
-  std::string getHersteller() const override { return ""; }
-  std::string getTestmerker() const override { return ""; }
-  std::string getHashcode() const override { return ""; }
-  std::string getVersandart() const override { return ""; }
-  bool isSigniert() const override { return false; }
-  void setEmpfaengerTyp(const std::string&) override {}
-  void setEmpfaenger(const std::string&) override {}
-  bool isErrorListRequested() const override { return true; }
-  bool isPrintRequested() const override { return true; }
-  bool isErfolgTextFlagA() const override { return false; }
-  bool isErfolgTextFlagB() const override { return false; }
-  bool isHintListRequested() const override { return true; }
-  bool isVorschau() const override { return vorschau_; }
-  bool isPartialCheckRequested() const override { return false; }
-  std::string getPdfFileName() const override { return muster_; }
-  std::string getFusstext() const override { return ""; }
-  bool isTestIdNummerSuppressed() const override { return false; }
-
- private:
-  std::string muster_;
-  bool vorschau_;
-};
-
 class Anfrage : public iface::IProcessingRequest {
  public:
-  explicit Anfrage(std::string dokument, iface::IControlData* steuerdaten = nullptr)
-      : dokument_(std::move(dokument)), steuerdaten_(steuerdaten) {}
+  explicit Anfrage(std::string dokument) : dokument_(std::move(dokument)) {}
   const std::string& getTransferDocument() const override { return dokument_; }
-  iface::IControlData* getControlData() override { return steuerdaten_; }
+  iface::IControlData* getControlData() override { return &steuerung; }
   iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
   void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
   void setDatenTeil(const char* start, std::size_t laenge) override {
@@ -125,10 +114,10 @@ class Anfrage : public iface::IProcessingRequest {
   void gibFrei() { nutzdaten_.reset(); }
 
   std::size_t datenTeilLaenge = 0;
+  quba::host::HostSteuerung steuerung;
 
  private:
   std::string dokument_;
-  iface::IControlData* steuerdaten_;
   std::unique_ptr<iface::INutzdaten> nutzdaten_;
 };
 
@@ -166,12 +155,44 @@ int info(PluginHost& host, const quba::host::HostDefdaten& defdaten) {
   return 0;
 }
 
-int lies(PluginHost& host, const std::string& datei) {
-  Anfrage anfrage(liesEingabe(datei));
+std::unique_ptr<iface::ITarvelDataProcessingService> datenverarbeitung(PluginHost& host) {
   const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
       host.symbol(host.registrierung(iface::kServiceDataProcessing).getter));
-  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
+  std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
   if (!dienst) throw std::runtime_error("Kein Datenverarbeitungsdienst erhalten");
+  return dienst;
+}
+
+int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten& defdaten) {
+  Anfrage anfrage(liesEingabe(v.datei));
+  anfrage.steuerung = v.steuerung;
+  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
+  const int gelesen = dienst->read(&anfrage, nullptr);
+  if (gelesen != 0) {
+    std::cout << "Lesen: Rueckgabewert " << gelesen << '\n';
+    return EXIT_PLUGIN_CODE;
+  }
+  std::string dokument = v.vorher.empty() ? std::string() : liesEingabe(v.vorher);
+  Fehlertexte fehlertexte;
+  const int code = dienst->process(&anfrage, &defdaten, &fehlertexte, dokument);
+  anfrage.gibFrei();
+  if (v.ausgabe.empty()) {
+    std::cout << dokument << '\n';
+  } else {
+    std::ofstream out(v.ausgabe, std::ios::binary);
+    out << dokument;
+    if (!out) throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe);
+  }
+  std::cerr << "Verarbeiten: Rueckgabewert " << code << '\n'
+            << "Empfaenger: Typ \"" << alsUtf8(anfrage.steuerung.empfaengerTyp) << "\", \""
+            << alsUtf8(anfrage.steuerung.empfaenger) << "\"\n";
+  if (code == 0 || code == 610001003) return 0;
+  return code == 610001002 ? EXIT_ERRORS : EXIT_PLUGIN_CODE;
+}
+
+int lies(PluginHost& host, const std::string& datei) {
+  Anfrage anfrage(liesEingabe(datei));
+  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
   const int code = dienst->read(&anfrage, nullptr);
   if (code != 0) {
     std::cout << "Lesen: Rueckgabewert " << code << '\n';
@@ -194,22 +215,22 @@ int lies(PluginHost& host, const std::string& datei) {
   return 0;
 }
 
-// Codes after which a request goes on; processing that this library does not offer counts as
-// passed.
-bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003 || code == 610001018; }
+// Codes after which a request goes on to printing.
+bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003; }
 
 int drucke(PluginHost& host, const std::string& datei, const std::string& ordner, bool vorschau,
-           quba::host::HostDefdaten& defdaten) {
+           const std::string& hersteller, quba::host::HostDefdaten& defdaten) {
   if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
-  Steuerdaten steuerdaten(ordner + "/pemox_%t.pdf", vorschau);
-  Anfrage anfrage(liesEingabe(datei), &steuerdaten);
-  const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
-      host.symbol(host.registrierung(iface::kServiceDataProcessing).getter));
-  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
-  if (!dienst) throw std::runtime_error("Kein Datenverarbeitungsdienst erhalten");
+  Anfrage anfrage(liesEingabe(datei));
+  anfrage.steuerung.pdfDateiname = ordner + "/pemox_%t.pdf";
+  anfrage.steuerung.druck = true;
+  anfrage.steuerung.vorschau = vorschau;
+  anfrage.steuerung.hersteller = hersteller;
+  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
   int code = dienst->read(&anfrage, nullptr);
   std::string ergebnis;
-  if (code == 0) code = dienst->process(&anfrage, &defdaten, nullptr, ergebnis);
+  Fehlertexte fehlertexte;
+  if (code == 0) code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
   quba::host::PdfDrucker drucker(ordner);
   if (weiter(code)) code = dienst->print(&anfrage, &defdaten, &drucker);
   for (const std::string& pdf : drucker.dateien()) std::cout << "PDF: " << pdf << '\n';
@@ -246,6 +267,27 @@ int main(int argc, char** argv) {
   druckBefehl->add_option("file", druckDatei, "transfer document, - for standard input")->capture_default_str();
   druckBefehl->add_option("--output-dir", ordner, "folder the PDFs are written to")->capture_default_str();
   druckBefehl->add_flag("--preview", vorschau, "print as a preview (draft marking)");
+  std::string druckHersteller;
+  druckBefehl->add_option("--hersteller", druckHersteller, "software maker's identification number");
+  Verarbeitung v;
+  std::string fehlerLimit, hinweisLimit;
+  bool ohneFehler = false, ohneHinweise = false;
+  CLI::App* verarbeiteBefehl =
+      app.add_subcommand("process", "read a transfer document, process it and write the result document");
+  verarbeiteBefehl->add_option("file", v.datei, "transfer document, - for standard input")->capture_default_str();
+  verarbeiteBefehl->add_option("--previous", v.vorher, "earlier result document (default: none)");
+  verarbeiteBefehl->add_option("-o,--output", v.ausgabe, "file for the result document (default: standard output)");
+  verarbeiteBefehl->add_option("--datenart", v.steuerung.datenart, "data kind of the request")->capture_default_str();
+  verarbeiteBefehl->add_option("--hersteller", v.steuerung.hersteller, "software maker's identification number");
+  verarbeiteBefehl->add_flag("--no-error-list", ohneFehler, "do not ask for the error list");
+  verarbeiteBefehl->add_flag("--no-hint-list", ohneHinweise, "do not ask for the hint list");
+  verarbeiteBefehl->add_flag("--partial", v.steuerung.teilpruefung, "ask for the partial check");
+  verarbeiteBefehl->add_flag("--suppress-test-id", v.steuerung.testIdNummerUnterdrueckt,
+                             "drop the error \"testIDNummer\"");
+  verarbeiteBefehl->add_option("--print", v.steuerung.pdfDateiname,
+                               "ask for printing with this PDF file-name pattern (%t: the ticket)");
+  verarbeiteBefehl->add_option("--error-limit", fehlerLimit, "most errors written (setting QimFehlerLimit)");
+  verarbeiteBefehl->add_option("--hint-limit", hinweisLimit, "most hints written (setting QimHinweisLimit)");
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);
@@ -267,6 +309,11 @@ int main(int argc, char** argv) {
       }
       settings.set(e.substr(0, gleich), e.substr(gleich + 1));
     }
+    if (!fehlerLimit.empty()) settings.set("QimFehlerLimit", fehlerLimit);
+    if (!hinweisLimit.empty()) settings.set("QimHinweisLimit", hinweisLimit);
+    v.steuerung.fehlerListe = !ohneFehler;
+    v.steuerung.hinweisListe = !ohneHinweise;
+    v.steuerung.druck = !v.steuerung.pdfDateiname.empty();
     quba::host::HostDefdaten defdaten =
         defaults.empty() ? quba::host::HostDefdaten() : quba::host::HostDefdaten::ausDatei(defaults);
     quba::host::HostDienste dienste;
@@ -283,9 +330,15 @@ int main(int argc, char** argv) {
     {
       PluginHost host(plugin);
       host.initialisiere();
-      if (infoBefehl->parsed()) rc = info(host, defdaten);
-      else if (druckBefehl->parsed()) rc = drucke(host, druckDatei, ordner, vorschau, defdaten);
-      else rc = lies(host, datei);
+      if (infoBefehl->parsed()) {
+        rc = info(host, defdaten);
+      } else if (verarbeiteBefehl->parsed()) {
+        rc = verarbeite(host, v, defdaten);
+      } else if (druckBefehl->parsed()) {
+        rc = drucke(host, druckDatei, ordner, vorschau, druckHersteller, defdaten);
+      } else {
+        rc = lies(host, datei);
+      }
     }
   } catch (const std::exception& e) {
     std::cerr << "Fehler: " << e.what() << '\n';

@@ -10,6 +10,7 @@ class FormularMeta : public IFormularFront {
  public:
   boost::any getProperty(const std::string&) const override { return boost::any(); }
   const tarvelrules_33_0::IMetaDatenartVZApp* getMeta() const override { return &validator_.getMeta(); }
+  quba_pemox_2016::IQZValidator& getQZValidator() const override { return validator_; }
 
  private:
   mutable quba_pemox_2016::QZValidator_quba_pemox_2016 validator_;

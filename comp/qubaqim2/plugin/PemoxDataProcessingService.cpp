@@ -1,9 +1,11 @@
 #include "plugin/PemoxDataProcessingService.h"
 
 #include "rules_meta/KXMLReader.h"
+#include "qubaqim2/HostLog.h"
+#include "plugin/PemoxProcessingSteps.h"
 #include "qubaqim2/NutzdatenLesen.h"
 #include "plugin/DruckFormular.h"
-#include "plugin/PdfDateinameErsatz.h"
+#include "qubaqim2/PrintUtils.h"
 #include "plugin/PrintUtils.h"
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2_print/BasicIteratorAttendant.h"
@@ -11,6 +13,8 @@
 #include "qubaqim2_print/ObjectAllocator.h"
 #include "qubaqim2_print/PemoxVorbereitung.h"
 #include "qubaqim2_print/PropertyPublisherAttendant.h"
+#include "qubaqim2/ResultDocument.h"
+#include "qubaqim2/ReturnCodes.h"
 
 namespace quba::pemox {
 
@@ -31,10 +35,22 @@ int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) 
   return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
 }
 
-// The pipeline is not part of the library.
-int PemoxDataProcessingService::process(iface::IProcessingRequest*, iface::IDefdaten*, iface::IFehlertexte*,
-                                        std::string&) {
-  return qim2::RC_NICHT_UNTERSTUETZT;
+int PemoxDataProcessingService::process(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
+                                        iface::IFehlertexte* fehlertexte, std::string& resultDocument) {
+  // A request without control data cannot be processed.
+  if (request == nullptr || request->getControlData() == nullptr) {
+    qim2::logge(4, "Interner Fehler: Anfrage ohne Steuerdaten");
+    return qim2::RC_INTERN;
+  }
+  const std::string datenart = request->getControlData()->getDatenart();
+  PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
+  qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
+  qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument);
+  const int code = schritte.run(request, &kontext, &ergebnis);
+  if (qim2::shouldContinue(code)) {
+    qim2::writeResultDocument(resultDocument, getPluginContext(), *request->getControlData(), ergebnis);
+  }
+  return code;
 }
 
 int PemoxDataProcessingService::print(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
@@ -51,7 +67,7 @@ int PemoxDataProcessingService::print(iface::IProcessingRequest* request, iface:
   print2::registerPrintClass<print2::PropertyPublisherAttendant>(factory, "PropertyPublisherAttendant");
   print2::registerPrintClass<print2::Bedingung_nichtFuerFABestimmt>(factory, "Bedingung_nichtFuerFABestimmt");
   return qim2::PrintUtils::printNutzdaten(getPluginContext(), request, printer, factory, defdaten, seitenbeschreibung,
-                                          &qim2::druckFormular(validator_), false, qim2::pdfDateiname);
+                                          &qim2::druckFormular(validator_), false, qim2::PrintUtils::getPdfFileName);
 }
 
 }  // namespace quba::pemox

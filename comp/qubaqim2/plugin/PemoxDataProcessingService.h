@@ -1,11 +1,14 @@
 // PemoxDataProcessingService: the form's data-processing service (service type 2). read turns
-// the request's transfer document into payload blocks for the host; print has the host's print
-// engine make one PDF per block; process answers 610001018, as do the two reserved operations. Each operation builds what it needs for the
+// the request's transfer document into payload blocks for the host; process runs the form's
+// pipeline over them, reading the earlier result document first and replacing it with the new
+// one when the code lets processing go on (0, 610001002, 610001003); print has the host's print
+// engine make one PDF per block; the two reserved operations answer 610001018. Each operation
+// builds what it needs for the
 // one call; the service keeps no state between calls.
 //
 // Owned by the host; destroying it deletes the plug-in context, never the front or the page
-// description, which are the library's. Exceptions that the reading lets through reach the
-// host.
+// description, which are the library's. Exceptions that reading and processing let
+// through reach the host (XmlError for an unreadable earlier result document).
 #pragma once
 
 #include <string>

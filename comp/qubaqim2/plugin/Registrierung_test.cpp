@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/PluginIdentitaet.h"
+#include "qubaqim2/FeldPfadName.h"
 #include "test_support/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
@@ -46,6 +47,21 @@ TEST(Registrierung, EigenschaftenAusDenFormulareigenschaften) {
     EXPECT_EQ(registrierungseigenschaften(front), f.erwartet) << f.name;
   }
   EXPECT_EQ(getDruckvorlageInformation(eingebauteDruckvorlage()), "2016_Pemox.xml*3.1");
+}
+
+// The library's front answers the 2016 form's own properties, and its meta data serve the path
+// names and the select lists (the form has no open enumeration).
+TEST(Registrierung, DasFormularDerBibliothek) {
+  const IFormularFront& front = getValidator();
+  EXPECT_EQ(registrierungseigenschaften(front),
+            (Registrierungseigenschaften{{"Label-Information", "3.1"},
+                                         {"Datenart", "Pemox"},
+                                         {"Veranlagungszeitraum", "2016"},
+                                         {"QIM Runtime-Version", "33_0"}}));
+  ASSERT_NE(front.getMeta(), nullptr);
+  EXPECT_EQ(&front.getMeta()->getWert("ContainerListe"), &front.getQZValidator().getMeta().getWert("ContainerListe"));
+  EXPECT_EQ(getFeldPfadName(*front.getMeta(), "Kz81"), "/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz81");
+  EXPECT_THROW(getFeldPfadName(*front.getMeta(), "Kz999"), std::runtime_error);
 }
 
 }  // namespace

@@ -167,3 +167,23 @@ TEST(SelectListService, NullEintraegeDerListenUebersprungen) {
 
 }  // namespace
 }  // namespace quba::qim2
+
+namespace quba::qim2 {
+namespace {
+
+// The 2016 form has no open enumeration: all fields and one ordinary field answer "no lists"
+// and leave the text as it is; an unknown field is reported as such.
+TEST(SelectListService, DasFormularDerBibliothek) {
+  test::HostAttrappe host;
+  SelectListService dienst(getValidator(), nullptr);
+  for (const char* feld : {"", "Kz81", "Kz999"}) {
+    std::string dokument = "vorher";
+    EXPECT_EQ(dienst.getSelectList(feld, dokument), 610001008) << feld;
+    EXPECT_EQ(dokument, "vorher") << feld;
+  }
+  EXPECT_TRUE(host.enthaelt(1, "Keine Informationen zu Feld Kz999 gefunden."));
+  EXPECT_TRUE(host.enthaelt(2, KEINE_LISTEN));
+}
+
+}  // namespace
+}  // namespace quba::qim2

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qubaapi/IProcessingRequest.h"
+#include "quba_host/HostDateien.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
@@ -24,7 +25,7 @@ class AnfrageAttrappe : public iface::IProcessingRequest {
   explicit AnfrageAttrappe(std::string dokument) : dokument_(std::move(dokument)) {}
 
   const std::string& getTransferDocument() const override { return dokument_; }
-  iface::IControlData* getControlData() override { return nullptr; }
+  iface::IControlData* getControlData() override { return steuerung; }
   iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
   void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
   void setDatenTeil(const char* start, std::size_t laenge) override {
@@ -32,6 +33,8 @@ class AnfrageAttrappe : public iface::IProcessingRequest {
     datenTeilLaenge = laenge;
     ++datenTeilAufrufe;
   }
+
+  iface::IControlData* steuerung = nullptr;
 
   // The DatenTeil text handed over, "" when none was.
   std::string datenTeilText() const { return datenTeil == nullptr ? "" : std::string(datenTeil, datenTeilLaenge); }
@@ -59,8 +62,8 @@ class FortschrittAttrappe : public iface::IProgressReporter {
 // The host for one test: a keeping logger always, settings and progress reporter when asked.
 class HostAttrappe {
  public:
-  explicit HostAttrappe(bool mitSettings = false, bool mitFortschritt = false)
-      : logger_(nullptr, 0), scope_(dienste(mitSettings, mitFortschritt)) {
+  explicit HostAttrappe(bool mitSettings = false, bool mitFortschritt = false, bool mitDateien = false)
+      : logger_(nullptr, 0), scope_(dienste(mitSettings, mitFortschritt, mitDateien)) {
     logger_.setKeep(true);
   }
 
@@ -84,8 +87,12 @@ class HostAttrappe {
   }
 
  private:
-  quba::host::HostDienste dienste(bool mitSettings, bool mitFortschritt) {
+  quba::host::HostDienste dienste(bool mitSettings, bool mitFortschritt, bool mitDateien) {
     quba::host::HostDienste d;
+    if (mitDateien) {
+      d.filePath = [](iface::IPluginContext*) { return new quba::host::HostFilePath; };
+      d.fileSystem = [](iface::IPluginContext*) { return new quba::host::HostFileSystemObject; };
+    }
     d.logger = [this] { return &logger_; };
     if (mitSettings) d.settings = [this](iface::IPluginContext*) { return &settings; };
     if (mitFortschritt) {

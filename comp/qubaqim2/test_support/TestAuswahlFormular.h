@@ -62,6 +62,12 @@ class TestFront : public IFormularFront {
     return it == eigenschaften.end() ? boost::any() : it->second;
   }
   const tr::IMetaDatenartVZApp* getMeta() const override { return meta_; }
+  quba_pemox_2016::IQZValidator& getQZValidator() const override {
+    if (validator == nullptr) throw std::logic_error("no validator");
+    return *validator;
+  }
+
+  quba_pemox_2016::IQZValidator* validator = nullptr;
 
   std::map<std::string, boost::any> eigenschaften;
 

@@ -148,10 +148,9 @@ TEST(SXMLReader, ParseFailuresAndRefusedDocumentsBecomeXmlExceptions) {
     tief.liesS(verschachtelt(256, ""));
 }
 
-// PENDING: the shared hardened parser refuses a DOCTYPE through its lexical handler, which the
-// parser does not call for a DOCTYPE with neither an id nor an internal subset. Enable this test
-// once the parser refuses every DOCTYPE in its doctypeDecl.
-TEST(SXMLReader, DISABLED_BareDoctypeIsRefused) {
+// A DOCTYPE with neither an id nor an internal subset never reaches the lexical handler's DTD
+// start; the reader refuses it all the same.
+TEST(SXMLReader, BareDoctypeIsRefused) {
     erwarteParseFehler(DEKL + "<!DOCTYPE A><A><F1>1</F1></A>", "DOCTYPE");
 }
 

@@ -16,7 +16,7 @@ namespace {
 const char* const EINGEBAUT =
     "land|91|Testland Nord\n"
     "land|92|Testland S\374d\n"
-    "format|91|4|4|0|4||/|/|/\n"
+    "format|91|3|4|0|4||/|/|/\n"
     "format|92|3|3|0|4|0|/|/|\n"
     "verfahren|91|0|0|Modulo 11|2,1,2,1,2,1,2,1,2,1,2,1|0,0,0,0,0,0,0,0,0,0,0,0\n"
     "verfahren|92|0|0|Modulo 10|1,2,1,2,1,2,1,2,1,2,1,2|0,0,0,0,0,0,0,0,0,0,0,0\n"

@@ -157,7 +157,8 @@ TEST(HostDefdaten, EingebauteDaten) {
   EXPECT_TRUE(defdaten.isGueltigeBundesfinanzamtsnummer(9198));
   EXPECT_FALSE(defdaten.isGueltigeBundesfinanzamtsnummer(1234));
   EXPECT_EQ(defdaten.konvertiereSteuernummer("9198011310010", text), 0);
-  EXPECT_EQ(text, "9198/0113/1001/0");
+  // The digit 0 after the office is not shown: office 4, district 3, distinguishing number 4.
+  EXPECT_EQ(text, "9198/113/1001/0");
   EXPECT_NE(defdaten.konvertiereSteuernummer("919801131001", text), 0);
   std::string name, zusatz, strasse, plz, ort;
   EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", name, zusatz, strasse, plz, ort, 0), 0);

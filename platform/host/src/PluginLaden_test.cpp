@@ -119,6 +119,11 @@ TEST(PluginLaden, VersionenTypenUndRegistrierung) {
     EXPECT_NE(bibliothek.get<void*>(r.getter.c_str()), nullptr);
   }
   EXPECT_EQ(registry.registrierungen[3].eigenschaften.at("Druckvorlage-Information"), "2016_Pemox.xml*3.1");
+  EXPECT_EQ(registry.registrierungen[0].eigenschaften,
+            (std::map<std::string, std::string>{{"Label-Information", "3.1"},
+                                                {"Datenart", "Pemox"},
+                                                {"Veranlagungszeitraum", "2016"},
+                                                {"QIM Runtime-Version", "33_0"}}));
 }
 
 TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
@@ -135,7 +140,9 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
     EXPECT_EQ(dienst->reservedOperation2(&irgendwas, nullptr), 610001018);
     EXPECT_EQ(dienst->reservedOperation3(nullptr, &irgendwas, nullptr), 610001018);
     std::string ergebnis;
-    EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001018);
+    // A request without control data is refused, the text left as it is.
+    EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001032);
+    EXPECT_EQ(ergebnis, "");
     // Without a request nothing is printed.
     EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001001);
   }
@@ -156,8 +163,10 @@ TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
     EXPECT_EQ(schemata->getVerfahrenVersion(), "TarvelAnmeldung_V3.10");
     std::unique_ptr<iface::ISelectListService> listen(bibliothek.get<iface::SelectListGetter>(
         "quba_plugin_get_selectlistservice_pemox")(new ZaehlenderKontext(geloescht)));
+    // The form has no open enumeration field.
     std::string dokument;
-    EXPECT_EQ(listen->getSelectList("", dokument), 610001018);
+    EXPECT_EQ(listen->getSelectList("", dokument), 610001008);
+    EXPECT_EQ(dokument, "");
   }
   EXPECT_EQ(geloescht, 4);
 }

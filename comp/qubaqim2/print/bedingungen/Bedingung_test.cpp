@@ -36,7 +36,9 @@ TEST(Bedingung_nichtFuerFABestimmt, Faelle) {
     BaseIntrusivePtr<Bedingung_nichtFuerFABestimmt> b(new Bedingung_nichtFuerFABestimmt);
     EXPECT_EQ(b->evaluate(&zustand, nullptr), f.antwort)
         << (f.betriebsmodus ? f.betriebsmodus : "-") << " " << f.druckmodus << " " << (f.signiert ? f.signiert : "-");
-    if (!f.betriebsmodus) EXPECT_EQ(log.anzahl(4), 1u);
+    if (!f.betriebsmodus) {
+      EXPECT_EQ(log.anzahl(4), 1u);
+    }
   }
   test::LogAttrappe log;
   test::ZustandAttrappe ohneDienst;

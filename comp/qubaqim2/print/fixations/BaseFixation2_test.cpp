@@ -59,7 +59,9 @@ TEST(BaseFixation2, TestmerkerUndBetriebsmodus) {
     if (!modus) {
       EXPECT_TRUE(d.log.enthaelt(3, "Betriebsmodus per Variable quba.betriebsmodus NICHT angegeben - Annahme: Client - Betrieb"));
     }
-    if (wort == "unbekannt") EXPECT_TRUE(d.log.enthaelt(4, "Unbekannter Betriebsmodus von qubaprint: 0"));
+    if (wort == "unbekannt") {
+      EXPECT_TRUE(d.log.enthaelt(4, "Unbekannter Betriebsmodus von qubaprint: 0"));
+    }
   }
   // A second fixation of the same print keeps what the first one set.
   Druck d;

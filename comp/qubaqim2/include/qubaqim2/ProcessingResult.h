@@ -1,0 +1,59 @@
+// ProcessingResult: the errors and hints of one process request, each a ResultEntry of nine
+// texts, in the order of arrival, with the two success texts (empty unless set). XmlError reports
+// an earlier result document that cannot be read.
+//
+// A plain value: entries are copied in and out. Not thread-safe. errorAt and hintAt throw
+// std::out_of_range for a position outside their list.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quba::qim2 {
+
+struct ResultEntry {
+  std::string nutzdatenticket;
+  std::string feldidentifikator;
+  std::string mehrfachzeilenindex;
+  std::string lfdNrVordruck;
+  std::string untersachbereich;
+  std::string privateKennnummer;
+  std::string regelName;
+  std::string id;  // FachlicheFehlerId or FachlicheHinweisId
+  std::string text;
+
+  bool operator==(const ResultEntry&) const = default;
+};
+
+class ProcessingResult {
+ public:
+  // An error with the ticket, the id as decimal text and the message; the rest empty.
+  void addError(const std::string& ticket, int fehlerId, const std::string& text);
+  void addErrorEntry(const ResultEntry& entry) { fehler_.push_back(entry); }
+  void addHintEntry(const ResultEntry& entry) { hinweise_.push_back(entry); }
+
+  std::size_t errorCount() const { return fehler_.size(); }
+  std::size_t hintCount() const { return hinweise_.size(); }
+  const ResultEntry& errorAt(std::size_t position) const { return fehler_.at(position); }
+  const ResultEntry& hintAt(std::size_t position) const { return hinweise_.at(position); }
+
+  const std::string& getTelenummer() const { return telenummer_; }
+  const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
+  void setTelenummer(const std::string& text) { telenummer_ = text; }
+  void setOrdnungsbegriff(const std::string& text) { ordnungsbegriff_ = text; }
+
+ private:
+  std::vector<ResultEntry> fehler_;
+  std::vector<ResultEntry> hinweise_;
+  std::string telenummer_;
+  std::string ordnungsbegriff_;
+};
+
+class XmlError : public std::runtime_error {
+ public:
+  explicit XmlError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace quba::qim2
