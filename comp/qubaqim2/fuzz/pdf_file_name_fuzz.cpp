@@ -1,7 +1,7 @@
 // Fuzz entry of the PDF file name of a ticket: for any ticket the name is empty or lies in the
 // pattern's folder (the folder part of the name is the pattern's, and the rest holds no
-// separator). Built by hand with libFuzzer as transfer_read_fuzz.cpp is (seeds in
-// corpus_ticket/).
+// separator). Built and run with the other fuzz targets (scripts/fuzz.sh; seeds in
+// corpus/pdf_file_name/).
 #include <cstddef>
 #include <cstdint>
 #include <string>

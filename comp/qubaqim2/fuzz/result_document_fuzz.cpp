@@ -1,6 +1,6 @@
 // Fuzz entry of the reading of an earlier result document: any bytes end in a result set or in
-// XmlError, nothing else; a result set read is written again without failing. Built by hand
-// with libFuzzer as transfer_read_fuzz.cpp is (seeds in corpus_ergebnis/).
+// XmlError, nothing else; a result set read is written again without failing. Built and run
+// with the other fuzz targets (scripts/fuzz.sh; seeds in corpus/result_document/).
 #include <cstddef>
 #include <cstdint>
 #include <string>
