@@ -14,6 +14,9 @@ done
 # The tax number in the display form of the host's defaults data.
 grep -qE "Steuernummer 9198/0?113/1001/0" "$tmp/1.txt" || exit 1
 grep -qF "Kalenderjahr 2016" "$tmp/2.txt" || exit 1
+# A preview carries the draft marking.
+"$host" --defaults "$defaults" print --preview --hersteller 74931 "$dokument" --output-dir "$tmp/vorschau" > /dev/null || exit 1
+pdftotext "$tmp/vorschau/pemox_100001.pdf" - | grep -qF "*** Entwurf ***" || exit 1
 sed 's|<NutzdatenTicket>100001<|<NutzdatenTicket>../boese<|; s|<NutzdatenTicket>100002<|<NutzdatenTicket>a/b<|' "$dokument" > "$tmp/boese.xml"
 "$host" --defaults "$defaults" print --hersteller 74931 "$tmp/boese.xml" --output-dir "$tmp/pdf2" > "$tmp/boese.txt"
 [ $? -eq 3 ] || exit 1

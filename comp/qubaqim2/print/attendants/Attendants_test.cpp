@@ -148,6 +148,24 @@ TEST(PropertyPublisherAttendant, ExportModusUndAbbildung) {
                               "neuen Data API benutzt werden!"));
 }
 
+// A state without any local scope.
+class OhneLokal : public test::ZustandAttrappe {
+ public:
+  std::shared_ptr<FormatStateVariables> getLocalVariables(int) override { return nullptr; }
+};
+
+TEST(PropertyPublisherAttendant, OhneLokalenBereichWirdNichtsVeroeffentlicht) {
+  test::LogAttrappe log;
+  OhneLokal zustand;
+  BaseIntrusivePtr<PropertyPublisherAttendant> a(new PropertyPublisherAttendant);
+  BaseIntrusivePtr<DataItemDataField> f(new DataItemDataField);
+  f->item = BaseIntrusivePtr<AbstractDataItem>(new AbstractDataItem);
+  f->item->eigenschaften = {{DataItemSetQUBAData2::PROPERTY_WERT, std::string("7")}};
+  a->beginField(&zustand, nullptr, f);
+  EXPECT_TRUE(log.enthaelt(4, "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch"));
+  EXPECT_FALSE(zustand.block->hasVariable(DataItemSetQUBAData2::PROPERTY_WERT));
+}
+
 TEST(IteratorAttendant, VariablenWerdenEinmalAngelegt) {
   BaseIntrusivePtr<PropertyPublisherAttendant> a(new PropertyPublisherAttendant);
   EXPECT_EQ(a->getVariables().get(), a->getVariables().get());
