@@ -24,6 +24,7 @@
 
 #include "PluginHost.h"
 #include "quba_host/HostDateien.h"
+#include "quba_print/Iso885915Text.h"
 #include "quba_print/PdfDrucker.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
@@ -42,35 +43,7 @@ constexpr int EXIT_PLUGIN_CODE = 3;
 constexpr int EXIT_FAILURE_ = 4;
 
 // ISO-8859-15 text as UTF-8 for the terminal.
-std::string alsUtf8(const std::string& text) {
-  std::string utf8;
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    unsigned code = b;
-    switch (b) {
-      case 0xA4: code = 0x20AC; break;
-      case 0xA6: code = 0x0160; break;
-      case 0xA8: code = 0x0161; break;
-      case 0xB4: code = 0x017D; break;
-      case 0xB8: code = 0x017E; break;
-      case 0xBC: code = 0x0152; break;
-      case 0xBD: code = 0x0153; break;
-      case 0xBE: code = 0x0178; break;
-      default: break;
-    }
-    if (code < 0x80) {
-      utf8 += static_cast<char>(code);
-    } else if (code < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (code >> 6));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xE0 | (code >> 12));
-      utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return utf8;
-}
+std::string alsUtf8(const std::string& text) { return quba::host::iso885915NachUtf8(text); }
 
 class Kontext : public iface::IPluginContext {};
 

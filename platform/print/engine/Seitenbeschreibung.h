@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "quba_print/Iso885915Text.h"
+
 namespace quba::host {
 
 struct Knoten {
@@ -29,8 +31,5 @@ struct Knoten {
 
 // Throws std::runtime_error with the reader's message for a document it refuses or cannot read.
 Knoten leseSeitenbeschreibung(const std::string& text);
-
-// ISO-8859-15 bytes as UTF-8.
-std::string iso885915NachUtf8(const std::string& text);
 
 }  // namespace quba::host
