@@ -26,24 +26,23 @@ namespace {
 
 // A block shaped like this form's payload: a few areas with Kennzahl leaves, one repeated area.
 std::string block(int felder) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
-                      "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">\n<Steuerfall>\n"
-                      "<Unternehmer><Bezeichnung>M\374ller &amp; S\366hne GmbH</Bezeichnung>"
-                      "<Str>Hauptstra\337e 1</Str><PLZ>12345</PLZ><Ort>Musterstadt</Ort>"
-                      "</Unternehmer>\n<Pemoxbogen>\n<Jahr>2016</Jahr><Zeitraum>01</Zeitraum>"
-                      "<Steuernummer>9198011310010</Steuernummer>\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+        "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">\n<Steuerfall>\n"
+        "<Unternehmer><Bezeichnung>M\374ller &amp; S\366hne GmbH</Bezeichnung>"
+        "<Str>Hauptstra\337e 1</Str><PLZ>12345</PLZ><Ort>Musterstadt</Ort>"
+        "</Unternehmer>\n<Pemoxbogen>\n<Jahr>2016</Jahr><Zeitraum>01</Zeitraum>"
+        "<Steuernummer>9198011310010</Steuernummer>\n";
     int n = 7;
     int kz = 10;
     while (n < felder) {
         if (n % 25 == 0) {
-            xml += "<Anlage><Art>Zeile</Art><Betrag>" + std::to_string(n * 7) +
-                   ",00</Betrag></Anlage>\n";
+            xml += "<Anlage><Art>Zeile</Art><Betrag>" + std::to_string(n * 7) + ",00</Betrag></Anlage>\n";
             n += 2;
             continue;
         }
         const std::string name = "Kz" + std::to_string(kz++);
-        xml += "<" + name + ">" + std::to_string(n * 13) + "," + std::to_string(n % 100) + "</" +
-               name + ">\n";
+        xml += "<" + name + ">" + std::to_string(n * 13) + "," + std::to_string(n % 100) + "</" + name + ">\n";
         ++n;
     }
     xml += "</Pemoxbogen>\n</Steuerfall>\n</Anmeldungssteuern>\n";
@@ -74,8 +73,7 @@ void BM_BareSax2(benchmark::State& state) {
         r->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
         r->setContentHandler(&leer);
         r->setErrorHandler(&leer);
-        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                          "", false);
+        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "", false);
         r->parse(quelle);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(xml.size()));
@@ -105,7 +103,6 @@ BENCHMARK(BM_BareSax2)->Arg(100)->Arg(10000);
 BENCHMARK_TEMPLATE(BM_KXMLRead, Zaehler)->Arg(100)->Arg(10000);
 BENCHMARK_TEMPLATE(BM_KXMLRead, DatenImpl)->Arg(100)->Arg(10000);
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,8 +116,7 @@ int main(int argc, char** argv) {
             for (const char* art : {"Zaehler", "DatenImpl"}) {
                 const double* k = reporter.time(std::string("BM_KXMLRead<") + art + ">" + arg);
                 if (k != nullptr) {
-                    std::printf("ratio K-XML read (%s) / bare SAX2 parse, %d fields: %.2f\n", art,
-                                felder, *k / *bare);
+                    std::printf("ratio K-XML read (%s) / bare SAX2 parse, %d fields: %.2f\n", art, felder, *k / *bare);
                 }
             }
         }

@@ -20,16 +20,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "testing/PruefFormular.h"
-#include "rules_runtime/CheckCommand.h"
-#include "rules_base/DatenImpl.h"
-#include "rules_base/ErgebnisFacade.h"
-#include "rules_meta/KXMLReader.h"
-#include "testing/KXMLTestHilfen.h"
-#include "rules_base/LoggerImpl.h"
 #include "TimeReporter.h"
 #include "form_pemox_2016/QZValidator_quba_pemox_2016.h"
+#include "rules_base/DatenImpl.h"
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_base/LoggerImpl.h"
 #include "rules_checks/Tagesnummer.h"
+#include "rules_meta/KXMLReader.h"
+#include "rules_runtime/CheckCommand.h"
+#include "testing/KXMLTestHilfen.h"
+#include "testing/PruefFormular.h"
 
 using namespace tarvelrules_33_0;
 
@@ -39,8 +39,9 @@ namespace {
 std::string kxmlBlock() {
     DatenImpl daten;
     pruefformular::fuelleBlock(daten);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
-                      "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+        "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">\n";
     std::string offen;  // the container path whose elements are open
     auto schliesseBis = [&](const std::string& ziel) {
         while (offen.size() > ziel.size() || ziel.compare(0, offen.size(), offen) != 0) {
@@ -143,9 +144,8 @@ void BM_Validierung(benchmark::State& state) {
 // of the advance return, each with a value its format accepts and no rule objects to.
 std::string formularBlock() {
     static const char* const JA[] = {"Kz10", "Kz22", "Kz26", "Kz29"};
-    static const char* const CENT[] = {"Kz36", "Kz39", "Kz47", "Kz53", "Kz59", "Kz61", "Kz62", "Kz63", "Kz64",
-                                       "Kz65", "Kz66", "Kz67", "Kz69", "Kz74", "Kz79", "Kz80", "Kz83", "Kz85",
-                                       "Kz96", "Kz98"};
+    static const char* const CENT[] = {"Kz36", "Kz39", "Kz47", "Kz53", "Kz59", "Kz61", "Kz62", "Kz63", "Kz64", "Kz65",
+                                       "Kz66", "Kz67", "Kz69", "Kz74", "Kz79", "Kz80", "Kz83", "Kz85", "Kz96", "Kz98"};
     static const char* const BETRAEGE[] = {"Kz21", "Kz35", "Kz36", "Kz39", "Kz41", "Kz42", "Kz43", "Kz44", "Kz45",
                                            "Kz46", "Kz47", "Kz48", "Kz49", "Kz52", "Kz53", "Kz59", "Kz60", "Kz61",
                                            "Kz62", "Kz63", "Kz64", "Kz65", "Kz66", "Kz67", "Kz68", "Kz69", "Kz73",
@@ -154,13 +154,14 @@ std::string formularBlock() {
     auto element = [](const std::string& name, const std::string& wert) {
         return "<" + name + ">" + wert + "</" + name + ">";
     };
-    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
-                      "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">" +
-                      element("Erstellungsdatum", "20160412") + "<DatenLieferant>" + element("Name", "Muster GmbH") +
-                      element("Strasse", "Hauptstr. 1") + element("PLZ", "10115") + element("Ort", "Berlin") +
-                      "</DatenLieferant><Steuerfall><Berater>" + element("Name", "Berater") + "</Berater><Pemoxbogen>" +
-                      element("Jahr", "2016") + element("Zeitraum", "01") + element("Steuernummer", "9198011310010") +
-                      element("Kz09", "12345");
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+        "<Anmeldungssteuern art=\"Pemox\" version=\"201601\">" +
+        element("Erstellungsdatum", "20160412") + "<DatenLieferant>" + element("Name", "Muster GmbH") +
+        element("Strasse", "Hauptstr. 1") + element("PLZ", "10115") + element("Ort", "Berlin") +
+        "</DatenLieferant><Steuerfall><Berater>" + element("Name", "Berater") + "</Berater><Pemoxbogen>" +
+        element("Jahr", "2016") + element("Zeitraum", "01") + element("Steuernummer", "9198011310010") +
+        element("Kz09", "12345");
     for (const char* kz : JA) xml += element(kz, "1");
     for (const char* kz : BETRAEGE) {
         bool cent = false;
@@ -201,10 +202,7 @@ BENCHMARK(BM_ValidierungFormular);
 constexpr int FORMULAR_BEREICH = 53;  // fields in the area list of the real form
 constexpr int GANZER_BEREICH = pruefformular::Regelwerk::BEREICHSFELDER;
 
-BENCHMARK(BM_Validierung)
-    ->Args({0, GANZER_BEREICH})
-    ->Args({2, FORMULAR_BEREICH})
-    ->Args({2, GANZER_BEREICH});
+BENCHMARK(BM_Validierung)->Args({0, GANZER_BEREICH})->Args({2, FORMULAR_BEREICH})->Args({2, GANZER_BEREICH});
 
 }  // namespace
 

@@ -3,29 +3,29 @@
 namespace quba_pemox_2016 {
 
 const tarvelrules_33_0::MetaDatenartKopf datenartKopf = {
-    "33.0.2",     // rule generator version
-    '.',          // decimal separator
-    false,        // mapping keys
-    false,        // source data kind
-    nullptr,      // application conditions
-    nullptr,      // sort information
-    "Pemox",      // data kind
-    "Pemox",      // long name
-    2016,         // assessment year
-    2016,         // year that completes partial dates
-    "",           // application version
-    "quba",       // application
-    "3.1",        // version of the form description
-    "",           // branch of origin
-    true,         // bound to an assessment year
-    -1,           // maximum number of sub-areas: none
+    "33.0.2",  // rule generator version
+    '.',       // decimal separator
+    false,     // mapping keys
+    false,     // source data kind
+    nullptr,   // application conditions
+    nullptr,   // sort information
+    "Pemox",   // data kind
+    "Pemox",   // long name
+    2016,      // assessment year
+    2016,      // year that completes partial dates
+    "",        // application version
+    "quba",    // application
+    "3.1",     // version of the form description
+    "",        // branch of origin
+    true,      // bound to an assessment year
+    -1,        // maximum number of sub-areas: none
     "generator version 33.0.2 (Build: 2018-11-05T15:13:53MEZ)",
     "generator-host",
-    false,        // unique field names
-    false,        // partial generation
-    false,        // with user interface
-    false,        // annual tax form
-    false,        // values are UTF-8
+    false,  // unique field names
+    false,  // partial generation
+    false,  // with user interface
+    false,  // annual tax form
+    false,  // values are UTF-8
 };
 
 tarvelrules_33_0::ErlaubteZeichen erlaubteZeichen() {

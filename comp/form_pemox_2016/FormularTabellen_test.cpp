@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "Meta_quba_pemox_2016.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_meta/IMetaFeld.h"
-#include "Meta_quba_pemox_2016.h"
 
 namespace quba_pemox_2016 {
 namespace {
@@ -98,10 +98,12 @@ TEST(FormularTabellen, FormatsAcceptAndRejectAsDescribed) {
         bool gueltig;
     };
     const Case faelle[] = {
-        {"Hausnummer_0", "12a", false}, {"Hausnummer_0", "12", true},   {"Kz21", "-1", true},
-        {"Kz36", "-1.00", true},        {"Kz38", "-1", false},          {"Kz38", "1", true},
-        {"Kz39", "-1.00", false},       {"Kz39", "1.00", true},         {"Kz09_2", "1234", false},
-        {"Kz09_0", "1234", false},      {"Kz09_1", "12345", true},      {"Zeitraum", "13", false},
+        {"Hausnummer_0", "12a", false}, {"Hausnummer_0", "12", true},
+        {"Kz21", "-1", true},           {"Kz36", "-1.00", true},
+        {"Kz38", "-1", false},          {"Kz38", "1", true},
+        {"Kz39", "-1.00", false},       {"Kz39", "1.00", true},
+        {"Kz09_2", "1234", false},      {"Kz09_0", "1234", false},
+        {"Kz09_1", "12345", true},      {"Zeitraum", "13", false},
         {"Zeitraum", "41", true},       {"Erstellungsdatum", "20160230", false},
     };
     for (const Case& c : faelle) {

@@ -11,7 +11,8 @@ using tarvelrules_33_0::MetaDatenartVZApp;
 
 namespace {
 
-const char* const VORDRUCK_PFLICHTFELDER = "Erstellungsdatum[1,1];Name_0[1,1,1];Ort_0[1,1,1];PLZ_0[1,1,1];Strasse[1,1,1]";
+const char* const VORDRUCK_PFLICHTFELDER =
+    "Erstellungsdatum[1,1];Name_0[1,1,1];Ort_0[1,1,1];PLZ_0[1,1,1];Strasse[1,1,1]";
 
 }  // namespace
 

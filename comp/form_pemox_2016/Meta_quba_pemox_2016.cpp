@@ -8,10 +8,10 @@
 
 #include "DatenartKopf.h"
 #include "FormularTabellen.h"
-#include "rules_base/IMetaDataValidierung.h"
 #include "LokalePflichtListen.h"
 #include "SXMLReader_quba_pemox_2016.h"
 #include "SXMLWriter_quba_pemox_2016.h"
+#include "rules_base/IMetaDataValidierung.h"
 
 namespace quba_pemox_2016 {
 
@@ -31,8 +31,7 @@ const tarvelrules_33_0::IMetaDatenartVZApp& Meta_quba_pemox_2016::getInstance() 
     return instanz;
 }
 
-Meta_quba_pemox_2016::Meta_quba_pemox_2016()
-    : app_(datenartKopf, feldTabellen, regelTabellen, containerDefinitionen) {
+Meta_quba_pemox_2016::Meta_quba_pemox_2016() : app_(datenartKopf, feldTabellen, regelTabellen, containerDefinitionen) {
     app_.setXMLWriter(std::make_unique<SXMLWriter_quba_pemox_2016>(app_));
     app_.setXMLReader(std::make_unique<SXMLReader_quba_pemox_2016>(app_));
     const PflichtListe& vordruckPflichtmenge = vordruckPflichtmengeListe(app_);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FeldReferenzListe.h"
-#include "rules_base/IMetaDataValidierung.h"
 #include "LokalePflichtListen.h"
-#include "rules_meta/MetaLokalePflichtInfo.h"
+#include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/RtInternalIdentifier.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 
 namespace quba_pemox_2016 {
 namespace {
@@ -108,9 +108,10 @@ void pruefeLokaleListen(const MetaDatenartVZApp& app) {
         pflicht.emplace_back(r.name, r.indices);
     }
     const std::vector<int32_t> drei{1, 1, 1};
-    EXPECT_EQ(pflicht, (std::vector<std::pair<std::string, std::vector<int32_t>>>{
-                           {"Erstellungsdatum", {1, 1}}, {"Name_0", drei}, {"Ort_0", drei}, {"PLZ_0", drei},
-                           {"Strasse", drei}}));
+    EXPECT_EQ(
+        pflicht,
+        (std::vector<std::pair<std::string, std::vector<int32_t>>>{
+            {"Erstellungsdatum", {1, 1}}, {"Name_0", drei}, {"Ort_0", drei}, {"PLZ_0", drei}, {"Strasse", drei}}));
     for (const char* name : {"Name_0", "Ort_0", "PLZ_0", "Strasse"}) {
         EXPECT_TRUE(ausgeloest(vordruck, name, {1, 1, 1})) << name;
     }

@@ -6,14 +6,14 @@
 #include <boost/any.hpp>
 
 #include "FormularTabellen.h"
-#include "rules_meta/IXMLReader.h"
-#include "rules_meta/IXMLWriter.h"
-#include "testing/KXMLTestHilfen.h"
 #include "Meta_quba_pemox_2016.h"
+#include "SchemaKnoten.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/IXMLWriter.h"
 #include "rules_meta/SXMLReader.h"
-#include "SchemaKnoten.h"
+#include "testing/KXMLTestHilfen.h"
 
 namespace quba_pemox_2016 {
 namespace {
@@ -22,13 +22,9 @@ using namespace tarvelrules_33_0;
 using test::Eintrag;
 using test::Gelesen;
 
-IXMLWriter& writer() {
-    return *boost::any_cast<IXMLWriter*>(Meta_quba_pemox_2016::getInstance().getWert("XMLWriter"));
-}
+IXMLWriter& writer() { return *boost::any_cast<IXMLWriter*>(Meta_quba_pemox_2016::getInstance().getWert("XMLWriter")); }
 
-IXMLReader& reader() {
-    return *boost::any_cast<IXMLReader*>(Meta_quba_pemox_2016::getInstance().getWert("XMLReader"));
-}
+IXMLReader& reader() { return *boost::any_cast<IXMLReader*>(Meta_quba_pemox_2016::getInstance().getWert("XMLReader")); }
 
 std::string schreibe(const std::vector<Eintrag>& werte, std::map<std::string, std::string> zusatz) {
     DatenImpl daten;

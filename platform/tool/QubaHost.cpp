@@ -24,13 +24,13 @@
 
 #include "PluginHost.h"
 #include "quba_host/HostDateien.h"
-#include "quba_print/Iso885915Text.h"
-#include "quba_print/PdfDrucker.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostSteuerung.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
+#include "quba_print/Iso885915Text.h"
+#include "quba_print/PdfDrucker.h"
 
 namespace {
 
@@ -49,143 +49,145 @@ class Kontext : public iface::IPluginContext {};
 
 // Message texts by return code: a fixed text naming the code.
 class Fehlertexte : public iface::IFehlertexte {
- public:
-  std::string getFehlertext(int code) const override { return "Rueckgabewert " + std::to_string(code); }
+public:
+    std::string getFehlertext(int code) const override { return "Rueckgabewert " + std::to_string(code); }
 };
 
 // What the process command takes from its options.
 struct Verarbeitung {
-  std::string datei = "-";
-  std::string vorher;
-  std::string ausgabe;
-  quba::host::HostSteuerung steuerung;
+    std::string datei = "-";
+    std::string vorher;
+    std::string ausgabe;
+    quba::host::HostSteuerung steuerung;
 };
 
 class Fortschritt : public iface::IProgressReporter {
- public:
-  void report(int art, int aktuell, int gesamt) override {
-    std::cerr << "Fortschritt " << art << ": " << aktuell << "/" << gesamt << '\n';
-  }
+public:
+    void report(int art, int aktuell, int gesamt) override {
+        std::cerr << "Fortschritt " << art << ": " << aktuell << "/" << gesamt << '\n';
+    }
 };
 
 class Anfrage : public iface::IProcessingRequest {
- public:
-  explicit Anfrage(std::string dokument) : dokument_(std::move(dokument)) {}
-  const std::string& getTransferDocument() const override { return dokument_; }
-  iface::IControlData* getControlData() override { return &steuerung; }
-  iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
-  void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
-  void setDatenTeil(const char* start, std::size_t laenge) override {
-    // The plug-in hands over a range inside the document; anything else is refused.
-    const char* anfang = dokument_.data();
-    if (start < anfang || laenge > dokument_.size() || start - anfang > static_cast<std::ptrdiff_t>(dokument_.size() - laenge)) {
-      throw std::runtime_error("DatenTeil liegt nicht im Dokument");
+public:
+    explicit Anfrage(std::string dokument) : dokument_(std::move(dokument)) {}
+    const std::string& getTransferDocument() const override { return dokument_; }
+    iface::IControlData* getControlData() override { return &steuerung; }
+    iface::INutzdaten* getNutzdaten() override { return nutzdaten_.get(); }
+    void setNutzdaten(iface::INutzdaten* nutzdaten) override { nutzdaten_.reset(nutzdaten); }
+    void setDatenTeil(const char* start, std::size_t laenge) override {
+        // The plug-in hands over a range inside the document; anything else is refused.
+        const char* anfang = dokument_.data();
+        if (start < anfang || laenge > dokument_.size() ||
+            start - anfang > static_cast<std::ptrdiff_t>(dokument_.size() - laenge)) {
+            throw std::runtime_error("DatenTeil liegt nicht im Dokument");
+        }
+        datenTeilLaenge = laenge;
     }
-    datenTeilLaenge = laenge;
-  }
-  // Frees the payload list while the plug-in is still loaded.
-  void gibFrei() { nutzdaten_.reset(); }
+    // Frees the payload list while the plug-in is still loaded.
+    void gibFrei() { nutzdaten_.reset(); }
 
-  std::size_t datenTeilLaenge = 0;
-  quba::host::HostSteuerung steuerung;
+    std::size_t datenTeilLaenge = 0;
+    quba::host::HostSteuerung steuerung;
 
- private:
-  std::string dokument_;
-  std::unique_ptr<iface::INutzdaten> nutzdaten_;
+private:
+    std::string dokument_;
+    std::unique_ptr<iface::INutzdaten> nutzdaten_;
 };
 
 std::string liesEingabe(const std::string& datei) {
-  if (datei == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  }
-  std::ifstream in(datei, std::ios::binary);
-  if (!in) throw std::runtime_error("Datei nicht lesbar: " + datei);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (datei == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    std::ifstream in(datei, std::ios::binary);
+    if (!in) throw std::runtime_error("Datei nicht lesbar: " + datei);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 int info(PluginHost& host, const quba::host::HostDefdaten& defdaten) {
-  char puffer[64] = "";
-  const auto produkt = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kProductVersionName));
-  const auto datei = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kFileVersionName));
-  std::cout << "Produktversion: " << produkt(puffer) << '\n';
-  std::cout << "Dateiversion: " << datei(puffer) << '\n';
-  const std::vector<std::string>& versionen = host.versionen();
-  std::cout << "Bibliotheksversion: " << (versionen.size() == 3 ? versionen[2] : "") << '\n';
-  std::vector<int> typen;
-  reinterpret_cast<iface::TypesFunc>(host.symbol(iface::kTypesName))(typen);
-  std::cout << "Typen:";
-  for (const int typ : typen) std::cout << ' ' << typ;
-  std::cout << '\n';
-  for (const quba::host::Dienstregistrierung& r : host.registrierungen()) {
-    host.symbol(r.getter);
-    std::cout << "Registrierung " << r.typ << ": " << r.getter << " (" << r.plugin << ")\n";
-    for (const auto& [schluessel, wert] : r.eigenschaften) {
-      std::cout << "  \"" << alsUtf8(schluessel) << "\" = \"" << alsUtf8(wert) << "\"\n";
+    char puffer[64] = "";
+    const auto produkt = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kProductVersionName));
+    const auto datei = reinterpret_cast<iface::VersionFunc>(host.symbol(iface::kFileVersionName));
+    std::cout << "Produktversion: " << produkt(puffer) << '\n';
+    std::cout << "Dateiversion: " << datei(puffer) << '\n';
+    const std::vector<std::string>& versionen = host.versionen();
+    std::cout << "Bibliotheksversion: " << (versionen.size() == 3 ? versionen[2] : "") << '\n';
+    std::vector<int> typen;
+    reinterpret_cast<iface::TypesFunc>(host.symbol(iface::kTypesName))(typen);
+    std::cout << "Typen:";
+    for (const int typ : typen) std::cout << ' ' << typ;
+    std::cout << '\n';
+    for (const quba::host::Dienstregistrierung& r : host.registrierungen()) {
+        host.symbol(r.getter);
+        std::cout << "Registrierung " << r.typ << ": " << r.getter << " (" << r.plugin << ")\n";
+        for (const auto& [schluessel, wert] : r.eigenschaften) {
+            std::cout << "  \"" << alsUtf8(schluessel) << "\" = \"" << alsUtf8(wert) << "\"\n";
+        }
     }
-  }
-  std::cout << "Defaults-Daten: " << defdaten.anzahlLaender() << " Laender, " << defdaten.anzahlFinanzaemter()
-            << " Finanzaemter\n";
-  return 0;
+    std::cout << "Defaults-Daten: " << defdaten.anzahlLaender() << " Laender, " << defdaten.anzahlFinanzaemter()
+              << " Finanzaemter\n";
+    return 0;
 }
 
 std::unique_ptr<iface::ITarvelDataProcessingService> datenverarbeitung(PluginHost& host) {
-  const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
-      host.symbol(host.registrierung(iface::kServiceDataProcessing).getter));
-  std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
-  if (!dienst) throw std::runtime_error("Kein Datenverarbeitungsdienst erhalten");
-  return dienst;
+    const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
+        host.symbol(host.registrierung(iface::kServiceDataProcessing).getter));
+    std::unique_ptr<iface::ITarvelDataProcessingService> dienst(getter(new Kontext));
+    if (!dienst) throw std::runtime_error("Kein Datenverarbeitungsdienst erhalten");
+    return dienst;
 }
 
 int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten& defdaten) {
-  Anfrage anfrage(liesEingabe(v.datei));
-  anfrage.steuerung = v.steuerung;
-  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
-  const int gelesen = dienst->read(&anfrage, nullptr);
-  if (gelesen != 0) {
-    std::cout << "Lesen: Rueckgabewert " << gelesen << '\n';
-    return EXIT_PLUGIN_CODE;
-  }
-  std::string dokument = v.vorher.empty() ? std::string() : liesEingabe(v.vorher);
-  Fehlertexte fehlertexte;
-  const int code = dienst->process(&anfrage, &defdaten, &fehlertexte, dokument);
-  anfrage.gibFrei();
-  if (v.ausgabe.empty()) {
-    std::cout << dokument << '\n';
-  } else {
-    std::ofstream out(v.ausgabe, std::ios::binary);
-    out << dokument;
-    if (!out) throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe);
-  }
-  std::cerr << "Verarbeiten: Rueckgabewert " << code << '\n'
-            << "Empfaenger: Typ \"" << alsUtf8(anfrage.steuerung.empfaengerTyp) << "\", \""
-            << alsUtf8(anfrage.steuerung.empfaenger) << "\"\n";
-  if (code == 0 || code == 610001003) return 0;
-  return code == 610001002 ? EXIT_ERRORS : EXIT_PLUGIN_CODE;
+    Anfrage anfrage(liesEingabe(v.datei));
+    anfrage.steuerung = v.steuerung;
+    const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
+    const int gelesen = dienst->read(&anfrage, nullptr);
+    if (gelesen != 0) {
+        std::cout << "Lesen: Rueckgabewert " << gelesen << '\n';
+        return EXIT_PLUGIN_CODE;
+    }
+    std::string dokument = v.vorher.empty() ? std::string() : liesEingabe(v.vorher);
+    Fehlertexte fehlertexte;
+    const int code = dienst->process(&anfrage, &defdaten, &fehlertexte, dokument);
+    anfrage.gibFrei();
+    if (v.ausgabe.empty()) {
+        std::cout << dokument << '\n';
+    } else {
+        std::ofstream out(v.ausgabe, std::ios::binary);
+        out << dokument;
+        if (!out) throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe);
+    }
+    std::cerr << "Verarbeiten: Rueckgabewert " << code << '\n'
+              << "Empfaenger: Typ \"" << alsUtf8(anfrage.steuerung.empfaengerTyp) << "\", \""
+              << alsUtf8(anfrage.steuerung.empfaenger) << "\"\n";
+    if (code == 0 || code == 610001003) return 0;
+    return code == 610001002 ? EXIT_ERRORS : EXIT_PLUGIN_CODE;
 }
 
 int lies(PluginHost& host, const std::string& datei) {
-  Anfrage anfrage(liesEingabe(datei));
-  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
-  const int code = dienst->read(&anfrage, nullptr);
-  if (code != 0) {
-    std::cout << "Lesen: Rueckgabewert " << code << '\n';
-    return EXIT_PLUGIN_CODE;
-  }
-  const iface::INutzdaten* liste = anfrage.getNutzdaten();
-  if (liste == nullptr) throw std::runtime_error("Keine Nutzdaten erhalten");
-  std::cout << "DatenTeil: " << anfrage.datenTeilLaenge << " Bytes, " << liste->getAnzahlBloecke()
-            << " Nutzdatenbloecke\n";
-  for (std::size_t i = 0; i < liste->getAnzahlBloecke(); ++i) {
-    const iface::INutzdatenblock& block = liste->getBlock(i);
-    std::cout << "Block " << i + 1 << ": Ticket \"" << alsUtf8(block.getNutzdatenTicket()) << "\"\n"
-              << "  Header-Version \"" << alsUtf8(block.getHeaderVersion()) << "\", Empfaenger \""
-              << alsUtf8(block.getEmpfaenger()) << "\" (id \"" << alsUtf8(block.getEmpfaengerId()) << "\")\n"
-              << "  Hersteller \"" << alsUtf8(block.getProduktName()) << "\" \"" << alsUtf8(block.getProduktVersion())
-              << "\", DatenLieferant \"" << alsUtf8(block.getDatenLieferant()) << "\"\n"
-              << "  Werte: " << block.getAnzahlWerte() << '\n';
-  }
-  anfrage.gibFrei();
-  return 0;
+    Anfrage anfrage(liesEingabe(datei));
+    const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
+    const int code = dienst->read(&anfrage, nullptr);
+    if (code != 0) {
+        std::cout << "Lesen: Rueckgabewert " << code << '\n';
+        return EXIT_PLUGIN_CODE;
+    }
+    const iface::INutzdaten* liste = anfrage.getNutzdaten();
+    if (liste == nullptr) throw std::runtime_error("Keine Nutzdaten erhalten");
+    std::cout << "DatenTeil: " << anfrage.datenTeilLaenge << " Bytes, " << liste->getAnzahlBloecke()
+              << " Nutzdatenbloecke\n";
+    for (std::size_t i = 0; i < liste->getAnzahlBloecke(); ++i) {
+        const iface::INutzdatenblock& block = liste->getBlock(i);
+        std::cout << "Block " << i + 1 << ": Ticket \"" << alsUtf8(block.getNutzdatenTicket()) << "\"\n"
+                  << "  Header-Version \"" << alsUtf8(block.getHeaderVersion()) << "\", Empfaenger \""
+                  << alsUtf8(block.getEmpfaenger()) << "\" (id \"" << alsUtf8(block.getEmpfaengerId()) << "\")\n"
+                  << "  Hersteller \"" << alsUtf8(block.getProduktName()) << "\" \""
+                  << alsUtf8(block.getProduktVersion()) << "\", DatenLieferant \"" << alsUtf8(block.getDatenLieferant())
+                  << "\"\n"
+                  << "  Werte: " << block.getAnzahlWerte() << '\n';
+    }
+    anfrage.gibFrei();
+    return 0;
 }
 
 // Codes after which a request goes on to printing.
@@ -193,134 +195,136 @@ bool weiter(int code) { return code == 0 || code == 610001002 || code == 6100010
 
 int drucke(PluginHost& host, const std::string& datei, const std::string& ordner, bool vorschau,
            const std::string& hersteller, quba::host::HostDefdaten& defdaten) {
-  if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST) throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
-  Anfrage anfrage(liesEingabe(datei));
-  anfrage.steuerung.pdfDateiname = ordner + "/pemox_%t.pdf";
-  anfrage.steuerung.druck = true;
-  anfrage.steuerung.vorschau = vorschau;
-  anfrage.steuerung.hersteller = hersteller;
-  const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
-  int code = dienst->read(&anfrage, nullptr);
-  std::string ergebnis;
-  Fehlertexte fehlertexte;
-  if (code == 0) code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
-  quba::host::PdfDrucker drucker(ordner);
-  if (weiter(code)) code = dienst->print(&anfrage, &defdaten, &drucker);
-  for (const std::string& pdf : drucker.dateien()) std::cout << "PDF: " << pdf << '\n';
-  anfrage.gibFrei();
-  if (code != 0) {
-    std::cout << "Drucken: Rueckgabewert " << code << '\n';
-    return EXIT_PLUGIN_CODE;
-  }
-  return 0;
+    if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST)
+        throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
+    Anfrage anfrage(liesEingabe(datei));
+    anfrage.steuerung.pdfDateiname = ordner + "/pemox_%t.pdf";
+    anfrage.steuerung.druck = true;
+    anfrage.steuerung.vorschau = vorschau;
+    anfrage.steuerung.hersteller = hersteller;
+    const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
+    int code = dienst->read(&anfrage, nullptr);
+    std::string ergebnis;
+    Fehlertexte fehlertexte;
+    if (code == 0) code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
+    quba::host::PdfDrucker drucker(ordner);
+    if (weiter(code)) code = dienst->print(&anfrage, &defdaten, &drucker);
+    for (const std::string& pdf : drucker.dateien()) std::cout << "PDF: " << pdf << '\n';
+    anfrage.gibFrei();
+    if (code != 0) {
+        std::cout << "Drucken: Rueckgabewert " << code << '\n';
+        return EXIT_PLUGIN_CODE;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Host for the Pemox 2016 plug-in library"};
-  std::string plugin = QUBA_PLUGIN_PFAD;
-  int logStufe = 3;
-  std::vector<std::string> einstellungen;
-  std::string defaults;
-  app.add_option("--plugin", plugin, "plug-in library to load")->capture_default_str();
-  app.add_option("--log-level", logStufe, "lowest level of plug-in messages written to stderr (0 to 5)")
-      ->check(CLI::Range(0, 5))
-      ->capture_default_str();
-  app.add_option("--setting", einstellungen, "host setting KEY=VALUE, repeatable");
-  app.add_option("--defaults", defaults, "defaults data for tax numbers and offices (text file, see HostDefdaten.h)");
-  CLI::App* infoBefehl = app.add_subcommand("info", "print versions, service types and registrations");
-  CLI::App* leseBefehl = app.add_subcommand("read", "read a transfer document and list its payload blocks");
-  std::string datei = "-";
-  leseBefehl->add_option("file", datei, "transfer document, - for standard input")->capture_default_str();
-  CLI::App* druckBefehl = app.add_subcommand("print", "read, process and print a transfer document, one PDF per block");
-  std::string druckDatei = "-";
-  std::string ordner = "pdf";
-  bool vorschau = false;
-  druckBefehl->add_option("file", druckDatei, "transfer document, - for standard input")->capture_default_str();
-  druckBefehl->add_option("--output-dir", ordner, "folder the PDFs are written to")->capture_default_str();
-  druckBefehl->add_flag("--preview", vorschau, "print as a preview (draft marking)");
-  std::string druckHersteller;
-  druckBefehl->add_option("--hersteller", druckHersteller, "software maker's identification number");
-  Verarbeitung v;
-  std::string fehlerLimit, hinweisLimit;
-  bool ohneFehler = false, ohneHinweise = false;
-  CLI::App* verarbeiteBefehl =
-      app.add_subcommand("process", "read a transfer document, process it and write the result document");
-  verarbeiteBefehl->add_option("file", v.datei, "transfer document, - for standard input")->capture_default_str();
-  verarbeiteBefehl->add_option("--previous", v.vorher, "earlier result document (default: none)");
-  verarbeiteBefehl->add_option("-o,--output", v.ausgabe, "file for the result document (default: standard output)");
-  verarbeiteBefehl->add_option("--datenart", v.steuerung.datenart, "data kind of the request")->capture_default_str();
-  verarbeiteBefehl->add_option("--hersteller", v.steuerung.hersteller, "software maker's identification number");
-  verarbeiteBefehl->add_flag("--no-error-list", ohneFehler, "do not ask for the error list");
-  verarbeiteBefehl->add_flag("--no-hint-list", ohneHinweise, "do not ask for the hint list");
-  verarbeiteBefehl->add_flag("--partial", v.steuerung.teilpruefung, "ask for the partial check");
-  verarbeiteBefehl->add_flag("--suppress-test-id", v.steuerung.testIdNummerUnterdrueckt,
-                             "drop the error \"testIDNummer\"");
-  verarbeiteBefehl->add_option("--print", v.steuerung.pdfDateiname,
-                               "ask for printing with this PDF file-name pattern (%t: the ticket)");
-  verarbeiteBefehl->add_option("--error-limit", fehlerLimit, "most errors written (setting QimFehlerLimit)");
-  verarbeiteBefehl->add_option("--hint-limit", hinweisLimit, "most hints written (setting QimHinweisLimit)");
-  app.require_subcommand(1);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    const int rc = app.exit(e);
-    return rc == 0 ? 0 : EXIT_USAGE;
-  }
+    CLI::App app{"Host for the Pemox 2016 plug-in library"};
+    std::string plugin = QUBA_PLUGIN_PFAD;
+    int logStufe = 3;
+    std::vector<std::string> einstellungen;
+    std::string defaults;
+    app.add_option("--plugin", plugin, "plug-in library to load")->capture_default_str();
+    app.add_option("--log-level", logStufe, "lowest level of plug-in messages written to stderr (0 to 5)")
+        ->check(CLI::Range(0, 5))
+        ->capture_default_str();
+    app.add_option("--setting", einstellungen, "host setting KEY=VALUE, repeatable");
+    app.add_option("--defaults", defaults, "defaults data for tax numbers and offices (text file, see HostDefdaten.h)");
+    CLI::App* infoBefehl = app.add_subcommand("info", "print versions, service types and registrations");
+    CLI::App* leseBefehl = app.add_subcommand("read", "read a transfer document and list its payload blocks");
+    std::string datei = "-";
+    leseBefehl->add_option("file", datei, "transfer document, - for standard input")->capture_default_str();
+    CLI::App* druckBefehl =
+        app.add_subcommand("print", "read, process and print a transfer document, one PDF per block");
+    std::string druckDatei = "-";
+    std::string ordner = "pdf";
+    bool vorschau = false;
+    druckBefehl->add_option("file", druckDatei, "transfer document, - for standard input")->capture_default_str();
+    druckBefehl->add_option("--output-dir", ordner, "folder the PDFs are written to")->capture_default_str();
+    druckBefehl->add_flag("--preview", vorschau, "print as a preview (draft marking)");
+    std::string druckHersteller;
+    druckBefehl->add_option("--hersteller", druckHersteller, "software maker's identification number");
+    Verarbeitung v;
+    std::string fehlerLimit, hinweisLimit;
+    bool ohneFehler = false, ohneHinweise = false;
+    CLI::App* verarbeiteBefehl =
+        app.add_subcommand("process", "read a transfer document, process it and write the result document");
+    verarbeiteBefehl->add_option("file", v.datei, "transfer document, - for standard input")->capture_default_str();
+    verarbeiteBefehl->add_option("--previous", v.vorher, "earlier result document (default: none)");
+    verarbeiteBefehl->add_option("-o,--output", v.ausgabe, "file for the result document (default: standard output)");
+    verarbeiteBefehl->add_option("--datenart", v.steuerung.datenart, "data kind of the request")->capture_default_str();
+    verarbeiteBefehl->add_option("--hersteller", v.steuerung.hersteller, "software maker's identification number");
+    verarbeiteBefehl->add_flag("--no-error-list", ohneFehler, "do not ask for the error list");
+    verarbeiteBefehl->add_flag("--no-hint-list", ohneHinweise, "do not ask for the hint list");
+    verarbeiteBefehl->add_flag("--partial", v.steuerung.teilpruefung, "ask for the partial check");
+    verarbeiteBefehl->add_flag("--suppress-test-id", v.steuerung.testIdNummerUnterdrueckt,
+                               "drop the error \"testIDNummer\"");
+    verarbeiteBefehl->add_option("--print", v.steuerung.pdfDateiname,
+                                 "ask for printing with this PDF file-name pattern (%t: the ticket)");
+    verarbeiteBefehl->add_option("--error-limit", fehlerLimit, "most errors written (setting QimFehlerLimit)");
+    verarbeiteBefehl->add_option("--hint-limit", hinweisLimit, "most hints written (setting QimHinweisLimit)");
+    app.require_subcommand(1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int rc = app.exit(e);
+        return rc == 0 ? 0 : EXIT_USAGE;
+    }
 
-  int rc = EXIT_FAILURE_;
-  bool plattform = false;
-  try {
-    quba::host::StreamLogger logger(&std::cerr, logStufe);
-    quba::host::HostSettings settings;
-    for (const std::string& e : einstellungen) {
-      const std::size_t gleich = e.find('=');
-      if (gleich == std::string::npos) {
-        std::cerr << "--setting erwartet KEY=VALUE: " << e << '\n';
-        return EXIT_USAGE;
-      }
-      settings.set(e.substr(0, gleich), e.substr(gleich + 1));
+    int rc = EXIT_FAILURE_;
+    bool plattform = false;
+    try {
+        quba::host::StreamLogger logger(&std::cerr, logStufe);
+        quba::host::HostSettings settings;
+        for (const std::string& e : einstellungen) {
+            const std::size_t gleich = e.find('=');
+            if (gleich == std::string::npos) {
+                std::cerr << "--setting erwartet KEY=VALUE: " << e << '\n';
+                return EXIT_USAGE;
+            }
+            settings.set(e.substr(0, gleich), e.substr(gleich + 1));
+        }
+        if (!fehlerLimit.empty()) settings.set("QimFehlerLimit", fehlerLimit);
+        if (!hinweisLimit.empty()) settings.set("QimHinweisLimit", hinweisLimit);
+        v.steuerung.fehlerListe = !ohneFehler;
+        v.steuerung.hinweisListe = !ohneHinweise;
+        v.steuerung.druck = !v.steuerung.pdfDateiname.empty();
+        quba::host::HostDefdaten defdaten =
+            defaults.empty() ? quba::host::HostDefdaten() : quba::host::HostDefdaten::ausDatei(defaults);
+        quba::host::HostDienste dienste;
+        dienste.logger = [&] { return &logger; };
+        dienste.settings = [&](iface::IPluginContext*) { return &settings; };
+        dienste.filePath = [](iface::IPluginContext*) { return new quba::host::HostFilePath; };
+        dienste.fileSystem = [](iface::IPluginContext*) { return new quba::host::HostFileSystemObject; };
+        dienste.progress = [&](iface::IPluginContext*) -> iface::IProgressReporter* {
+            return logStufe <= 2 ? new Fortschritt : nullptr;
+        };
+        const quba::host::HostDiensteScope scope(dienste);
+        xercesc::XMLPlatformUtils::Initialize();
+        plattform = true;
+        {
+            PluginHost host(plugin);
+            host.initialisiere();
+            if (infoBefehl->parsed()) {
+                rc = info(host, defdaten);
+            } else if (verarbeiteBefehl->parsed()) {
+                rc = verarbeite(host, v, defdaten);
+            } else if (druckBefehl->parsed()) {
+                rc = drucke(host, druckDatei, ordner, vorschau, druckHersteller, defdaten);
+            } else {
+                rc = lies(host, datei);
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "Fehler: " << e.what() << '\n';
+        rc = EXIT_FAILURE_;
+    } catch (...) {
+        std::cerr << "Fehler: unbekannte Ausnahme\n";
+        rc = EXIT_FAILURE_;
     }
-    if (!fehlerLimit.empty()) settings.set("QimFehlerLimit", fehlerLimit);
-    if (!hinweisLimit.empty()) settings.set("QimHinweisLimit", hinweisLimit);
-    v.steuerung.fehlerListe = !ohneFehler;
-    v.steuerung.hinweisListe = !ohneHinweise;
-    v.steuerung.druck = !v.steuerung.pdfDateiname.empty();
-    quba::host::HostDefdaten defdaten =
-        defaults.empty() ? quba::host::HostDefdaten() : quba::host::HostDefdaten::ausDatei(defaults);
-    quba::host::HostDienste dienste;
-    dienste.logger = [&] { return &logger; };
-    dienste.settings = [&](iface::IPluginContext*) { return &settings; };
-    dienste.filePath = [](iface::IPluginContext*) { return new quba::host::HostFilePath; };
-    dienste.fileSystem = [](iface::IPluginContext*) { return new quba::host::HostFileSystemObject; };
-    dienste.progress = [&](iface::IPluginContext*) -> iface::IProgressReporter* {
-      return logStufe <= 2 ? new Fortschritt : nullptr;
-    };
-    const quba::host::HostDiensteScope scope(dienste);
-    xercesc::XMLPlatformUtils::Initialize();
-    plattform = true;
-    {
-      PluginHost host(plugin);
-      host.initialisiere();
-      if (infoBefehl->parsed()) {
-        rc = info(host, defdaten);
-      } else if (verarbeiteBefehl->parsed()) {
-        rc = verarbeite(host, v, defdaten);
-      } else if (druckBefehl->parsed()) {
-        rc = drucke(host, druckDatei, ordner, vorschau, druckHersteller, defdaten);
-      } else {
-        rc = lies(host, datei);
-      }
-    }
-  } catch (const std::exception& e) {
-    std::cerr << "Fehler: " << e.what() << '\n';
-    rc = EXIT_FAILURE_;
-  } catch (...) {
-    std::cerr << "Fehler: unbekannte Ausnahme\n";
-    rc = EXIT_FAILURE_;
-  }
-  if (plattform) xercesc::XMLPlatformUtils::Terminate();
-  quba::host::druckAufraeumen();
-  return rc;
+    if (plattform) xercesc::XMLPlatformUtils::Terminate();
+    quba::host::druckAufraeumen();
+    return rc;
 }

@@ -9,7 +9,8 @@ using tarvelrules_33_0::QIMRationalNumber;
 void pruefePflichtfeld(MainValidatorController& kontext, const Regel& regel) {
     pruefeRegel(kontext, regel, [&] {
         const RtIdentifierTemplate feld = feldTemplate(regel.feld, regel.ebenen);
-        return [&kontext, eigene = liste({&feld})](const IterationState& s) { return gilt(kontext.allEmpty(s, eigene)); };
+        return
+            [&kontext, eigene = liste({&feld})](const IterationState& s) { return gilt(kontext.allEmpty(s, eigene)); };
     });
 }
 
@@ -25,8 +26,8 @@ void pruefePflichtfeldImBereich(MainValidatorController& kontext, const Regel& r
 void pruefeJahrGleichVZ(MainValidatorController& kontext, const Regel& regel, Bereich bereich) {
     pruefeRegel(kontext, regel, [&] {
         const RtIdentifierTemplate jahr = feldTemplate(regel.feld, 4);
-        return [&kontext, jahr, eigene = liste({&jahr}), flaeche = bereichsliste(bereich, {&jahr})](
-                   const IterationState& s) {
+        return [&kontext, jahr, eigene = liste({&jahr}),
+                flaeche = bereichsliste(bereich, {&jahr})](const IterationState& s) {
             if (!gilt(kontext.allFilled(s, eigene))) return false;
             const auto vz = kontext.vzDate();
             if (!gilt(kontext.compareDates(1, kontext.getDate(s, jahr), vz))) return false;
@@ -39,8 +40,8 @@ void pruefeLaengeKz09(MainValidatorController& kontext, const Regel& regel, Bere
     pruefeRegel(kontext, regel, [&] {
         Templates beteiligte = beteiligtenliste();
         const RtIdentifierTemplate kz09 = feldTemplate(regel.feld, 4);
-        return [&kontext, beteiligte = std::move(beteiligte), kz09, flaeche = bereichsliste(bereich, {&kz09})](
-                   const IterationState& s) {
+        return [&kontext, beteiligte = std::move(beteiligte), kz09,
+                flaeche = bereichsliste(bereich, {&kz09})](const IterationState& s) {
             if (!gilt(kontext.anyFilled(s, beteiligte))) return false;
             const QIMRationalNumber fuenf("5");
             if (!gilt(kontext.compareNumbers(1, kontext.valueLength(s, kz09), fuenf))) return false;

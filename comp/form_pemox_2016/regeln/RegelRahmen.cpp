@@ -21,29 +21,28 @@ constexpr std::string_view PEMOX = "/Anmeldungssteuern/Steuerfall/Pemoxbogen"sv;
 
 constexpr std::string_view DAUERFRIST_FELDER[] = {"Jahr_0", "Steuernummer_0", "Kz09_0"};
 
-constexpr std::string_view SONDERVORAUSZAHLUNG_FELDER[] = {"Jahr_1",  "Steuernummer_1", "Kz09_1", "Kz10_0",
-                                                  "Kz26_0",  "Kz29_0",         "Kz38"};
+constexpr std::string_view SONDERVORAUSZAHLUNG_FELDER[] = {"Jahr_1", "Steuernummer_1", "Kz09_1", "Kz10_0",
+                                                           "Kz26_0", "Kz29_0",         "Kz38"};
 
 constexpr std::string_view PEMOX_FELDER[] = {
-    "Jahr_2", "Zeitraum", "Steuernummer_2", "Kz09_2", "Kz10_1", "Kz21", "Kz22", "Kz26_1", "Kz29_1",
-    "Kz35",   "Kz36",     "Kz39",           "Kz41",   "Kz42",   "Kz43", "Kz44", "Kz45",   "Kz46",
-    "Kz47",   "Kz48",     "Kz49",           "Kz52",   "Kz53",   "Kz59", "Kz60", "Kz61",   "Kz62",
-    "Kz63",   "Kz64",     "Kz65",           "Kz66",   "Kz67",   "Kz68", "Kz69", "Kz73",   "Kz74",
-    "Kz76",   "Kz77",     "Kz78",           "Kz79",   "Kz80",   "Kz81", "Kz83", "Kz84",   "Kz85",
-    "Kz86",   "Kz89",     "Kz91",           "Kz93",   "Kz94",   "Kz95", "Kz96", "Kz98"};
+    "Jahr_2", "Zeitraum", "Steuernummer_2", "Kz09_2", "Kz10_1", "Kz21", "Kz22", "Kz26_1", "Kz29_1", "Kz35", "Kz36",
+    "Kz39",   "Kz41",     "Kz42",           "Kz43",   "Kz44",   "Kz45", "Kz46", "Kz47",   "Kz48",   "Kz49", "Kz52",
+    "Kz53",   "Kz59",     "Kz60",           "Kz61",   "Kz62",   "Kz63", "Kz64", "Kz65",   "Kz66",   "Kz67", "Kz68",
+    "Kz69",   "Kz73",     "Kz74",           "Kz76",   "Kz77",   "Kz78", "Kz79", "Kz80",   "Kz81",   "Kz83", "Kz84",
+    "Kz85",   "Kz86",     "Kz89",           "Kz91",   "Kz93",   "Kz94", "Kz95", "Kz96",   "Kz98"};
 
 constexpr std::string_view BERATER_FELDER[] = {
-    "Bezeichnung_0", "Name_1",   "Vorname_0",    "Namensvorsatz_0", "Namenszusatz_0", "Str_0",     "Hausnummer_0",
-    "HNrZusatz_0",   "AnschriftenZusatz_0",      "Ort_1",           "PLZ_1",          "AuslandsPLZ_0",
-    "Land_0",        "PostfachOrt_0",            "Postfach_0",      "PostfachPLZ_0",  "GKPLZ_0",   "Telefon_1",
+    "Bezeichnung_0", "Name_1",        "Vorname_0",           "Namensvorsatz_0", "Namenszusatz_0", "Str_0",
+    "Hausnummer_0",  "HNrZusatz_0",   "AnschriftenZusatz_0", "Ort_1",           "PLZ_1",          "AuslandsPLZ_0",
+    "Land_0",        "PostfachOrt_0", "Postfach_0",          "PostfachPLZ_0",   "GKPLZ_0",        "Telefon_1",
     "Email_1"};
 
 constexpr std::string_view MANDANT_FELDER[] = {"Name_2", "Vorname_1", "MandantenNr", "Bearbeiterkennzeichen"};
 
 constexpr std::string_view UNTERNEHMER_FELDER[] = {
-    "Bezeichnung_1", "Name_3",   "Vorname_2",    "Namensvorsatz_1", "Namenszusatz_1", "Str_1",     "Hausnummer_1",
-    "HNrZusatz_1",   "AnschriftenZusatz_1",      "Ort_2",           "PLZ_2",          "AuslandsPLZ_1",
-    "Land_1",        "PostfachOrt_1",            "Postfach_1",      "PostfachPLZ_1",  "GKPLZ_1",   "Telefon_2",
+    "Bezeichnung_1", "Name_3",        "Vorname_2",           "Namensvorsatz_1", "Namenszusatz_1", "Str_1",
+    "Hausnummer_1",  "HNrZusatz_1",   "AnschriftenZusatz_1", "Ort_2",           "PLZ_2",          "AuslandsPLZ_1",
+    "Land_1",        "PostfachOrt_1", "Postfach_1",          "PostfachPLZ_1",   "GKPLZ_1",        "Telefon_2",
     "Email_2"};
 
 struct Bereichsfelder {

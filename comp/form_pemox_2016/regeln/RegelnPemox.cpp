@@ -11,20 +11,40 @@ namespace {
 #define GEMEINSAM(erstes, zweites) \
     "Die Felder '$" erstes "@-2@1@1@1@1$' und '$" zweites "@-2@1@1@1@1$' sind gemeinsam einzugeben."
 
-const Regel LAENGE_KZ09{"/Anmeldungssteuern/Steuerfall/Pemox_Laenge_Kz09", 0, 4, "Kz09_2", "110085046",
+const Regel LAENGE_KZ09{"/Anmeldungssteuern/Steuerfall/Pemox_Laenge_Kz09",
+                        0,
+                        4,
+                        "Kz09_2",
+                        "110085046",
                         "Wenn Angaben zu den Bereichen Unternehmer, Berater, Mandanten gemacht wurden, darf das Feld "
                         "'$Kz09_2@-2@1@1@1@1$' ausschlie\337lich die 5-stellige HerstellerID beinhalten."};
-const Regel ZEITRAUM_PFLICHTFELD{PEMOX "Pemox_Zeitraum_Pflichtfeld", 0, 4, "Zeitraum", "110085037",
+const Regel ZEITRAUM_PFLICHTFELD{PEMOX "Pemox_Zeitraum_Pflichtfeld",
+                                 0,
+                                 4,
+                                 "Zeitraum",
+                                 "110085037",
                                  "Bitte machen Sie Angaben zum Anmeldungszeitraum."};
-const Regel JAHR_PFLICHTFELD{PEMOX "Pemox_Jahr_Pflichtfeld", 0, 4, "Jahr_2", "110085048",
+const Regel JAHR_PFLICHTFELD{PEMOX "Pemox_Jahr_Pflichtfeld",
+                             0,
+                             4,
+                             "Jahr_2",
+                             "110085048",
                              "Bitte machen Sie Angaben im Feld '$Jahr_2@-2@1@1@1@1$'."};
-const Regel JAHR_GLEICH_VZ{PEMOX "Pemox_Jahr_gleich_VZ", 0, 4, "Jahr_2", "110085047",
-                           "Das Jahr muss dem Veranlagungszeitraum entsprechen."};
-const Regel STEUERNUMMER_PFLICHTFELD{PEMOX "Pemox_Steuernummer_Pflichtfeld", 0, 4, "Steuernummer_2", "110085044",
+const Regel JAHR_GLEICH_VZ{
+    PEMOX "Pemox_Jahr_gleich_VZ", 0, 4, "Jahr_2", "110085047", "Das Jahr muss dem Veranlagungszeitraum entsprechen."};
+const Regel STEUERNUMMER_PFLICHTFELD{PEMOX "Pemox_Steuernummer_Pflichtfeld",
+                                     0,
+                                     4,
+                                     "Steuernummer_2",
+                                     "110085044",
                                      "Bitte machen Sie Angaben im Feld '$Steuernummer_2@-2@1@1@1@1$'."};
-const Regel KZ09_PFLICHTFELD{PEMOX "Pemox_Kz09_Pflichtfeld", 0, 4, "Kz09_2", "110085045",
+const Regel KZ09_PFLICHTFELD{PEMOX "Pemox_Kz09_Pflichtfeld",          0, 4, "Kz09_2", "110085045",
                              "Die Kennziffer 09 ist ein Pflichtfeld."};
-const Regel KZ83_PFLICHTFELD{PEMOX "Pemox_Kz83_Gesamtsaldo_Pflichtfeld", 0, 4, "Kz83", "110085064",
+const Regel KZ83_PFLICHTFELD{PEMOX "Pemox_Kz83_Gesamtsaldo_Pflichtfeld",
+                             0,
+                             4,
+                             "Kz83",
+                             "110085064",
                              "Bitte machen Sie Angaben im Feld '$Kz83@-2@1@1@1@1$'."};
 
 const Regel KZ35_36{PEMOX "Pemox_Kz35_36_Gemeinsam", 0, 4, "Kz35", "110085065", GEMEINSAM("Kz35", "Kz36")};

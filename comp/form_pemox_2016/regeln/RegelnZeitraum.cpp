@@ -15,12 +15,18 @@ using tarvelrules_33_0::QIMRationalNumber;
 
 namespace {
 
-const Regel ZEITRAUM_ZUKUNFT{"/Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Zeitraum_Zukunft", 1, 4, "Zeitraum",
+const Regel ZEITRAUM_ZUKUNFT{"/Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Zeitraum_Zukunft",
+                             1,
+                             4,
+                             "Zeitraum",
                              "11085134",
                              "Der angegebene Voranmeldungszeitraum liegt in der Zukunft. Die Steuern d\374rfen jedoch "
                              "nicht f\374r die Zukunft angemeldet werden. Bitte pr\374fen Sie Ihre Eingabe."};
-const Regel ZEITRAUM_NICHT_BEENDET{"/Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Zeitraum_nicht_beendet", 1, 4,
-                                   "Zeitraum", "11085136",
+const Regel ZEITRAUM_NICHT_BEENDET{"/Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Zeitraum_nicht_beendet",
+                                   1,
+                                   4,
+                                   "Zeitraum",
+                                   "11085136",
                                    "Der angegebene Voranmeldungszeitraum ist noch nicht beendet. Bitte pr\374fen Sie "
                                    "Ihre Eingabe."};
 
@@ -32,15 +38,15 @@ struct Code {
 };
 
 // The codes of periods that may not have begun yet in the current year ("41" and "01" always have).
-const Code NOCH_NICHT_BEGONNEN[] = {{"42", "2", true},  {"43", "3", true},  {"44", "4", true},  {"02", "2", false},
-                                    {"03", "3", false}, {"04", "4", false}, {"05", "5", false}, {"06", "6", false},
-                                    {"07", "7", false}, {"08", "8", false}, {"09", "9", false}, {"10", "10", false},
+const Code NOCH_NICHT_BEGONNEN[] = {{"42", "2", true},   {"43", "3", true},  {"44", "4", true},  {"02", "2", false},
+                                    {"03", "3", false},  {"04", "4", false}, {"05", "5", false}, {"06", "6", false},
+                                    {"07", "7", false},  {"08", "8", false}, {"09", "9", false}, {"10", "10", false},
                                     {"11", "11", false}, {"12", "12", false}};
 
-const Code ALLE_CODES[] = {{"41", "1", true},   {"42", "2", true},   {"43", "3", true},   {"44", "4", true},
-                           {"01", "1", false},  {"02", "2", false},  {"03", "3", false},  {"04", "4", false},
-                           {"05", "5", false},  {"06", "6", false},  {"07", "7", false},  {"08", "8", false},
-                           {"09", "9", false},  {"10", "10", false}, {"11", "11", false}, {"12", "12", false}};
+const Code ALLE_CODES[] = {{"41", "1", true},  {"42", "2", true},   {"43", "3", true},   {"44", "4", true},
+                           {"01", "1", false}, {"02", "2", false},  {"03", "3", false},  {"04", "4", false},
+                           {"05", "5", false}, {"06", "6", false},  {"07", "7", false},  {"08", "8", false},
+                           {"09", "9", false}, {"10", "10", false}, {"11", "11", false}, {"12", "12", false}};
 
 // The common start: the advance return holds a value, Jahr_2 and Zeitraum are both given. Then
 // `weiter(s, jahr, zeitraum)` decides.
@@ -80,20 +86,22 @@ QIMRationalNumber jahrVon(MainValidatorController& c, const IterationState& s, c
 }  // namespace
 
 void R_quba_pemox_2016::Pemox_Zeitraum_Zukunft(MainValidatorController& c, const Indices&) {
-    pruefeZeitraum(c, ZEITRAUM_ZUKUNFT, [&c](const IterationState& s, const RtIdentifierTemplate& jahr,
-                                             const RtIdentifierTemplate& zeitraum) {
-        if (gilt(c.compareNumbers(0, jahrVon(c, s, jahr), c.year(c.currentDate())))) return true;
-        if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
-        return codeTrifft(c, s, zeitraum, NOCH_NICHT_BEGONNEN, 2);
-    });
+    pruefeZeitraum(
+        c, ZEITRAUM_ZUKUNFT,
+        [&c](const IterationState& s, const RtIdentifierTemplate& jahr, const RtIdentifierTemplate& zeitraum) {
+            if (gilt(c.compareNumbers(0, jahrVon(c, s, jahr), c.year(c.currentDate())))) return true;
+            if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
+            return codeTrifft(c, s, zeitraum, NOCH_NICHT_BEGONNEN, 2);
+        });
 }
 
 void R_quba_pemox_2016::Pemox_Zeitraum_nicht_beendet(MainValidatorController& c, const Indices&) {
-    pruefeZeitraum(c, ZEITRAUM_NICHT_BEENDET, [&c](const IterationState& s, const RtIdentifierTemplate& jahr,
-                                                   const RtIdentifierTemplate& zeitraum) {
-        if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
-        return codeTrifft(c, s, zeitraum, ALLE_CODES, 3);
-    });
+    pruefeZeitraum(
+        c, ZEITRAUM_NICHT_BEENDET,
+        [&c](const IterationState& s, const RtIdentifierTemplate& jahr, const RtIdentifierTemplate& zeitraum) {
+            if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
+            return codeTrifft(c, s, zeitraum, ALLE_CODES, 3);
+        });
 }
 
 }  // namespace quba_pemox_2016

@@ -60,12 +60,16 @@ TEST(Regelwerk, RegelartenWaehlenGruppenUndReihenfolge) {
               (std::vector<std::string>{"Name_Pflichtfeld", "Pemox_Kz83_Gesamtsaldo_Pflichtfeld"}));
     EXPECT_EQ(regelnVon(pruefeAlles(gemischt, ValidierungsModus::HINWEIS)),
               (std::vector<std::string>{"Pemox_Zeitraum_Zukunft"}));
-    EXPECT_EQ(regelnVon(pruefeAlles(gemischt, ValidierungsModus::ALLE)),
-              (std::vector<std::string>{"Name_Pflichtfeld", "Pemox_Zeitraum_Zukunft",
-                                        "Pemox_Kz83_Gesamtsaldo_Pflichtfeld"}));
+    EXPECT_EQ(
+        regelnVon(pruefeAlles(gemischt, ValidierungsModus::ALLE)),
+        (std::vector<std::string>{"Name_Pflichtfeld", "Pemox_Zeitraum_Zukunft", "Pemox_Kz83_Gesamtsaldo_Pflichtfeld"}));
 
-    const std::vector<std::string> wurzel{"Erstellungsdatum_Pflichtfeld", "Name_Pflichtfeld", "Strasse_Pflichtfeld",
-                                          "PLZ_Pflichtfeld", "Ort_Pflichtfeld", "Pemox_Df_oder_Svz"};
+    const std::vector<std::string> wurzel{"Erstellungsdatum_Pflichtfeld",
+                                          "Name_Pflichtfeld",
+                                          "Strasse_Pflichtfeld",
+                                          "PLZ_Pflichtfeld",
+                                          "Ort_Pflichtfeld",
+                                          "Pemox_Df_oder_Svz"};
     EXPECT_EQ(regelnVon(pruefeAlles({}, ValidierungsModus::FEHLER)), wurzel);
     EXPECT_EQ(regelnVon(pruefeAlles({}, ValidierungsModus::ALLE)), wurzel);
     EXPECT_TRUE(pruefeAlles({}, ValidierungsModus::HINWEIS).empty());
@@ -81,15 +85,15 @@ TEST(Regelwerk, ZeitraumHinweiseVergleichenMitHeute) {
     const std::vector<std::string> zukunft{"11085134"};
     const std::vector<std::string> laufend{"11085136"};
     const Fall faelle[] = {
-        {"2017", "01", zukunft}, {"2017", "41", zukunft}, {"2015", "12", {}},     {"2015", "44", {}},
+        {"2017", "01", zukunft}, {"2017", "41", zukunft}, {"2015", "12", {}},      {"2015", "44", {}},
         {"2016", "06", zukunft}, {"2016", "12", zukunft}, {"2016", "43", zukunft}, {"2016", "44", zukunft},
-        {"2016", "05", laufend}, {"2016", "42", laufend}, {"2016", "01", {}},     {"2016", "04", {}},
+        {"2016", "05", laufend}, {"2016", "42", laufend}, {"2016", "01", {}},      {"2016", "04", {}},
         {"2016", "41", {}},      {"2016", "", {}},        {"", "06", {}},
     };
     for (const Fall& f : faelle) {
         std::vector<std::string> ids;
-        for (const Befund& b : pruefeAlles(mit(mit(blockA(), "Jahr_2", f.jahr), "Zeitraum", f.zeitraum),
-                                           ValidierungsModus::HINWEIS)) {
+        for (const Befund& b :
+             pruefeAlles(mit(mit(blockA(), "Jahr_2", f.jahr), "Zeitraum", f.zeitraum), ValidierungsModus::HINWEIS)) {
             ids.push_back(b.fehlerId);
         }
         EXPECT_EQ(ids, f.ids) << f.jahr << "/" << f.zeitraum;
@@ -125,7 +129,8 @@ TEST(Regelwerk, TeilpruefungLaeuftDieRegelnDesFehlerfelds) {
     };
     const Fall faelle[] = {
         {"Jahr_2", ValidierungsModus::ALLE, {"Pemox_Jahr_Pflichtfeld", "Pemox_Jahr_gleich_VZ"}},
-        {"Zeitraum", ValidierungsModus::ALLE,
+        {"Zeitraum",
+         ValidierungsModus::ALLE,
          {"Pemox_Zeitraum_Pflichtfeld", "Pemox_Zeitraum_Zukunft", "Pemox_Zeitraum_nicht_beendet"}},
         {"Zeitraum", ValidierungsModus::FEHLER, {"Pemox_Zeitraum_Pflichtfeld"}},
         {"Zeitraum", ValidierungsModus::HINWEIS, {"Pemox_Zeitraum_Zukunft", "Pemox_Zeitraum_nicht_beendet"}},
@@ -149,7 +154,8 @@ TEST(Regelwerk, TeilpruefungLaeuftDieRegelnDesFehlerfelds) {
 }
 
 TEST(Regelwerk, TeilpruefungFindetWasDieRegelMeldet) {
-    const Teilpruefung t = pruefeTeil(mit(blockA(), "Jahr_2", "2015"), {identifier("Jahr_2")}, ValidierungsModus::FEHLER);
+    const Teilpruefung t =
+        pruefeTeil(mit(blockA(), "Jahr_2", "2015"), {identifier("Jahr_2")}, ValidierungsModus::FEHLER);
     ASSERT_EQ(t.befunde.size(), 1u);
     EXPECT_EQ(t.befunde[0].fehlerId, "110085047");
     EXPECT_EQ(t.befunde[0].feld, "Jahr_2");
@@ -178,7 +184,8 @@ public:
         hinweis.setRegelwerk(&regelwerk_);
         alle.setRegelwerk(&regelwerk_);
         vorab.setRegelwerk(&regelwerk_);
-        for (ITeilValidierungChecker* c : std::initializer_list<ITeilValidierungChecker*>{&vorab, &fehler, &hinweis, &alle}) {
+        for (ITeilValidierungChecker* c :
+             std::initializer_list<ITeilValidierungChecker*>{&vorab, &fehler, &hinweis, &alle}) {
             for (int32_t n : nummern_) c->checkField(kontext, n, {1, 1, 1, 1});
         }
     }

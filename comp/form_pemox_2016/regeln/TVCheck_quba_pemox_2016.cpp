@@ -38,24 +38,42 @@ const Eintrag KZ09_0[] = {{"Df_Kz09_Laenge", &R::Df_Kz09_Laenge}, {"Df_Kz09_Pfli
 const Eintrag JAHR_1[] = {{"Svz_Jahr_Pflichtfeld", &R::Svz_Jahr_Pflichtfeld},
                           {"Svz_Jahr_gleich_VZ", &R::Svz_Jahr_gleich_VZ}};
 const Eintrag STEUERNUMMER_1[] = {{"Steuernummer_Pflichtfeld_1", &R::Svz_Steuernummer_Pflichtfeld}};
-const Eintrag KZ09_1[] = {{"Svz_Kz09_Laenge", &R::Svz_Kz09_Laenge},
-                          {"Svz_Kz09_Pflichtfeld", &R::Svz_Kz09_Pflichtfeld}};
+const Eintrag KZ09_1[] = {{"Svz_Kz09_Laenge", &R::Svz_Kz09_Laenge}, {"Svz_Kz09_Pflichtfeld", &R::Svz_Kz09_Pflichtfeld}};
 const Eintrag KZ38[] = {{"Svz_Kz38_Pflichtfeld", &R::Svz_Kz38_Pflichtfeld}};
 
 const Eintrag ZEITRAUM_HINWEISE[] = {{"Pemox_Zeitraum_Zukunft", &R::Pemox_Zeitraum_Zukunft},
                                      {"Pemox_Zeitraum_nicht_beendet", &R::Pemox_Zeitraum_nicht_beendet}};
 
-#define ZEILE(nummer, regeln) TVCheckTabelle::Zeile{nummer, regeln, std::size(regeln)}
+#define ZEILE(nummer, regeln) \
+    TVCheckTabelle::Zeile { nummer, regeln, std::size(regeln) }
 
 // Each error rule is filed under the field-table number of its error field.
-const TVCheckTabelle::Zeile FEHLER_ZEILEN[] = {
-    ZEILE(0, ERSTELLUNGSDATUM), ZEILE(1, NAME),       ZEILE(2, STRASSE),          ZEILE(3, PLZ),
-    ZEILE(4, ORT),              ZEILE(49, JAHR_2),    ZEILE(50, ZEITRAUM),        ZEILE(51, STEUERNUMMER_2),
-    ZEILE(52, KZ09_2),          ZEILE(58, KZ35),      ZEILE(66, KZ46),            ZEILE(70, KZ52),
-    ZEILE(83, KZ73),            ZEILE(85, KZ76),      ZEILE(87, KZ78),            ZEILE(91, KZ83),
-    ZEILE(92, KZ84),            ZEILE(98, KZ94),      ZEILE(99, KZ95),            ZEILE(102, JAHR_0),
-    ZEILE(103, STEUERNUMMER_0), ZEILE(104, KZ09_0),   ZEILE(105, JAHR_1),         ZEILE(106, STEUERNUMMER_1),
-    ZEILE(107, KZ09_1),         ZEILE(111, KZ38)};
+const TVCheckTabelle::Zeile FEHLER_ZEILEN[] = {ZEILE(0, ERSTELLUNGSDATUM),
+                                               ZEILE(1, NAME),
+                                               ZEILE(2, STRASSE),
+                                               ZEILE(3, PLZ),
+                                               ZEILE(4, ORT),
+                                               ZEILE(49, JAHR_2),
+                                               ZEILE(50, ZEITRAUM),
+                                               ZEILE(51, STEUERNUMMER_2),
+                                               ZEILE(52, KZ09_2),
+                                               ZEILE(58, KZ35),
+                                               ZEILE(66, KZ46),
+                                               ZEILE(70, KZ52),
+                                               ZEILE(83, KZ73),
+                                               ZEILE(85, KZ76),
+                                               ZEILE(87, KZ78),
+                                               ZEILE(91, KZ83),
+                                               ZEILE(92, KZ84),
+                                               ZEILE(98, KZ94),
+                                               ZEILE(99, KZ95),
+                                               ZEILE(102, JAHR_0),
+                                               ZEILE(103, STEUERNUMMER_0),
+                                               ZEILE(104, KZ09_0),
+                                               ZEILE(105, JAHR_1),
+                                               ZEILE(106, STEUERNUMMER_1),
+                                               ZEILE(107, KZ09_1),
+                                               ZEILE(111, KZ38)};
 
 const TVCheckTabelle::Zeile HINWEIS_ZEILEN[] = {ZEILE(50, ZEITRAUM_HINWEISE)};
 

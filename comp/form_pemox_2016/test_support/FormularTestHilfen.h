@@ -48,8 +48,12 @@ inline void fuelle(DatenImpl& daten, const Werte& werte) {
 
 // Creation date, the four sender fields and the advisor's name, shared by the three blocks.
 inline Werte kopf() {
-    return {{"Erstellungsdatum", "20160412"}, {"Name_0", "Muster GmbH"}, {"Strasse", "Hauptstr. 1"},
-            {"PLZ_0", "10115"},              {"Ort_0", "Berlin"},        {"Name_1", "Berater"}};
+    return {{"Erstellungsdatum", "20160412"},
+            {"Name_0", "Muster GmbH"},
+            {"Strasse", "Hauptstr. 1"},
+            {"PLZ_0", "10115"},
+            {"Ort_0", "Berlin"},
+            {"Name_1", "Berater"}};
 }
 
 inline const char* const STEUERNUMMER = "9198011310010";
@@ -57,12 +61,14 @@ inline const char* const STEUERNUMMER = "9198011310010";
 // Block A, the advance return: year, period, tax number, Kennzahl 09, Kz83 and all nine pairs.
 inline Werte blockA() {
     Werte w = kopf();
-    const Werte pemox = {{"Jahr_2", "2016"}, {"Zeitraum", "01"}, {"Steuernummer_2", STEUERNUMMER},
-                         {"Kz09_2", "12345"}, {"Kz83", "190.00"}, {"Kz35", "1000"},  {"Kz36", "190.00"},
-                         {"Kz46", "1000"},   {"Kz47", "190.00"}, {"Kz52", "1000"},  {"Kz53", "190.00"},
-                         {"Kz73", "1000"},   {"Kz74", "190.00"}, {"Kz76", "1000"},  {"Kz80", "190.00"},
-                         {"Kz78", "1000"},   {"Kz79", "190.00"}, {"Kz84", "1000"},  {"Kz85", "190.00"},
-                         {"Kz94", "1000"},   {"Kz96", "190.00"}, {"Kz95", "1000"},  {"Kz98", "190.00"}};
+    const Werte pemox = {{"Jahr_2", "2016"},  {"Zeitraum", "01"}, {"Steuernummer_2", STEUERNUMMER},
+                         {"Kz09_2", "12345"}, {"Kz83", "190.00"}, {"Kz35", "1000"},
+                         {"Kz36", "190.00"},  {"Kz46", "1000"},   {"Kz47", "190.00"},
+                         {"Kz52", "1000"},    {"Kz53", "190.00"}, {"Kz73", "1000"},
+                         {"Kz74", "190.00"},  {"Kz76", "1000"},   {"Kz80", "190.00"},
+                         {"Kz78", "1000"},    {"Kz79", "190.00"}, {"Kz84", "1000"},
+                         {"Kz85", "190.00"},  {"Kz94", "1000"},   {"Kz96", "190.00"},
+                         {"Kz95", "1000"},    {"Kz98", "190.00"}};
     w.insert(w.end(), pemox.begin(), pemox.end());
     return w;
 }
@@ -126,8 +132,8 @@ inline void PrintTo(const Befund& b, std::ostream* os) {
 inline std::vector<Befund> befunde(const ErgebnisFacade& ergebnis) {
     std::vector<Befund> b;
     for (const ErgebnisEintrag& e : ergebnis.getEintraege()) {
-        b.push_back({e.regel, e.art, e.fehlerId, metaValidierung().getEindeutigerName(e.identifier.getName()),
-                     e.meldung});
+        b.push_back(
+            {e.regel, e.art, e.fehlerId, metaValidierung().getEindeutigerName(e.identifier.getName()), e.meldung});
     }
     return b;
 }

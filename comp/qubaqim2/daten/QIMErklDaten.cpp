@@ -11,30 +11,30 @@ const std::string ERKL_PRAEFIX = "/Vorsatzdat/Vorsatzdaten/";
 }  // namespace
 
 const char* const QIMErklDaten::VORSATZ_NAMEN[ANZAHL_VORSATZ] = {
-    "unterfallart", "ordNrArt", "vorgang", "StNr", "ID", "IDEhefrau", "Zeitraum",
+    "unterfallart", "ordNrArt",    "vorgang", "StNr",   "ID",     "IDEhefrau", "Zeitraum",
     "Erstelldatum", "Erstellzeit", "AbsName", "AbsStr", "AbsPlz", "AbsOrt"};
 
 std::string QIMErklDaten::getPfad(const tarvelrules_33_0::IIdentifier& identifier) const {
-  return toText(identifier.getName(), identifier.getIndices(), identifier.getUsb());
+    return toText(identifier.getName(), identifier.getIndices(), identifier.getUsb());
 }
 
 std::string QIMErklDaten::vorsatzWert(Vorsatz vorsatz) const {
-  return getWert(QIMIdentifier(ERKL_PRAEFIX + VORSATZ_NAMEN[vorsatz]));
+    return getWert(QIMIdentifier(ERKL_PRAEFIX + VORSATZ_NAMEN[vorsatz]));
 }
 
 void QIMErklDaten::setVorsatzWert(Vorsatz vorsatz, const std::string& wert) {
-  setWert(QIMIdentifier(ERKL_PRAEFIX + VORSATZ_NAMEN[vorsatz]), wert);
+    setWert(QIMIdentifier(ERKL_PRAEFIX + VORSATZ_NAMEN[vorsatz]), wert);
 }
 
 std::string QIMErklDaten::getPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier) const {
-  QIMIdentifier::pruefeIndizes(identifier.getIndices());
-  const auto it = privateKennnummern_.find(identifier);
-  return it == privateKennnummern_.end() ? std::string() : it->second;
+    QIMIdentifier::pruefeIndizes(identifier.getIndices());
+    const auto it = privateKennnummern_.find(identifier);
+    return it == privateKennnummern_.end() ? std::string() : it->second;
 }
 
 void QIMErklDaten::dump() const {
-  logge(2, "QIMErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten");
-  dumpWerte();
+    logge(2, "QIMErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten");
+    dumpWerte();
 }
 
 }  // namespace quba::qim2

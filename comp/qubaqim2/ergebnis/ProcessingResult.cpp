@@ -5,11 +5,11 @@
 namespace quba::qim2 {
 
 void ProcessingResult::addError(const std::string& ticket, int fehlerId, const std::string& text) {
-  ResultEntry entry;
-  entry.nutzdatenticket = ticket;
-  entry.id = util::toString(fehlerId);
-  entry.text = text;
-  fehler_.push_back(std::move(entry));
+    ResultEntry entry;
+    entry.nutzdatenticket = ticket;
+    entry.id = util::toString(fehlerId);
+    entry.text = text;
+    fehler_.push_back(std::move(entry));
 }
 
 }  // namespace quba::qim2

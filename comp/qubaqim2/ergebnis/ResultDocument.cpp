@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#include "qubaapi/FactoryLookup.h"
+#include "qubaqim2/HostLog.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlStreamWriter.h"
-#include "qubaqim2/HostLog.h"
-#include "qubaapi/FactoryLookup.h"
 
 namespace quba::qim2 {
 
@@ -33,118 +33,125 @@ constexpr std::array<const char*, 9> ELEMENTE = {"Nutzdatenticket", "Feldidentif
                                                  "RegelName",       "FachlicheFehlerId", "Text"};
 
 std::array<std::string ResultEntry::*, 9> felder() {
-  return {&ResultEntry::nutzdatenticket, &ResultEntry::feldidentifikator, &ResultEntry::mehrfachzeilenindex,
-          &ResultEntry::lfdNrVordruck,   &ResultEntry::untersachbereich,  &ResultEntry::privateKennnummer,
-          &ResultEntry::regelName,       &ResultEntry::id,                &ResultEntry::text};
+    return {&ResultEntry::nutzdatenticket,
+            &ResultEntry::feldidentifikator,
+            &ResultEntry::mehrfachzeilenindex,
+            &ResultEntry::lfdNrVordruck,
+            &ResultEntry::untersachbereich,
+            &ResultEntry::privateKennnummer,
+            &ResultEntry::regelName,
+            &ResultEntry::id,
+            &ResultEntry::text};
 }
 
 const char* elementName(std::size_t i, bool hinweis) {
-  return hinweis && i == ID_SPALTE ? "FachlicheHinweisId" : ELEMENTE[i];
+    return hinweis && i == ID_SPALTE ? "FachlicheHinweisId" : ELEMENTE[i];
 }
 
 XmlQuery eintragAbfrage(const std::string& xpath, bool hinweis) {
-  XmlQuery knoten(xpath, -1);
-  for (std::size_t i = 0; i < ELEMENTE.size(); ++i) knoten.addChild(XmlQuery(elementName(i, hinweis), -1));
-  return knoten;
+    XmlQuery knoten(xpath, -1);
+    for (std::size_t i = 0; i < ELEMENTE.size(); ++i) knoten.addChild(XmlQuery(elementName(i, hinweis), -1));
+    return knoten;
 }
 
 const XmlQuery& abfrage() {
-  static const XmlQuery wurzel = [] {
-    XmlQuery root;
-    root.addChild(eintragAbfrage("/QubaBearbeiteVorgang[1]/FehlerRegelpruefung", false));
-    root.addChild(eintragAbfrage("/QubaBearbeiteVorgang[1]/Hinweis", true));
-    return root;
-  }();
-  return wurzel;
+    static const XmlQuery wurzel = [] {
+        XmlQuery root;
+        root.addChild(eintragAbfrage("/QubaBearbeiteVorgang[1]/FehlerRegelpruefung", false));
+        root.addChild(eintragAbfrage("/QubaBearbeiteVorgang[1]/Hinweis", true));
+        return root;
+    }();
+    return wurzel;
 }
 
 ResultEntry eintrag(const XmlResultSet& treffer) {
-  ResultEntry entry;
-  const auto f = felder();
-  for (std::size_t i = 0; i < f.size(); ++i) entry.*f[i] = treffer.getValue(i);
-  return entry;
+    ResultEntry entry;
+    const auto f = felder();
+    for (std::size_t i = 0; i < f.size(); ++i) entry.*f[i] = treffer.getValue(i);
+    return entry;
 }
 
 // The setting when the host gives one that is 0 or more, else the default limit.
 int limit(iface::ISettings* settings, const std::string& schluessel) {
-  int wert = 0;
-  if (settings != nullptr && settings->getInt(schluessel, wert) == 0 && wert >= 0) return wert;
-  return STANDARD_LIMIT;
+    int wert = 0;
+    if (settings != nullptr && settings->getInt(schluessel, wert) == 0 && wert >= 0) return wert;
+    return STANDARD_LIMIT;
 }
 
 void schreibeEintrag(util::xml::XmlStreamWriter& writer, const ResultEntry& entry, bool hinweis) {
-  writer.writeStartElement(hinweis ? "Hinweis" : "FehlerRegelpruefung");
-  const auto f = felder();
-  for (std::size_t i = 0; i < f.size(); ++i) {
-    const std::string& text = entry.*f[i];
-    if (i == 0 && !hinweis) {
-      writer.writeTextElement(ELEMENTE[0], text.empty() ? std::string("-") : text);
-    } else {
-      writer.writeNonEmptyTextElement(elementName(i, hinweis), text);
+    writer.writeStartElement(hinweis ? "Hinweis" : "FehlerRegelpruefung");
+    const auto f = felder();
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const std::string& text = entry.*f[i];
+        if (i == 0 && !hinweis) {
+            writer.writeTextElement(ELEMENTE[0], text.empty() ? std::string("-") : text);
+        } else {
+            writer.writeNonEmptyTextElement(elementName(i, hinweis), text);
+        }
     }
-  }
-  writer.writeEndElement();
+    writer.writeEndElement();
 }
 
 }  // namespace
 
 ProcessingResult readResultDocument(const std::string& dokument) {
-  ProcessingResult ergebnis;
-  if (dokument.empty()) return ergebnis;
-  const XmlResultSet gelesen = util::xml::readXml(dokument.data(), dokument.size(), abfrage(), "ISO-8859-15");
-  if (gelesen.hasError()) {
-    logge(4, LESEFEHLER);
-    throw XmlError(XML_FEHLER);
-  }
-  try {
-    for (const XmlResultSet& treffer : gelesen.getResultSets(0)) ergebnis.addErrorEntry(eintrag(treffer));
-    for (const XmlResultSet& treffer : gelesen.getResultSets(1)) ergebnis.addHintEntry(eintrag(treffer));
-  } catch (const XmlResultSet::ParseException& e) {
-    logge(4, LESEFEHLER + e.what() + e.getXPath());
-    throw XmlError(XML_FEHLER);
-  }
-  return ergebnis;
+    ProcessingResult ergebnis;
+    if (dokument.empty()) return ergebnis;
+    const XmlResultSet gelesen = util::xml::readXml(dokument.data(), dokument.size(), abfrage(), "ISO-8859-15");
+    if (gelesen.hasError()) {
+        logge(4, LESEFEHLER);
+        throw XmlError(XML_FEHLER);
+    }
+    try {
+        for (const XmlResultSet& treffer : gelesen.getResultSets(0)) ergebnis.addErrorEntry(eintrag(treffer));
+        for (const XmlResultSet& treffer : gelesen.getResultSets(1)) ergebnis.addHintEntry(eintrag(treffer));
+    } catch (const XmlResultSet::ParseException& e) {
+        logge(4, LESEFEHLER + e.what() + e.getXPath());
+        throw XmlError(XML_FEHLER);
+    }
+    return ergebnis;
 }
 
-std::string& writeResultDocument(std::string& out, iface::IPluginContext* kontext,
-                                 const iface::IControlData& steuerung, const ProcessingResult& ergebnis) {
-  iface::ISettings* settings = nullptr;
-  if (const auto fabrik = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings)) settings = fabrik(kontext);
-  const std::size_t fehlerLimit = static_cast<std::size_t>(limit(settings, FEHLER_LIMIT_SCHLUESSEL));
-  const std::size_t hinweisLimit = static_cast<std::size_t>(limit(settings, HINWEIS_LIMIT_SCHLUESSEL));
+std::string& writeResultDocument(std::string& out, iface::IPluginContext* kontext, const iface::IControlData& steuerung,
+                                 const ProcessingResult& ergebnis) {
+    iface::ISettings* settings = nullptr;
+    if (const auto fabrik = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings))
+        settings = fabrik(kontext);
+    const std::size_t fehlerLimit = static_cast<std::size_t>(limit(settings, FEHLER_LIMIT_SCHLUESSEL));
+    const std::size_t hinweisLimit = static_cast<std::size_t>(limit(settings, HINWEIS_LIMIT_SCHLUESSEL));
 
-  out.clear();
-  util::xml::XmlStreamWriter writer(out, "ISO-8859-15", true);
-  writer.setDefaultNamespace(NAMENSRAUM);
-  writer.writeStartDocument("1.0");
-  writer.writeStartElement("QubaBearbeiteVorgang");
-  bool geschrieben = false;
-  if (steuerung.isErrorListRequested()) {
-    for (std::size_t i = 0; i < ergebnis.errorCount() && i < fehlerLimit; ++i, geschrieben = true) {
-      schreibeEintrag(writer, ergebnis.errorAt(i), false);
+    out.clear();
+    util::xml::XmlStreamWriter writer(out, "ISO-8859-15", true);
+    writer.setDefaultNamespace(NAMENSRAUM);
+    writer.writeStartDocument("1.0");
+    writer.writeStartElement("QubaBearbeiteVorgang");
+    bool geschrieben = false;
+    if (steuerung.isErrorListRequested()) {
+        for (std::size_t i = 0; i < ergebnis.errorCount() && i < fehlerLimit; ++i, geschrieben = true) {
+            schreibeEintrag(writer, ergebnis.errorAt(i), false);
+        }
     }
-  }
-  if (steuerung.isHintListRequested()) {
-    for (std::size_t i = 0; i < ergebnis.hintCount() && i < hinweisLimit; ++i, geschrieben = true) {
-      schreibeEintrag(writer, ergebnis.hintAt(i), true);
+    if (steuerung.isHintListRequested()) {
+        for (std::size_t i = 0; i < ergebnis.hintCount() && i < hinweisLimit; ++i, geschrieben = true) {
+            schreibeEintrag(writer, ergebnis.hintAt(i), true);
+        }
     }
-  }
-  if (!geschrieben) {
-    const bool mitTexten = steuerung.isErfolgTextFlagA() || steuerung.isErfolgTextFlagB();
-    const std::string telenummer = mitTexten ? ergebnis.getTelenummer() : std::string();
-    const std::string ordnungsbegriff = mitTexten ? ergebnis.getOrdnungsbegriff() : std::string();
-    if (telenummer.empty() && ordnungsbegriff.empty()) {
-      writer.writeEmptyElement("Erfolg");
-    } else {
-      writer.writeStartElement("Erfolg");
-      writer.writeNonEmptyTextElement("Telenummer", telenummer);
-      writer.writeNonEmptyTextElement("Ordnungsbegriff", ordnungsbegriff);
-      writer.writeEndElement();
+    if (!geschrieben) {
+        const bool mitTexten = steuerung.isErfolgTextFlagA() || steuerung.isErfolgTextFlagB();
+        const std::string telenummer = mitTexten ? ergebnis.getTelenummer() : std::string();
+        const std::string ordnungsbegriff = mitTexten ? ergebnis.getOrdnungsbegriff() : std::string();
+        if (telenummer.empty() && ordnungsbegriff.empty()) {
+            writer.writeEmptyElement("Erfolg");
+        } else {
+            writer.writeStartElement("Erfolg");
+            writer.writeNonEmptyTextElement("Telenummer", telenummer);
+            writer.writeNonEmptyTextElement("Ordnungsbegriff", ordnungsbegriff);
+            writer.writeEndElement();
+        }
     }
-  }
-  writer.writeEndElement();
-  writer.writeEndDocument();
-  return out;
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return out;
 }
 
 }  // namespace quba::qim2

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "qubaqim2/ReturnCodes.h"
 #include "quba_host/HostSteuerung.h"
+#include "qubaqim2/ReturnCodes.h"
 #include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
@@ -19,123 +19,124 @@ const std::string ENDE = "\r\n</QubaBearbeiteVorgang>";
 const std::string ERFOLG = "\r\n\t<Erfolg/>";
 
 std::string fehlerElement(const std::string& ticket, const std::string& id) {
-  return "\r\n\t<FehlerRegelpruefung>\r\n\t\t<Nutzdatenticket>" + ticket +
-         "</Nutzdatenticket>\r\n\t\t<FachlicheFehlerId>" + id + "</FachlicheFehlerId>\r\n\t\t<Text>t</Text>" +
-         "\r\n\t</FehlerRegelpruefung>";
+    return "\r\n\t<FehlerRegelpruefung>\r\n\t\t<Nutzdatenticket>" + ticket +
+           "</Nutzdatenticket>\r\n\t\t<FachlicheFehlerId>" + id + "</FachlicheFehlerId>\r\n\t\t<Text>t</Text>" +
+           "\r\n\t</FehlerRegelpruefung>";
 }
 
 std::string schreibe(const host::HostSteuerung& steuerung, const ProcessingResult& ergebnis) {
-  std::string out = "alt";
-  writeResultDocument(out, nullptr, steuerung, ergebnis);
-  return out;
+    std::string out = "alt";
+    writeResultDocument(out, nullptr, steuerung, ergebnis);
+    return out;
 }
 
 TEST(ReturnCodes, MergeUndWeiter) {
-  struct Fall {
-    int a, b, erwartet;
-  };
-  const Fall faelle[] = {{610001003, 0, 610001003},         {610001003, 610001002, 610001002},
-                         {610001002, 610001003, 610001002}, {610001002, 610001865, 610001865},
-                         {610001865, 610001002, 610001865}, {610001865, 610001869, 610001865},
-                         {0, 610001017, 610001017}};
-  for (const Fall& f : faelle) EXPECT_EQ(mergeReturnCodes(f.a, f.b), f.erwartet) << f.a << " " << f.b;
-  for (int code : {0, 610001002, 610001003}) EXPECT_TRUE(shouldContinue(code)) << code;
-  for (int code : {1, 610001001, 610001017, 610001032, 610001865, -610001002}) EXPECT_FALSE(shouldContinue(code));
+    struct Fall {
+        int a, b, erwartet;
+    };
+    const Fall faelle[] = {{610001003, 0, 610001003},         {610001003, 610001002, 610001002},
+                           {610001002, 610001003, 610001002}, {610001002, 610001865, 610001865},
+                           {610001865, 610001002, 610001865}, {610001865, 610001869, 610001865},
+                           {0, 610001017, 610001017}};
+    for (const Fall& f : faelle) EXPECT_EQ(mergeReturnCodes(f.a, f.b), f.erwartet) << f.a << " " << f.b;
+    for (int code : {0, 610001002, 610001003}) EXPECT_TRUE(shouldContinue(code)) << code;
+    for (int code : {1, 610001001, 610001017, 610001032, 610001865, -610001002}) EXPECT_FALSE(shouldContinue(code));
 }
 
 TEST(ResultDocument, LimitsUndListen) {
-  ProcessingResult viele;
-  for (int i = 0; i < 25; ++i) viele.addError("T" + std::to_string(i), 100000000 + i, "t");
-  struct Fall {
-    const char* name;
-    bool mitSettings;
-    const char* limit;  // error limit setting, null: none
-    bool fehlerListe;
-    std::size_t elemente;
-    bool erfolg;
-  };
-  const Fall faelle[] = {
-      {"kein Limit", false, nullptr, true, 20, false}, {"Limit 3", true, "3", true, 3, false},
-      {"Limit 0", true, "0", true, 0, true},           {"Limit -5", true, "-5", true, 20, false},
-      {"kein Text", true, "x", true, 20, false},       {"Liste nicht verlangt", false, nullptr, false, 0, true},
-  };
-  for (const Fall& f : faelle) {
-    test::HostAttrappe host(f.mitSettings);
-    if (f.limit != nullptr) host.settings.set("QimFehlerLimit", f.limit);
-    host::HostSteuerung steuerung;
-    steuerung.fehlerListe = f.fehlerListe;
-    std::string erwartet = KOPF;
-    for (std::size_t i = 0; i < f.elemente; ++i) {
-      erwartet += fehlerElement("T" + std::to_string(i), std::to_string(100000000 + i));
+    ProcessingResult viele;
+    for (int i = 0; i < 25; ++i) viele.addError("T" + std::to_string(i), 100000000 + i, "t");
+    struct Fall {
+        const char* name;
+        bool mitSettings;
+        const char* limit;  // error limit setting, null: none
+        bool fehlerListe;
+        std::size_t elemente;
+        bool erfolg;
+    };
+    const Fall faelle[] = {
+        {"kein Limit", false, nullptr, true, 20, false}, {"Limit 3", true, "3", true, 3, false},
+        {"Limit 0", true, "0", true, 0, true},           {"Limit -5", true, "-5", true, 20, false},
+        {"kein Text", true, "x", true, 20, false},       {"Liste nicht verlangt", false, nullptr, false, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        test::HostAttrappe host(f.mitSettings);
+        if (f.limit != nullptr) host.settings.set("QimFehlerLimit", f.limit);
+        host::HostSteuerung steuerung;
+        steuerung.fehlerListe = f.fehlerListe;
+        std::string erwartet = KOPF;
+        for (std::size_t i = 0; i < f.elemente; ++i) {
+            erwartet += fehlerElement("T" + std::to_string(i), std::to_string(100000000 + i));
+        }
+        if (f.erfolg) erwartet += ERFOLG;
+        EXPECT_EQ(schreibe(steuerung, viele), erwartet + ENDE) << f.name;
     }
-    if (f.erfolg) erwartet += ERFOLG;
-    EXPECT_EQ(schreibe(steuerung, viele), erwartet + ENDE) << f.name;
-  }
-  EXPECT_EQ(host::entschluessele(FEHLER_LIMIT_SCHLUESSEL).value_or(""), "QimFehlerLimit");
-  EXPECT_EQ(host::entschluessele(HINWEIS_LIMIT_SCHLUESSEL).value_or(""), "QimHinweisLimit");
+    EXPECT_EQ(host::entschluessele(FEHLER_LIMIT_SCHLUESSEL).value_or(""), "QimFehlerLimit");
+    EXPECT_EQ(host::entschluessele(HINWEIS_LIMIT_SCHLUESSEL).value_or(""), "QimHinweisLimit");
 }
 
 TEST(ResultDocument, LeeresTicketUndErfolgstexte) {
-  test::HostAttrappe host;
-  ProcessingResult ergebnis;
-  ergebnis.addError("", 123456789, "a<b");
-  ResultEntry hinweis;
-  hinweis.id = "12345678";
-  hinweis.regelName = "R";
-  ergebnis.addHintEntry(hinweis);
-  host::HostSteuerung steuerung;
-  EXPECT_EQ(schreibe(steuerung, ergebnis),
-            KOPF +
-                "\r\n\t<FehlerRegelpruefung>\r\n\t\t<Nutzdatenticket>-</Nutzdatenticket>"
-                "\r\n\t\t<FachlicheFehlerId>123456789</FachlicheFehlerId>\r\n\t\t<Text>a&lt;b</Text>"
-                "\r\n\t</FehlerRegelpruefung>"
-                "\r\n\t<Hinweis>\r\n\t\t<RegelName>R</RegelName>\r\n\t\t<FachlicheHinweisId>12345678</FachlicheHinweisId>"
-                "\r\n\t</Hinweis>" +
-                ENDE);
-  ergebnis.setTelenummer("0815");
-  steuerung.fehlerListe = steuerung.hinweisListe = false;
-  EXPECT_EQ(schreibe(steuerung, ergebnis), KOPF + ERFOLG + ENDE);
-  steuerung.erfolgTextB = true;
-  EXPECT_EQ(schreibe(steuerung, ergebnis),
-            KOPF + "\r\n\t<Erfolg>\r\n\t\t<Telenummer>0815</Telenummer>\r\n\t</Erfolg>" + ENDE);
+    test::HostAttrappe host;
+    ProcessingResult ergebnis;
+    ergebnis.addError("", 123456789, "a<b");
+    ResultEntry hinweis;
+    hinweis.id = "12345678";
+    hinweis.regelName = "R";
+    ergebnis.addHintEntry(hinweis);
+    host::HostSteuerung steuerung;
+    EXPECT_EQ(
+        schreibe(steuerung, ergebnis),
+        KOPF +
+            "\r\n\t<FehlerRegelpruefung>\r\n\t\t<Nutzdatenticket>-</Nutzdatenticket>"
+            "\r\n\t\t<FachlicheFehlerId>123456789</FachlicheFehlerId>\r\n\t\t<Text>a&lt;b</Text>"
+            "\r\n\t</FehlerRegelpruefung>"
+            "\r\n\t<Hinweis>\r\n\t\t<RegelName>R</RegelName>\r\n\t\t<FachlicheHinweisId>12345678</FachlicheHinweisId>"
+            "\r\n\t</Hinweis>" +
+            ENDE);
+    ergebnis.setTelenummer("0815");
+    steuerung.fehlerListe = steuerung.hinweisListe = false;
+    EXPECT_EQ(schreibe(steuerung, ergebnis), KOPF + ERFOLG + ENDE);
+    steuerung.erfolgTextB = true;
+    EXPECT_EQ(schreibe(steuerung, ergebnis),
+              KOPF + "\r\n\t<Erfolg>\r\n\t\t<Telenummer>0815</Telenummer>\r\n\t</Erfolg>" + ENDE);
 }
 
 TEST(ResultDocument, LesenUndWiederSchreiben) {
-  test::HostAttrappe host;
-  EXPECT_EQ(readResultDocument("").errorCount() + readResultDocument("").hintCount(), 0u);
-  ProcessingResult ergebnis;
-  ResultEntry voll{"A1", "Kz81", "1", "2", "3", "P", "Regel", "123456789", "x & y"};
-  ergebnis.addErrorEntry(voll);
-  ergebnis.addError("B2", 987654321, "zweiter");
-  ResultEntry hinweis{"A1", "Kz09", "", "", "", "", "H", "12345678", "\344"};
-  ergebnis.addHintEntry(hinweis);
-  const host::HostSteuerung steuerung;
-  const std::string dokument = schreibe(steuerung, ergebnis);
-  const ProcessingResult gelesen = readResultDocument(dokument);
-  ASSERT_EQ(gelesen.errorCount(), 2u);
-  ASSERT_EQ(gelesen.hintCount(), 1u);
-  EXPECT_EQ(gelesen.errorAt(0), voll);
-  EXPECT_EQ(gelesen.errorAt(1), ergebnis.errorAt(1));
-  EXPECT_EQ(gelesen.hintAt(0), hinweis);
-  EXPECT_THROW(gelesen.errorAt(2), std::out_of_range);
-  EXPECT_EQ(schreibe(steuerung, gelesen), dokument);
-  EXPECT_EQ(readResultDocument("<Anderes><Hinweis><Text>x</Text></Hinweis></Anderes>").hintCount(), 0u);
+    test::HostAttrappe host;
+    EXPECT_EQ(readResultDocument("").errorCount() + readResultDocument("").hintCount(), 0u);
+    ProcessingResult ergebnis;
+    ResultEntry voll{"A1", "Kz81", "1", "2", "3", "P", "Regel", "123456789", "x & y"};
+    ergebnis.addErrorEntry(voll);
+    ergebnis.addError("B2", 987654321, "zweiter");
+    ResultEntry hinweis{"A1", "Kz09", "", "", "", "", "H", "12345678", "\344"};
+    ergebnis.addHintEntry(hinweis);
+    const host::HostSteuerung steuerung;
+    const std::string dokument = schreibe(steuerung, ergebnis);
+    const ProcessingResult gelesen = readResultDocument(dokument);
+    ASSERT_EQ(gelesen.errorCount(), 2u);
+    ASSERT_EQ(gelesen.hintCount(), 1u);
+    EXPECT_EQ(gelesen.errorAt(0), voll);
+    EXPECT_EQ(gelesen.errorAt(1), ergebnis.errorAt(1));
+    EXPECT_EQ(gelesen.hintAt(0), hinweis);
+    EXPECT_THROW(gelesen.errorAt(2), std::out_of_range);
+    EXPECT_EQ(schreibe(steuerung, gelesen), dokument);
+    EXPECT_EQ(readResultDocument("<Anderes><Hinweis><Text>x</Text></Hinweis></Anderes>").hintCount(), 0u);
 }
 
 TEST(ResultDocument, UnlesbarIstXmlError) {
-  for (const std::string& dokument :
-       {std::string("<QubaBearbeiteVorgang>"), std::string("<!DOCTYPE R><R/>"),
-        std::string("<QubaBearbeiteVorgang><Hinweis><Text>&unbekannt;</Text></Hinweis></QubaBearbeiteVorgang>")}) {
-    test::HostAttrappe host;
-    try {
-      readResultDocument(dokument);
-      ADD_FAILURE() << dokument;
-    } catch (const XmlError& e) {
-      EXPECT_STREQ(e.what(), "Fehler beim Einlesen des XML-Dokuments");
+    for (const std::string& dokument :
+         {std::string("<QubaBearbeiteVorgang>"), std::string("<!DOCTYPE R><R/>"),
+          std::string("<QubaBearbeiteVorgang><Hinweis><Text>&unbekannt;</Text></Hinweis></QubaBearbeiteVorgang>")}) {
+        test::HostAttrappe host;
+        try {
+            readResultDocument(dokument);
+            ADD_FAILURE() << dokument;
+        } catch (const XmlError& e) {
+            EXPECT_STREQ(e.what(), "Fehler beim Einlesen des XML-Dokuments");
+        }
+        ASSERT_FALSE(host.texte(4).empty()) << dokument;
+        EXPECT_EQ(host.texte(4)[0].rfind("Fehler beim Einlesen des Ergebnis-XML-Dokuments", 0), 0u);
     }
-    ASSERT_FALSE(host.texte(4).empty()) << dokument;
-    EXPECT_EQ(host.texte(4)[0].rfind("Fehler beim Einlesen des Ergebnis-XML-Dokuments", 0), 0u);
-  }
 }
 
 }  // namespace

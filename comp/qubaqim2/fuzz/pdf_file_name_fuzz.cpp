@@ -10,15 +10,15 @@
 #include "test_support/HostAttrappe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quba::qim2::test::HostAttrappe host(false, false, true);
-  const std::string ticket(reinterpret_cast<const char*>(data), size);
-  const std::string ordner = "/tmp/pdf/";
-  for (const std::string& muster : {ordner + "out_%t.pdf", ordner + "out.pdf"}) {
-    const std::string name = quba::qim2::PrintUtils::getPdfFileName(nullptr, muster, ticket, true);
-    if (name.empty()) continue;
-    if (name.compare(0, ordner.size(), ordner) != 0) __builtin_trap();
-    const std::string rest = name.substr(ordner.size());
-    if (rest.find_first_of("/\\") != std::string::npos || rest == "." || rest == "..") __builtin_trap();
-  }
-  return 0;
+    quba::qim2::test::HostAttrappe host(false, false, true);
+    const std::string ticket(reinterpret_cast<const char*>(data), size);
+    const std::string ordner = "/tmp/pdf/";
+    for (const std::string& muster : {ordner + "out_%t.pdf", ordner + "out.pdf"}) {
+        const std::string name = quba::qim2::PrintUtils::getPdfFileName(nullptr, muster, ticket, true);
+        if (name.empty()) continue;
+        if (name.compare(0, ordner.size(), ordner) != 0) __builtin_trap();
+        const std::string rest = name.substr(ordner.size());
+        if (rest.find_first_of("/\\") != std::string::npos || rest == "." || rest == "..") __builtin_trap();
+    }
+    return 0;
 }

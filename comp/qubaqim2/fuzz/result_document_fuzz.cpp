@@ -7,20 +7,20 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "qubaqim2/ResultDocument.h"
 #include "quba_host/HostSteuerung.h"
+#include "qubaqim2/ResultDocument.h"
 #include "test_support/HostAttrappe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);
-  (void)initialised;
-  quba::qim2::test::HostAttrappe host;
-  const std::string dokument(reinterpret_cast<const char*>(data), size);
-  try {
-    const quba::qim2::ProcessingResult ergebnis = quba::qim2::readResultDocument(dokument);
-    std::string neu;
-    quba::qim2::writeResultDocument(neu, nullptr, quba::host::HostSteuerung(), ergebnis);
-  } catch (const quba::qim2::XmlError&) {
-  }
-  return 0;
+    static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);
+    (void)initialised;
+    quba::qim2::test::HostAttrappe host;
+    const std::string dokument(reinterpret_cast<const char*>(data), size);
+    try {
+        const quba::qim2::ProcessingResult ergebnis = quba::qim2::readResultDocument(dokument);
+        std::string neu;
+        quba::qim2::writeResultDocument(neu, nullptr, quba::host::HostSteuerung(), ergebnis);
+    } catch (const quba::qim2::XmlError&) {
+    }
+    return 0;
 }

@@ -1,7 +1,7 @@
 #include "logging/QimLoggerAdapter.h"
 
-#include "qubaqim2/HostLog.h"
 #include "qubaapi/FactoryLookup.h"
+#include "qubaqim2/HostLog.h"
 
 namespace quba::qim2 {
 
@@ -12,9 +12,8 @@ namespace {
 const std::string PRAEFIX = "QIM  ";
 
 iface::SettingsFactory settingsFactory() {
-  static const iface::SettingsFactory factory =
-      iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
-  return factory;
+    static const iface::SettingsFactory factory = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
+    return factory;
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ void QimLoggerAdapter::error(const std::string& text) { logge(4, PRAEFIX + text)
 void QimLoggerAdapter::fatal(const std::string& text) { logge(4, PRAEFIX + text); }
 
 bool QimLoggerAdapter::isDebugEnabled() const {
-  if (settings_ == nullptr) return false;
-  int wert = 0;
-  return settings_->getFlag(DEBUG_SCHLUESSEL, wert) == 0 && wert != 0;
+    if (settings_ == nullptr) return false;
+    int wert = 0;
+    return settings_->getFlag(DEBUG_SCHLUESSEL, wert) == 0 && wert != 0;
 }
 
 }  // namespace quba::qim2

@@ -10,35 +10,35 @@
 
 #include <string>
 
-#include "rules_base/ILogger.h"
 #include "qubaapi/IPluginContext.h"
 #include "qubaapi/ISettings.h"
+#include "rules_base/ILogger.h"
 
 namespace quba::qim2 {
 
 class QimLoggerAdapter : public tarvelrules_33_0::ILogger {
- public:
-  explicit QimLoggerAdapter(plugin2::iface::IPluginContext* kontext);
+public:
+    explicit QimLoggerAdapter(plugin2::iface::IPluginContext* kontext);
 
-  void debug(const std::string& text) override;
-  void info(const std::string& text) override;
-  void trace(const std::string& text) override;
-  void warn(const std::string& text) override;
-  void error(const std::string& text) override;
-  void fatal(const std::string& text) override;
+    void debug(const std::string& text) override;
+    void info(const std::string& text) override;
+    void trace(const std::string& text) override;
+    void warn(const std::string& text) override;
+    void error(const std::string& text) override;
+    void fatal(const std::string& text) override;
 
-  bool isDebugEnabled() const override;
-  bool isInfoEnabled() const override { return true; }
-  bool isTraceEnabled() const override { return isDebugEnabled(); }
-  bool isWarnEnabled() const override { return true; }
-  bool isErrorEnabled() const override { return true; }
-  bool isFatalEnabled() const override { return true; }
+    bool isDebugEnabled() const override;
+    bool isInfoEnabled() const override { return true; }
+    bool isTraceEnabled() const override { return isDebugEnabled(); }
+    bool isWarnEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
 
-  // The settings key of the debug switch, as the host receives it (scrambled).
-  static const std::string DEBUG_SCHLUESSEL;
+    // The settings key of the debug switch, as the host receives it (scrambled).
+    static const std::string DEBUG_SCHLUESSEL;
 
- private:
-  plugin2::iface::ISettings* settings_;
+private:
+    plugin2::iface::ISettings* settings_;
 };
 
 }  // namespace quba::qim2

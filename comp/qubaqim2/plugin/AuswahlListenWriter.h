@@ -13,15 +13,15 @@
 namespace quba::qim2 {
 
 class AuswahlListenWriter : public util::xml::XmlStreamWriter {
- public:
-  explicit AuswahlListenWriter(std::string& ausgabe);
+public:
+    explicit AuswahlListenWriter(std::string& ausgabe);
 
-  void addAuswahlListe(const std::string& feldkennung, const std::vector<std::string>& werte);
-  // Writes the collected lists, then forgets them.
-  void finish();
+    void addAuswahlListe(const std::string& feldkennung, const std::vector<std::string>& werte);
+    // Writes the collected lists, then forgets them.
+    void finish();
 
- private:
-  std::map<std::string, std::vector<std::string>> listen_;
+private:
+    std::map<std::string, std::vector<std::string>> listen_;
 };
 
 }  // namespace quba::qim2

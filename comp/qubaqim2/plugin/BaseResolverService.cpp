@@ -18,24 +18,24 @@ BaseResolverService::BaseResolverService(iface::IPluginContext* kontext, const S
 
 bool BaseResolverService::getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
                                     int& compressedSize) const {
-  uncompressedSize = 0;
-  for (std::size_t i = 0; i < anzahl_; ++i) {
-    if (name == tabelle_[i].name) {
-      data = tabelle_[i].daten(uncompressedSize, compressedSize);
-      return true;
+    uncompressedSize = 0;
+    for (std::size_t i = 0; i < anzahl_; ++i) {
+        if (name == tabelle_[i].name) {
+            data = tabelle_[i].daten(uncompressedSize, compressedSize);
+            return true;
+        }
     }
-  }
-  return false;
+    return false;
 }
 
 int getSchemaVersion(iface::IPluginContext* kontext) {
-  const auto factory = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
-  iface::ISettings* settings = factory == nullptr ? nullptr : factory(kontext);
-  int version = 0;
-  if (settings == nullptr || settings->getInt(SCHEMA_VERSION_SCHLUESSEL, version) != 0) {
-    return STANDARD_SCHEMA_VERSION;
-  }
-  return version;
+    const auto factory = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
+    iface::ISettings* settings = factory == nullptr ? nullptr : factory(kontext);
+    int version = 0;
+    if (settings == nullptr || settings->getInt(SCHEMA_VERSION_SCHLUESSEL, version) != 0) {
+        return STANDARD_SCHEMA_VERSION;
+    }
+    return version;
 }
 
 }  // namespace quba::qim2

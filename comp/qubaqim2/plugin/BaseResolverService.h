@@ -16,22 +16,22 @@ namespace quba::qim2 {
 // One stored schema: its name and a function that sets the uncompressed and the compressed
 // size and returns the compressed bytes.
 struct SchemaTableEntry {
-  const char* name;
-  const unsigned char* (*daten)(int& unkomprimiert, int& komprimiert);
+    const char* name;
+    const unsigned char* (*daten)(int& unkomprimiert, int& komprimiert);
 };
 
 class BaseResolverService : public BasePluginService<plugin2::iface::ISchemaResolverService> {
- public:
-  BaseResolverService(plugin2::iface::IPluginContext* kontext, const SchemaTableEntry* tabelle, std::size_t anzahl);
+public:
+    BaseResolverService(plugin2::iface::IPluginContext* kontext, const SchemaTableEntry* tabelle, std::size_t anzahl);
 
-  bool getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
-                 int& compressedSize) const override;
-  std::string getVerfahrenVersion() const override { return "NN"; }
-  std::string getAdditionalText() const override { return ""; }
+    bool getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
+                   int& compressedSize) const override;
+    std::string getVerfahrenVersion() const override { return "NN"; }
+    std::string getAdditionalText() const override { return ""; }
 
- private:
-  const SchemaTableEntry* tabelle_;
-  std::size_t anzahl_;
+private:
+    const SchemaTableEntry* tabelle_;
+    std::size_t anzahl_;
 };
 
 // The version of the transfer schema the host works with: the host setting, or 8 without one.

@@ -10,19 +10,19 @@
 #include <memory>
 
 #include "plugin/DruckFormular.h"
-#include "qubaqim2/PrintUtils.h"
 #include "plugin/PemoxDataProcessingService.h"
 #include "plugin/PluginIdentitaet.h"
 #include "plugin/PrintDaten.h"
 #include "plugin/PrintUtils.h"
 #include "plugin/druckvorlage/DruckvorlageDaten.h"
-#include "qubaqim2/QIMNutzdatenListe.h"
 #include "quba_host/HostDateien.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
 #include "quba_print/PdfDrucker.h"
+#include "qubaqim2/PrintUtils.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
 
 namespace quba::qim2 {
 namespace {
@@ -32,278 +32,280 @@ namespace fs = std::filesystem;
 
 // cairo's and fontconfig's caches are freed once all tests ran, or LeakSanitizer reports them.
 class DruckUmgebung : public ::testing::Environment {
- public:
-  void TearDown() override { host::druckAufraeumen(); }
+public:
+    void TearDown() override { host::druckAufraeumen(); }
 };
 [[maybe_unused]] const ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new DruckUmgebung);
 
 std::string datei(const std::string& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The host of one test: logger, settings and file objects behind the host factories.
 class Host {
- public:
-  Host() : logger_(nullptr, 0), scope_(dienste()) { logger_.setKeep(true); }
-  host::HostSettings settings;
-  bool enthaelt(int level, const std::string& text) const {
-    for (const auto& [l, t] : logger_.messages()) {
-      if (l == level && t == text) return true;
+public:
+    Host() : logger_(nullptr, 0), scope_(dienste()) { logger_.setKeep(true); }
+    host::HostSettings settings;
+    bool enthaelt(int level, const std::string& text) const {
+        for (const auto& [l, t] : logger_.messages()) {
+            if (l == level && t == text) return true;
+        }
+        return false;
     }
-    return false;
-  }
 
- private:
-  host::HostDienste dienste() {
-    host::HostDienste d;
-    d.logger = [this] { return &logger_; };
-    d.settings = [this](iface::IPluginContext*) { return &settings; };
-    d.filePath = [](iface::IPluginContext*) { return new host::HostFilePath; };
-    d.fileSystem = [](iface::IPluginContext*) { return new host::HostFileSystemObject; };
-    return d;
-  }
-  host::StreamLogger logger_;
-  host::HostDiensteScope scope_;
+private:
+    host::HostDienste dienste() {
+        host::HostDienste d;
+        d.logger = [this] { return &logger_; };
+        d.settings = [this](iface::IPluginContext*) { return &settings; };
+        d.filePath = [](iface::IPluginContext*) { return new host::HostFilePath; };
+        d.fileSystem = [](iface::IPluginContext*) { return new host::HostFileSystemObject; };
+        return d;
+    }
+    host::StreamLogger logger_;
+    host::HostDiensteScope scope_;
 };
 
 class Steuerdaten : public iface::IControlData {
- public:
-  explicit Steuerdaten(std::string muster) : muster(std::move(muster)) {}
-  std::string muster;
-  std::string getDatenart() const override { return "Pemox"; }
-  std::string getUebermittlungszeitpunkt() const override { return ""; }
-  std::string getHersteller() const override { return ""; }
-  std::string getTestmerker() const override { return ""; }
-  std::string getHashcode() const override { return ""; }
-  std::string getVersandart() const override { return ""; }
-  bool isSigniert() const override { return false; }
-  void setEmpfaengerTyp(const std::string&) override {}
-  void setEmpfaenger(const std::string&) override {}
-  bool isErrorListRequested() const override { return false; }
-  bool isPrintRequested() const override { return true; }
-  bool isErfolgTextFlagA() const override { return false; }
-  bool isErfolgTextFlagB() const override { return false; }
-  bool isHintListRequested() const override { return false; }
-  bool isVorschau() const override { return false; }
-  bool isPartialCheckRequested() const override { return false; }
-  std::string getPdfFileName() const override { return muster; }
-  std::string getFusstext() const override { return ""; }
-  bool isTestIdNummerSuppressed() const override { return false; }
+public:
+    explicit Steuerdaten(std::string muster) : muster(std::move(muster)) {}
+    std::string muster;
+    std::string getDatenart() const override { return "Pemox"; }
+    std::string getUebermittlungszeitpunkt() const override { return ""; }
+    std::string getHersteller() const override { return ""; }
+    std::string getTestmerker() const override { return ""; }
+    std::string getHashcode() const override { return ""; }
+    std::string getVersandart() const override { return ""; }
+    bool isSigniert() const override { return false; }
+    void setEmpfaengerTyp(const std::string&) override {}
+    void setEmpfaenger(const std::string&) override {}
+    bool isErrorListRequested() const override { return false; }
+    bool isPrintRequested() const override { return true; }
+    bool isErfolgTextFlagA() const override { return false; }
+    bool isErfolgTextFlagB() const override { return false; }
+    bool isHintListRequested() const override { return false; }
+    bool isVorschau() const override { return false; }
+    bool isPartialCheckRequested() const override { return false; }
+    std::string getPdfFileName() const override { return muster; }
+    std::string getFusstext() const override { return ""; }
+    bool isTestIdNummerSuppressed() const override { return false; }
 };
 
 class Anfrage : public iface::IProcessingRequest {
- public:
-  Anfrage(std::string dokument, iface::IControlData* control) : dokument_(std::move(dokument)), control_(control) {}
-  const std::string& getTransferDocument() const override { return dokument_; }
-  iface::IControlData* getControlData() override { return control_; }
-  iface::INutzdaten* getNutzdaten() override { return liste_.get(); }
-  void setNutzdaten(iface::INutzdaten* n) override { liste_.reset(n); }
-  void setDatenTeil(const char*, std::size_t) override {}
+public:
+    Anfrage(std::string dokument, iface::IControlData* control) : dokument_(std::move(dokument)), control_(control) {}
+    const std::string& getTransferDocument() const override { return dokument_; }
+    iface::IControlData* getControlData() override { return control_; }
+    iface::INutzdaten* getNutzdaten() override { return liste_.get(); }
+    void setNutzdaten(iface::INutzdaten* n) override { liste_.reset(n); }
+    void setDatenTeil(const char*, std::size_t) override {}
 
- private:
-  std::string dokument_;
-  iface::IControlData* control_;
-  std::unique_ptr<iface::INutzdaten> liste_;
+private:
+    std::string dokument_;
+    iface::IControlData* control_;
+    std::unique_ptr<iface::INutzdaten> liste_;
 };
 
 // Records the print calls; answers the codes given, 0 after them.
 class DruckerAttrappe : public iface::IPdfPrinter {
- public:
-  std::vector<int> codes;
-  std::vector<std::string> dateien;
-  std::vector<const std::string*> beschreibungen;
-  int printPdf(iface::IProcessingRequest*, iface::IPrintDaten* daten, print2::ObjectFactory*,
-               const std::string& beschreibung, bool, int) override {
-    dateien.push_back(daten->getPdfFileName());
-    beschreibungen.push_back(&beschreibung);
-    const std::size_t i = dateien.size() - 1;
-    return i < codes.size() ? codes[i] : 0;
-  }
+public:
+    std::vector<int> codes;
+    std::vector<std::string> dateien;
+    std::vector<const std::string*> beschreibungen;
+    int printPdf(iface::IProcessingRequest*, iface::IPrintDaten* daten, print2::ObjectFactory*,
+                 const std::string& beschreibung, bool, int) override {
+        dateien.push_back(daten->getPdfFileName());
+        beschreibungen.push_back(&beschreibung);
+        const std::size_t i = dateien.size() - 1;
+        return i < codes.size() ? codes[i] : 0;
+    }
 };
 
 QIMNutzdatenListe* liste(std::initializer_list<const char*> tickets) {
-  auto* l = new QIMNutzdatenListe;
-  for (const char* t : tickets) {
-    auto block = boost::shared_ptr<QIMDaten>(new QIMDaten);
-    block->setNutzdatenTicket(t);
-    l->add(block);
-  }
-  return l;
+    auto* l = new QIMNutzdatenListe;
+    for (const char* t : tickets) {
+        auto block = boost::shared_ptr<QIMDaten>(new QIMDaten);
+        block->setNutzdatenTicket(t);
+        l->add(block);
+    }
+    return l;
 }
 
 int drucke(Anfrage& anfrage, DruckerAttrappe& drucker) {
-  print2::ObjectFactory factory;
-  return PrintUtils::printNutzdaten(nullptr, &anfrage, &drucker, factory, nullptr, "<x/>", &druckFormular(nullptr),
-                                    false, PrintUtils::getPdfFileName);
+    print2::ObjectFactory factory;
+    return PrintUtils::printNutzdaten(nullptr, &anfrage, &drucker, factory, nullptr, "<x/>", &druckFormular(nullptr),
+                                      false, PrintUtils::getPdfFileName);
 }
 
 TEST(Druckvorlage, EingebauteVorlageEntpacktZurGespeichertenDatei) {
-  std::string text(90432, '\0');
-  uLongf laenge = text.size();
-  ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(text.data()), &laenge, pemox::DRUCKVORLAGE, sizeof(pemox::DRUCKVORLAGE)),
-            Z_OK);
-  EXPECT_EQ(sizeof(pemox::DRUCKVORLAGE), 9020u);
-  EXPECT_EQ(laenge, 90432u);
-  EXPECT_EQ(text, datei("plugin/druckvorlage/2016_Pemox.xml"));
-  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", 0), 0u);
-  EXPECT_NE(text.find("qz-label=\"3.1\""), std::string::npos);
+    std::string text(90432, '\0');
+    uLongf laenge = text.size();
+    ASSERT_EQ(
+        uncompress(reinterpret_cast<Bytef*>(text.data()), &laenge, pemox::DRUCKVORLAGE, sizeof(pemox::DRUCKVORLAGE)),
+        Z_OK);
+    EXPECT_EQ(sizeof(pemox::DRUCKVORLAGE), 9020u);
+    EXPECT_EQ(laenge, 90432u);
+    EXPECT_EQ(text, datei("plugin/druckvorlage/2016_Pemox.xml"));
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", 0), 0u);
+    EXPECT_NE(text.find("qz-label=\"3.1\""), std::string::npos);
 }
 
 TEST(Druckvorlage, AusEinstellungenDateiOderEingebaut) {
-  Host host;
-  const DruckvorlageInformation& info = eingebauteDruckvorlage();
-  std::string text;
-  ASSERT_TRUE(PrintUtils::getPageDescription(nullptr, pemox::DRUCKVORLAGE, 9020, info, text));
-  EXPECT_EQ(text.size(), 90432u);
-  host.settings.set("PemoxDruckvorlage", "  vorher <?xml version=\"1.0\"?><a/>");
-  ASSERT_TRUE(PrintUtils::getPageDescription(nullptr, pemox::DRUCKVORLAGE, 9020, info, text));
-  EXPECT_EQ(text, "  vorher <?xml version=\"1.0\"?><a/>");
-  const std::string pfad = (fs::temp_directory_path() / "druckvorlage_test.xml").string();
-  std::ofstream(pfad) << "<b/>";
-  host.settings.set("PemoxDruckvorlage", pfad);
-  ASSERT_TRUE(PrintUtils::getPageDescription(nullptr, pemox::DRUCKVORLAGE, 9020, info, text));
-  EXPECT_EQ(text, "<b/>");
-  fs::remove(pfad);
-  // A broken stream gives no text at all, not a zero-filled one.
-  host.settings.set("PemoxDruckvorlage", "");
-  const std::array<unsigned char, 4> kaputt{1, 2, 3, 4};
-  EXPECT_FALSE(PrintUtils::getPageDescription(nullptr, kaputt.data(), 4, info, text));
-  EXPECT_TRUE(text.empty());
-  pemox::PemoxDataProcessingService dienst(&druckFormular(nullptr), kaputt.data(), 4, &info, nullptr);
-  DruckerAttrappe drucker;
-  Steuerdaten control("out.pdf");
-  Anfrage anfrage("", &control);
-  anfrage.setNutzdaten(liste({"A"}));
-  EXPECT_EQ(dienst.print(&anfrage, nullptr, &drucker), 610001032);
-  EXPECT_TRUE(host.enthaelt(4, "Die eingebaute Druckvorlage konnte nicht entpackt werden"));
-  EXPECT_TRUE(drucker.dateien.empty());
+    Host host;
+    const DruckvorlageInformation& info = eingebauteDruckvorlage();
+    std::string text;
+    ASSERT_TRUE(PrintUtils::getPageDescription(nullptr, pemox::DRUCKVORLAGE, 9020, info, text));
+    EXPECT_EQ(text.size(), 90432u);
+    host.settings.set("PemoxDruckvorlage", "  vorher <?xml version=\"1.0\"?><a/>");
+    ASSERT_TRUE(PrintUtils::getPageDescription(nullptr, pemox::DRUCKVORLAGE, 9020, info, text));
+    EXPECT_EQ(text, "  vorher <?xml version=\"1.0\"?><a/>");
+    const std::string pfad = (fs::temp_directory_path() / "druckvorlage_test.xml").string();
+    std::ofstream(pfad) << "<b/>";
+    host.settings.set("PemoxDruckvorlage", pfad);
+    ASSERT_TRUE(PrintUtils::getPageDescription(nullptr, pemox::DRUCKVORLAGE, 9020, info, text));
+    EXPECT_EQ(text, "<b/>");
+    fs::remove(pfad);
+    // A broken stream gives no text at all, not a zero-filled one.
+    host.settings.set("PemoxDruckvorlage", "");
+    const std::array<unsigned char, 4> kaputt{1, 2, 3, 4};
+    EXPECT_FALSE(PrintUtils::getPageDescription(nullptr, kaputt.data(), 4, info, text));
+    EXPECT_TRUE(text.empty());
+    pemox::PemoxDataProcessingService dienst(&druckFormular(nullptr), kaputt.data(), 4, &info, nullptr);
+    DruckerAttrappe drucker;
+    Steuerdaten control("out.pdf");
+    Anfrage anfrage("", &control);
+    anfrage.setNutzdaten(liste({"A"}));
+    EXPECT_EQ(dienst.print(&anfrage, nullptr, &drucker), 610001032);
+    EXPECT_TRUE(host.enthaelt(4, "Die eingebaute Druckvorlage konnte nicht entpackt werden"));
+    EXPECT_TRUE(drucker.dateien.empty());
 }
 
 TEST(PrintNutzdaten, BloeckeCodesUndDateinamen) {
-  Host host;
-  Steuerdaten control("out_%t.pdf");
-  Anfrage anfrage("", &control);
-  DruckerAttrappe ohneListe;
-  EXPECT_EQ(drucke(anfrage, ohneListe), 610001001);
-  anfrage.setNutzdaten(liste({}));
-  DruckerAttrappe leer;
-  EXPECT_EQ(drucke(anfrage, leer), 0);
-  EXPECT_TRUE(host.enthaelt(2, "Beginne PDF-Erstellung von 0 Nutzdatenbloecken"));
-  EXPECT_TRUE(host.enthaelt(2, "Beende PDF-Erstellung: Keine Fehler"));
+    Host host;
+    Steuerdaten control("out_%t.pdf");
+    Anfrage anfrage("", &control);
+    DruckerAttrappe ohneListe;
+    EXPECT_EQ(drucke(anfrage, ohneListe), 610001001);
+    anfrage.setNutzdaten(liste({}));
+    DruckerAttrappe leer;
+    EXPECT_EQ(drucke(anfrage, leer), 0);
+    EXPECT_TRUE(host.enthaelt(2, "Beginne PDF-Erstellung von 0 Nutzdatenbloecken"));
+    EXPECT_TRUE(host.enthaelt(2, "Beende PDF-Erstellung: Keine Fehler"));
 
-  anfrage.setNutzdaten(liste({"A1", "B2", "C3"}));
-  DruckerAttrappe drucker;
-  drucker.codes = {0, 42};
-  EXPECT_EQ(drucke(anfrage, drucker), 42);
-  EXPECT_EQ(drucker.dateien, (std::vector<std::string>{"out_A1.pdf", "out_B2.pdf"}));
-  EXPECT_EQ(drucker.beschreibungen[0], drucker.beschreibungen[1]);
-  EXPECT_TRUE(host.enthaelt(4, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 42"));
+    anfrage.setNutzdaten(liste({"A1", "B2", "C3"}));
+    DruckerAttrappe drucker;
+    drucker.codes = {0, 42};
+    EXPECT_EQ(drucke(anfrage, drucker), 42);
+    EXPECT_EQ(drucker.dateien, (std::vector<std::string>{"out_A1.pdf", "out_B2.pdf"}));
+    EXPECT_EQ(drucker.beschreibungen[0], drucker.beschreibungen[1]);
+    EXPECT_TRUE(host.enthaelt(4, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 42"));
 
-  // An empty file name is refused before any print call.
-  control.muster = "";
-  anfrage.setNutzdaten(liste({"A1"}));
-  DruckerAttrappe ohneName;
-  EXPECT_EQ(drucke(anfrage, ohneName), 610001032);
-  EXPECT_TRUE(host.enthaelt(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"));
-  EXPECT_TRUE(ohneName.dateien.empty());
-  // Without control data or printer nothing is printed.
-  Anfrage ohneSteuerdaten("", nullptr);
-  ohneSteuerdaten.setNutzdaten(liste({"A1"}));
-  EXPECT_EQ(drucke(ohneSteuerdaten, ohneName), 610001032);
-  print2::ObjectFactory factory;
-  EXPECT_EQ(PrintUtils::printNutzdaten(nullptr, &anfrage, nullptr, factory, nullptr, "", nullptr, false, PrintUtils::getPdfFileName),
-            610001032);
+    // An empty file name is refused before any print call.
+    control.muster = "";
+    anfrage.setNutzdaten(liste({"A1"}));
+    DruckerAttrappe ohneName;
+    EXPECT_EQ(drucke(anfrage, ohneName), 610001032);
+    EXPECT_TRUE(host.enthaelt(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"));
+    EXPECT_TRUE(ohneName.dateien.empty());
+    // Without control data or printer nothing is printed.
+    Anfrage ohneSteuerdaten("", nullptr);
+    ohneSteuerdaten.setNutzdaten(liste({"A1"}));
+    EXPECT_EQ(drucke(ohneSteuerdaten, ohneName), 610001032);
+    print2::ObjectFactory factory;
+    EXPECT_EQ(PrintUtils::printNutzdaten(nullptr, &anfrage, nullptr, factory, nullptr, "", nullptr, false,
+                                         PrintUtils::getPdfFileName),
+              610001032);
 }
 
 TEST(PrintDaten, MetaAbfragenUndErstesVorkommen) {
-  Host host;
-  QIMDaten block;
-  const std::string kz81 = "/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz81";
-  block.setWert(QIMIdentifier(kz81, {1, 1, 1, 1}), "100");
-  const IFormularFront& front = druckFormular(nullptr);
-  PrintDaten daten(&block, 1, 2, &front, nullptr, "x.pdf", nullptr);
-  const QIMIdentifier id(kz81, {1, 1, 1, 1});
-  EXPECT_EQ(daten.getWert(&id), "100");
-  EXPECT_EQ(daten.getKennzahl(&id), "81");
-  EXPECT_EQ(daten.getFeldtyp(&id), "GeldBetragOhneCent");
-  EXPECT_EQ(daten.getNachkommastellen(&id), 0);
-  daten.setNoMetaTexts(1);
-  EXPECT_EQ(daten.getKennzahl(&id), "");
-  EXPECT_EQ(daten.getSachbereich(&id), "");
-  daten.setNoMetaTexts(0);
-  EXPECT_EQ(daten.getKennzahl(&id), "81");
-  const QIMIdentifier fremd("/gibt/es/nicht");
-  EXPECT_EQ(daten.getNachkommastellen(&fremd), 0);
-  EXPECT_TRUE(host.enthaelt(3, "Meta-Informationen zum Feld /gibt/es/nicht nicht gefunden"));
-  EXPECT_EQ(daten.getOberflaechenwert("/gibt/es/nicht", "W"), "W");
-  EXPECT_FALSE(daten.reservedQuery());
-  EXPECT_EQ(daten.getBlockIndex(), 1);
-  EXPECT_EQ(daten.getBlockCount(), 2);
-  EXPECT_EQ(daten.getNutzdatenblock(), &block);
-  // A name without "/" would need fewer than two indices: no stored identifier has them.
-  EXPECT_FALSE(daten.hasWert("Kz81"));
-  std::shared_ptr<iface::IPrintDatenIterator> it;
-  EXPECT_FALSE(daten.getIteratorAt("Kz81", it));
-  EXPECT_FALSE(it);
-  if (!daten.isFeldnamenEindeutig()) {
-    EXPECT_TRUE(daten.hasWert(kz81));
-    ASSERT_TRUE(daten.getIteratorAt(kz81, it));
-    EXPECT_EQ(it->getWert(), "100");
-  }
+    Host host;
+    QIMDaten block;
+    const std::string kz81 = "/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz81";
+    block.setWert(QIMIdentifier(kz81, {1, 1, 1, 1}), "100");
+    const IFormularFront& front = druckFormular(nullptr);
+    PrintDaten daten(&block, 1, 2, &front, nullptr, "x.pdf", nullptr);
+    const QIMIdentifier id(kz81, {1, 1, 1, 1});
+    EXPECT_EQ(daten.getWert(&id), "100");
+    EXPECT_EQ(daten.getKennzahl(&id), "81");
+    EXPECT_EQ(daten.getFeldtyp(&id), "GeldBetragOhneCent");
+    EXPECT_EQ(daten.getNachkommastellen(&id), 0);
+    daten.setNoMetaTexts(1);
+    EXPECT_EQ(daten.getKennzahl(&id), "");
+    EXPECT_EQ(daten.getSachbereich(&id), "");
+    daten.setNoMetaTexts(0);
+    EXPECT_EQ(daten.getKennzahl(&id), "81");
+    const QIMIdentifier fremd("/gibt/es/nicht");
+    EXPECT_EQ(daten.getNachkommastellen(&fremd), 0);
+    EXPECT_TRUE(host.enthaelt(3, "Meta-Informationen zum Feld /gibt/es/nicht nicht gefunden"));
+    EXPECT_EQ(daten.getOberflaechenwert("/gibt/es/nicht", "W"), "W");
+    EXPECT_FALSE(daten.reservedQuery());
+    EXPECT_EQ(daten.getBlockIndex(), 1);
+    EXPECT_EQ(daten.getBlockCount(), 2);
+    EXPECT_EQ(daten.getNutzdatenblock(), &block);
+    // A name without "/" would need fewer than two indices: no stored identifier has them.
+    EXPECT_FALSE(daten.hasWert("Kz81"));
+    std::shared_ptr<iface::IPrintDatenIterator> it;
+    EXPECT_FALSE(daten.getIteratorAt("Kz81", it));
+    EXPECT_FALSE(it);
+    if (!daten.isFeldnamenEindeutig()) {
+        EXPECT_TRUE(daten.hasWert(kz81));
+        ASSERT_TRUE(daten.getIteratorAt(kz81, it));
+        EXPECT_EQ(it->getWert(), "100");
+    }
 }
 
 // The whole print through the stand-in engine: two blocks, two PDFs.
 TEST(Druck, ZweiBloeckeZweiPdfs) {
-  Host host;
-  const fs::path ordner = fs::temp_directory_path() / "pemox_druck_test";
-  fs::remove_all(ordner);
-  fs::create_directories(ordner);
-  Steuerdaten control((ordner / "p_%t.pdf").string());
-  Anfrage anfrage(datei("../../examples/pemox_2016_druck.xml"), &control);
-  pemox::PemoxDataProcessingService dienst(&druckFormular(nullptr), pemox::DRUCKVORLAGE, 9020,
-                                           &eingebauteDruckvorlage(), nullptr);
-  ASSERT_EQ(dienst.read(&anfrage, nullptr), 0);
-  host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../examples/defaults.txt");
-  host::PdfDrucker drucker(ordner.string());
-  ASSERT_EQ(dienst.print(&anfrage, &defdaten, &drucker), 0);
-  ASSERT_EQ(drucker.dateien().size(), 2u);
+    Host host;
+    const fs::path ordner = fs::temp_directory_path() / "pemox_druck_test";
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    Steuerdaten control((ordner / "p_%t.pdf").string());
+    Anfrage anfrage(datei("../../examples/pemox_2016_druck.xml"), &control);
+    pemox::PemoxDataProcessingService dienst(&druckFormular(nullptr), pemox::DRUCKVORLAGE, 9020,
+                                             &eingebauteDruckvorlage(), nullptr);
+    ASSERT_EQ(dienst.read(&anfrage, nullptr), 0);
+    host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../examples/defaults.txt");
+    host::PdfDrucker drucker(ordner.string());
+    ASSERT_EQ(dienst.print(&anfrage, &defdaten, &drucker), 0);
+    ASSERT_EQ(drucker.dateien().size(), 2u);
 
-  const auto& spur = drucker.spur();
-  std::vector<std::string> registriert, beschreibungen;
-  std::size_t erstesBlock = spur.size();
-  int platzDavor = 0;
-  for (std::size_t i = 0; i < spur.size(); ++i) {
-    if (spur[i].rfind("registriert ", 0) == 0 && registriert.size() < 4) registriert.push_back(spur[i].substr(12));
-    if (spur[i].rfind("seitenbeschreibung ", 0) == 0) beschreibungen.push_back(spur[i]);
-    if (spur[i].rfind("aufruf beginBlock", 0) == 0 && erstesBlock == spur.size()) erstesBlock = i;
-    if (spur[i].rfind("variable feld haru.platzDavor=", 0) == 0) {
-      EXPECT_EQ(spur[i], "variable feld haru.platzDavor=2");
-      ++platzDavor;
+    const auto& spur = drucker.spur();
+    std::vector<std::string> registriert, beschreibungen;
+    std::size_t erstesBlock = spur.size();
+    int platzDavor = 0;
+    for (std::size_t i = 0; i < spur.size(); ++i) {
+        if (spur[i].rfind("registriert ", 0) == 0 && registriert.size() < 4) registriert.push_back(spur[i].substr(12));
+        if (spur[i].rfind("seitenbeschreibung ", 0) == 0) beschreibungen.push_back(spur[i]);
+        if (spur[i].rfind("aufruf beginBlock", 0) == 0 && erstesBlock == spur.size()) erstesBlock = i;
+        if (spur[i].rfind("variable feld haru.platzDavor=", 0) == 0) {
+            EXPECT_EQ(spur[i], "variable feld haru.platzDavor=2");
+            ++platzDavor;
+        }
     }
-  }
-  EXPECT_EQ(registriert, (std::vector<std::string>{"PemoxVorbereitung", "BasicIteratorAttendant",
-                                                   "PropertyPublisherAttendant", "Bedingung_nichtFuerFABestimmt"}));
-  ASSERT_EQ(beschreibungen.size(), 2u);
-  EXPECT_EQ(beschreibungen[0], beschreibungen[1]);
-  EXPECT_LT(std::find(spur.begin(), spur.end(), "registriert PemoxVorbereitung") - spur.begin(),
-            static_cast<std::ptrdiff_t>(erstesBlock));
-  // Block 1: Kz66 and Kz81/86 open their blocks, Kz83 its own; block 2: Kz38.
-  EXPECT_EQ(platzDavor, 4);
+    EXPECT_EQ(registriert, (std::vector<std::string>{"PemoxVorbereitung", "BasicIteratorAttendant",
+                                                     "PropertyPublisherAttendant", "Bedingung_nichtFuerFABestimmt"}));
+    ASSERT_EQ(beschreibungen.size(), 2u);
+    EXPECT_EQ(beschreibungen[0], beschreibungen[1]);
+    EXPECT_LT(std::find(spur.begin(), spur.end(), "registriert PemoxVorbereitung") - spur.begin(),
+              static_cast<std::ptrdiff_t>(erstesBlock));
+    // Block 1: Kz66 and Kz81/86 open their blocks, Kz83 its own; block 2: Kz38.
+    EXPECT_EQ(platzDavor, 4);
 
-  const std::string befehl = "pdftotext -layout " + drucker.dateien()[0] + " -";
-  std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
-  ASSERT_TRUE(aus);
-  std::string text;
-  std::array<char, 4096> puffer{};
-  while (std::fgets(puffer.data(), puffer.size(), aus.get()) != nullptr) text += puffer.data();
-  EXPECT_NE(text.find("1.234.567,89"), std::string::npos) << text;
-  std::string nummer;
-  ASSERT_EQ(defdaten.konvertiereSteuernummer("9198011310010", nummer), 0);
-  EXPECT_NE(text.find("Steuernummer " + nummer), std::string::npos) << text;
-  EXPECT_NE(text.find("M\303\244rz 2016"), std::string::npos);
-  EXPECT_NE(text.find("M\303\274ller & S\303\266hne GmbH"), std::string::npos);
-  fs::remove_all(ordner);
+    const std::string befehl = "pdftotext -layout " + drucker.dateien()[0] + " -";
+    std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
+    ASSERT_TRUE(aus);
+    std::string text;
+    std::array<char, 4096> puffer{};
+    while (std::fgets(puffer.data(), puffer.size(), aus.get()) != nullptr) text += puffer.data();
+    EXPECT_NE(text.find("1.234.567,89"), std::string::npos) << text;
+    std::string nummer;
+    ASSERT_EQ(defdaten.konvertiereSteuernummer("9198011310010", nummer), 0);
+    EXPECT_NE(text.find("Steuernummer " + nummer), std::string::npos) << text;
+    EXPECT_NE(text.find("M\303\244rz 2016"), std::string::npos);
+    EXPECT_NE(text.find("M\303\274ller & S\303\266hne GmbH"), std::string::npos);
+    fs::remove_all(ordner);
 }
 
 }  // namespace

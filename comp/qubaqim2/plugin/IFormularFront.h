@@ -19,14 +19,14 @@
 namespace quba::qim2 {
 
 class IFormularFront {
- public:
-  virtual ~IFormularFront() = default;
+public:
+    virtual ~IFormularFront() = default;
 
-  // Keys used: "Version", "BranchUrsprung", "Datenart", "VZ", "AppVersion" (texts) and
-  // "VZbasiert" (bool).
-  virtual boost::any getProperty(const std::string& key) const = 0;
-  virtual const tarvelrules_33_0::IMetaDatenartVZApp* getMeta() const = 0;
-  virtual quba_pemox_2016::IQZValidator& getQZValidator() const = 0;
+    // Keys used: "Version", "BranchUrsprung", "Datenart", "VZ", "AppVersion" (texts) and
+    // "VZbasiert" (bool).
+    virtual boost::any getProperty(const std::string& key) const = 0;
+    virtual const tarvelrules_33_0::IMetaDatenartVZApp* getMeta() const = 0;
+    virtual quba_pemox_2016::IQZValidator& getQZValidator() const = 0;
 };
 
 // The library's front, created on first call and destroyed when the library unloads.

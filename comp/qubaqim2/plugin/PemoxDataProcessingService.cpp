@@ -1,20 +1,19 @@
 #include "plugin/PemoxDataProcessingService.h"
 
-#include "rules_meta/KXMLReader.h"
-#include "qubaqim2/HostLog.h"
-#include "plugin/PemoxProcessingSteps.h"
-#include "qubaqim2/NutzdatenLesen.h"
 #include "plugin/DruckFormular.h"
-#include "qubaqim2/PrintUtils.h"
+#include "plugin/PemoxProcessingSteps.h"
 #include "plugin/PrintUtils.h"
 #include "qubaqim2/HostLog.h"
+#include "qubaqim2/NutzdatenLesen.h"
+#include "qubaqim2/PrintUtils.h"
+#include "qubaqim2/ResultDocument.h"
+#include "qubaqim2/ReturnCodes.h"
 #include "qubaqim2_print/BasicIteratorAttendant.h"
 #include "qubaqim2_print/Bedingung_nichtFuerFABestimmt.h"
 #include "qubaqim2_print/ObjectAllocator.h"
 #include "qubaqim2_print/PemoxVorbereitung.h"
 #include "qubaqim2_print/PropertyPublisherAttendant.h"
-#include "qubaqim2/ResultDocument.h"
-#include "qubaqim2/ReturnCodes.h"
+#include "rules_meta/KXMLReader.h"
 
 namespace quba::pemox {
 
@@ -31,43 +30,43 @@ PemoxDataProcessingService::PemoxDataProcessingService(const qim2::IFormularFron
       information_(information) {}
 
 int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) {
-  tarvelrules_33_0::KXMLReader reader(true, false);
-  return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
+    tarvelrules_33_0::KXMLReader reader(true, false);
+    return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
 }
 
 int PemoxDataProcessingService::process(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
                                         iface::IFehlertexte* fehlertexte, std::string& resultDocument) {
-  // A request without control data cannot be processed.
-  if (request == nullptr || request->getControlData() == nullptr) {
-    qim2::logge(4, "Interner Fehler: Anfrage ohne Steuerdaten");
-    return qim2::RC_INTERN;
-  }
-  const std::string datenart = request->getControlData()->getDatenart();
-  PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
-  qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
-  qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument);
-  const int code = schritte.run(request, &kontext, &ergebnis);
-  if (qim2::shouldContinue(code)) {
-    qim2::writeResultDocument(resultDocument, getPluginContext(), *request->getControlData(), ergebnis);
-  }
-  return code;
+    // A request without control data cannot be processed.
+    if (request == nullptr || request->getControlData() == nullptr) {
+        qim2::logge(4, "Interner Fehler: Anfrage ohne Steuerdaten");
+        return qim2::RC_INTERN;
+    }
+    const std::string datenart = request->getControlData()->getDatenart();
+    PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
+    qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
+    qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument);
+    const int code = schritte.run(request, &kontext, &ergebnis);
+    if (qim2::shouldContinue(code)) {
+        qim2::writeResultDocument(resultDocument, getPluginContext(), *request->getControlData(), ergebnis);
+    }
+    return code;
 }
 
 int PemoxDataProcessingService::print(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
                                       iface::IPdfPrinter* printer) {
-  std::string seitenbeschreibung;
-  if (!qim2::PrintUtils::getPageDescription(getPluginContext(), druckvorlage_, druckvorlageGroesse_, *information_,
-                                            seitenbeschreibung)) {
-    qim2::logge(4, "Die eingebaute Druckvorlage konnte nicht entpackt werden");
-    return qim2::RC_INTERNER_FEHLER;
-  }
-  print2::ObjectFactory factory;
-  print2::registerPrintClass<PemoxVorbereitung>(factory, "PemoxVorbereitung");
-  print2::registerPrintClass<print2::BasicIteratorAttendant>(factory, "BasicIteratorAttendant");
-  print2::registerPrintClass<print2::PropertyPublisherAttendant>(factory, "PropertyPublisherAttendant");
-  print2::registerPrintClass<print2::Bedingung_nichtFuerFABestimmt>(factory, "Bedingung_nichtFuerFABestimmt");
-  return qim2::PrintUtils::printNutzdaten(getPluginContext(), request, printer, factory, defdaten, seitenbeschreibung,
-                                          &qim2::druckFormular(validator_), false, qim2::PrintUtils::getPdfFileName);
+    std::string seitenbeschreibung;
+    if (!qim2::PrintUtils::getPageDescription(getPluginContext(), druckvorlage_, druckvorlageGroesse_, *information_,
+                                              seitenbeschreibung)) {
+        qim2::logge(4, "Die eingebaute Druckvorlage konnte nicht entpackt werden");
+        return qim2::RC_INTERNER_FEHLER;
+    }
+    print2::ObjectFactory factory;
+    print2::registerPrintClass<PemoxVorbereitung>(factory, "PemoxVorbereitung");
+    print2::registerPrintClass<print2::BasicIteratorAttendant>(factory, "BasicIteratorAttendant");
+    print2::registerPrintClass<print2::PropertyPublisherAttendant>(factory, "PropertyPublisherAttendant");
+    print2::registerPrintClass<print2::Bedingung_nichtFuerFABestimmt>(factory, "Bedingung_nichtFuerFABestimmt");
+    return qim2::PrintUtils::printNutzdaten(getPluginContext(), request, printer, factory, defdaten, seitenbeschreibung,
+                                            &qim2::druckFormular(validator_), false, qim2::PrintUtils::getPdfFileName);
 }
 
 }  // namespace quba::pemox

@@ -21,24 +21,24 @@
 namespace quba::pemox {
 
 class PemoxDataProcessingService : public qim2::BasePluginService<plugin2::iface::ITarvelDataProcessingService> {
- public:
-  PemoxDataProcessingService(const qim2::IFormularFront* validator, const unsigned char* druckvorlage,
-                             int druckvorlageGroesse, const qim2::DruckvorlageInformation* information,
-                             plugin2::iface::IPluginContext* kontext);
+public:
+    PemoxDataProcessingService(const qim2::IFormularFront* validator, const unsigned char* druckvorlage,
+                               int druckvorlageGroesse, const qim2::DruckvorlageInformation* information,
+                               plugin2::iface::IPluginContext* kontext);
 
-  int read(plugin2::iface::IProcessingRequest* request, void* unused) override;
-  int reservedOperation2(void*, void*) override { return qim2::RC_NICHT_UNTERSTUETZT; }
-  int reservedOperation3(void*, void*, void*) override { return qim2::RC_NICHT_UNTERSTUETZT; }
-  int process(plugin2::iface::IProcessingRequest* request, plugin2::iface::IDefdaten* defdaten,
-              plugin2::iface::IFehlertexte* fehlertexte, std::string& resultDocument) override;
-  int print(plugin2::iface::IProcessingRequest* request, plugin2::iface::IDefdaten* defdaten,
-            plugin2::iface::IPdfPrinter* printer) override;
+    int read(plugin2::iface::IProcessingRequest* request, void* unused) override;
+    int reservedOperation2(void*, void*) override { return qim2::RC_NICHT_UNTERSTUETZT; }
+    int reservedOperation3(void*, void*, void*) override { return qim2::RC_NICHT_UNTERSTUETZT; }
+    int process(plugin2::iface::IProcessingRequest* request, plugin2::iface::IDefdaten* defdaten,
+                plugin2::iface::IFehlertexte* fehlertexte, std::string& resultDocument) override;
+    int print(plugin2::iface::IProcessingRequest* request, plugin2::iface::IDefdaten* defdaten,
+              plugin2::iface::IPdfPrinter* printer) override;
 
- private:
-  const qim2::IFormularFront* validator_;
-  const unsigned char* druckvorlage_;
-  int druckvorlageGroesse_;
-  const qim2::DruckvorlageInformation* information_;
+private:
+    const qim2::IFormularFront* validator_;
+    const unsigned char* druckvorlage_;
+    int druckvorlageGroesse_;
+    const qim2::DruckvorlageInformation* information_;
 };
 
 }  // namespace quba::pemox

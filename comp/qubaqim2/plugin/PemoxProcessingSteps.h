@@ -16,14 +16,14 @@
 namespace quba::pemox {
 
 class PemoxProcessingSteps : public qim2::IProcessingStep {
- public:
-  PemoxProcessingSteps(quba_pemox_2016::IQZValidator* validator, const std::string& datenart);
+public:
+    PemoxProcessingSteps(quba_pemox_2016::IQZValidator* validator, const std::string& datenart);
 
-  int run(plugin2::iface::IProcessingRequest* request, qim2::ProcessingContext* context,
-          qim2::ProcessingResult* results) override;
+    int run(plugin2::iface::IProcessingRequest* request, qim2::ProcessingContext* context,
+            qim2::ProcessingResult* results) override;
 
- private:
-  qim2::ProcessingSteps schritte_;
+private:
+    qim2::ProcessingSteps schritte_;
 };
 
 }  // namespace quba::pemox

@@ -19,11 +19,11 @@ inline constexpr int RC_NICHT_UNTERSTUETZT = 610001018;
 
 // The descriptor of a page description.
 struct DruckvorlageInformation {
-  std::string label;
-  std::string datenart;
-  std::string veranlagungszeitraum;
-  std::string dateiname;
-  int unkomprimierteGroesse;
+    std::string label;
+    std::string datenart;
+    std::string veranlagungszeitraum;
+    std::string dateiname;
+    int unkomprimierteGroesse;
 };
 
 // The built-in page description's descriptor.

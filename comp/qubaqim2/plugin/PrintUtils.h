@@ -27,7 +27,7 @@ inline constexpr int RC_INTERNER_FEHLER = 610001032;
 // The name of one block's PDF from the control data's pattern, the block's ticket and whether
 // several blocks are printed; empty when it cannot be determined.
 using PdfDateinameFunktion = std::function<std::string(plugin2::iface::IPluginContext*, const std::string& muster,
-                                                        const std::string& ticket, bool mehrereBloecke)>;
+                                                       const std::string& ticket, bool mehrereBloecke)>;
 
 namespace PrintUtils {
 

@@ -10,14 +10,14 @@ ProcessingInfoService::ProcessingInfoService(plugin2::iface::IPluginContext* kon
     : BasePluginService(kontext), eigenschaften_{{BETA, "false"}} {}
 
 bool ProcessingInfoService::getProperty(const std::string& key, std::string& value) const {
-  const auto it = eigenschaften_.find(key);
-  if (it == eigenschaften_.end()) return false;
-  value = it->second;
-  return true;
+    const auto it = eigenschaften_.find(key);
+    if (it == eigenschaften_.end()) return false;
+    value = it->second;
+    return true;
 }
 
 void ProcessingInfoService::setProperty(const std::string& key, const std::string& value) {
-  if (key != BETA) eigenschaften_.emplace(key, value);
+    if (key != BETA) eigenschaften_.emplace(key, value);
 }
 
 }  // namespace quba::qim2

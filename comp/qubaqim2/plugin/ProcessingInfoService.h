@@ -14,14 +14,14 @@
 namespace quba::qim2 {
 
 class ProcessingInfoService : public BasePluginService<plugin2::iface::IProcessingInfoService> {
- public:
-  explicit ProcessingInfoService(plugin2::iface::IPluginContext* kontext);
+public:
+    explicit ProcessingInfoService(plugin2::iface::IPluginContext* kontext);
 
-  bool getProperty(const std::string& key, std::string& value) const override;
-  void setProperty(const std::string& key, const std::string& value) override;
+    bool getProperty(const std::string& key, std::string& value) const override;
+    void setProperty(const std::string& key, const std::string& value) override;
 
- private:
-  std::map<std::string, std::string> eigenschaften_;
+private:
+    std::map<std::string, std::string> eigenschaften_;
 };
 
 }  // namespace quba::qim2

@@ -9,15 +9,15 @@ namespace quba::pemox::az2016 {
 namespace {
 
 const unsigned char* transferSchema(int& unkomprimiert, int& komprimiert) {
-  unkomprimiert = 2709;
-  komprimiert = static_cast<int>(sizeof(TRANSFER_SCHEMA));
-  return TRANSFER_SCHEMA;
+    unkomprimiert = 2709;
+    komprimiert = static_cast<int>(sizeof(TRANSFER_SCHEMA));
+    return TRANSFER_SCHEMA;
 }
 
 const unsigned char* formSchema(int& unkomprimiert, int& komprimiert) {
-  unkomprimiert = 18306;
-  komprimiert = static_cast<int>(sizeof(FORM_SCHEMA));
-  return FORM_SCHEMA;
+    unkomprimiert = 18306;
+    komprimiert = static_cast<int>(sizeof(FORM_SCHEMA));
+    return FORM_SCHEMA;
 }
 
 const qim2::SchemaTableEntry SCHEMATA[] = {
@@ -31,11 +31,11 @@ SchemaResolverService::SchemaResolverService(plugin2::iface::IPluginContext* kon
     : BaseResolverService(kontext, SCHEMATA, std::size(SCHEMATA)) {}
 
 bool SchemaResolverService::getExternalSchemaLocation(std::string& location) const {
-  if (qim2::getSchemaVersion(const_cast<plugin2::iface::IPluginContext*>(getPluginContextConst())) != 11) {
-    return false;
-  }
-  location = "./tarvel11_Lorn_201601_extern.xsd";
-  return true;
+    if (qim2::getSchemaVersion(const_cast<plugin2::iface::IPluginContext*>(getPluginContextConst())) != 11) {
+        return false;
+    }
+    location = "./tarvel11_Lorn_201601_extern.xsd";
+    return true;
 }
 
 }  // namespace quba::pemox::az2016

@@ -13,12 +13,12 @@
 namespace quba::pemox::az2016 {
 
 class SchemaResolverService : public qim2::BaseResolverService {
- public:
-  explicit SchemaResolverService(plugin2::iface::IPluginContext* kontext);
+public:
+    explicit SchemaResolverService(plugin2::iface::IPluginContext* kontext);
 
-  bool getExternalSchemaLocation(std::string& location) const override;
-  bool getSchemaLocation(std::string&) const override { return false; }
-  std::string getVerfahrenVersion() const override { return "TarvelAnmeldung_V3.10"; }
+    bool getExternalSchemaLocation(std::string& location) const override;
+    bool getSchemaLocation(std::string&) const override { return false; }
+    std::string getVerfahrenVersion() const override { return "TarvelAnmeldung_V3.10"; }
 };
 
 }  // namespace quba::pemox::az2016

@@ -11,21 +11,21 @@
 
 #include <string>
 
-#include "rules_meta/IMetaDatenartVZApp.h"
 #include "plugin/BasePluginService.h"
 #include "plugin/IFormularFront.h"
 #include "qubaapi/ISelectListService.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
 
 namespace quba::qim2 {
 
 class SelectListService : public BasePluginService<plugin2::iface::ISelectListService> {
- public:
-  SelectListService(const IFormularFront& validator, plugin2::iface::IPluginContext* kontext);
+public:
+    SelectListService(const IFormularFront& validator, plugin2::iface::IPluginContext* kontext);
 
-  int getSelectList(const std::string& feldkennung, std::string& document) override;
+    int getSelectList(const std::string& feldkennung, std::string& document) override;
 
- private:
-  const tarvelrules_33_0::IMetaDatenartVZApp* meta_;
+private:
+    const tarvelrules_33_0::IMetaDatenartVZApp* meta_;
 };
 
 }  // namespace quba::qim2

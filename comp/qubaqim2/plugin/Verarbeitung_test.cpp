@@ -4,10 +4,10 @@
 
 #include <boost/make_shared.hpp>
 
-#include "qubaqim2/ProcessingResult.h"
-#include "qubaqim2/QIMNutzdatenListe.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSteuerung.h"
+#include "qubaqim2/ProcessingResult.h"
+#include "qubaqim2/QIMNutzdatenListe.h"
 #include "test_support/HostAttrappe.h"
 #include "test_support/TestAuswahlFormular.h"
 
@@ -18,53 +18,53 @@ namespace tr = tarvelrules_33_0;
 
 // A validator front over the test form that finds nothing and counts its runs.
 class StillerValidator : public quba_pemox_2016::IQZValidator {
- public:
-  void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis&, tr::ValidierungsModus&,
-                tr::ILogger&) override {
-    ++laeufe;
-  }
-  void check(const tr::IDaten&, const tr::IdentifierPtrSet&, const Applikationsbedingungen&, tr::IErgebnis&,
-             tr::ValidierungsModus&, tr::ILogger&) override {
-    ++laeufe;
-  }
-  const tr::IMetaDatenartVZApp& getMeta() override { return test::auswahlFormular(); }
-  boost::any getProperty(const std::string&) override { return boost::any(); }
+public:
+    void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis&, tr::ValidierungsModus&,
+                  tr::ILogger&) override {
+        ++laeufe;
+    }
+    void check(const tr::IDaten&, const tr::IdentifierPtrSet&, const Applikationsbedingungen&, tr::IErgebnis&,
+               tr::ValidierungsModus&, tr::ILogger&) override {
+        ++laeufe;
+    }
+    const tr::IMetaDatenartVZApp& getMeta() override { return test::auswahlFormular(); }
+    boost::any getProperty(const std::string&) override { return boost::any(); }
 
-  int laeufe = 0;
+    int laeufe = 0;
 };
 
 boost::shared_ptr<QIMDaten> block(const std::string& ticket, const std::string& version = "11",
                                   const std::string& empfaengerId = "F") {
-  auto b = boost::make_shared<QIMDaten>();
-  b->setNutzdatenTicket(ticket);
-  b->setHeaderVersion(version);
-  b->setNutzdatenVersion("201601");
-  b->setArt("Pemox");
-  b->setEmpfaenger("9198");
-  b->setEmpfaengerId(empfaengerId);
-  return b;
+    auto b = boost::make_shared<QIMDaten>();
+    b->setNutzdatenTicket(ticket);
+    b->setHeaderVersion(version);
+    b->setNutzdatenVersion("201601");
+    b->setArt("Pemox");
+    b->setEmpfaenger("9198");
+    b->setEmpfaengerId(empfaengerId);
+    return b;
 }
 
 struct Verarbeitung {
-  explicit Verarbeitung(std::vector<boost::shared_ptr<QIMDaten>> bloecke, const std::string& datenart = "Pemox")
-      : anfrage("") {
-    front.validator = &validator;
-    auto* liste = new QIMNutzdatenListe;
-    for (const auto& b : bloecke) liste->add(b);
-    anfrage.setNutzdaten(liste);
-    steuerung.datenart = datenart;
-    anfrage.steuerung = &steuerung;
-  }
-  int process(std::string& dokument) {
-    pemox::PemoxDataProcessingService dienst(&front, nullptr, 0, nullptr, nullptr);
-    return dienst.process(&anfrage, &defdaten, nullptr, dokument);
-  }
+    explicit Verarbeitung(std::vector<boost::shared_ptr<QIMDaten>> bloecke, const std::string& datenart = "Pemox")
+        : anfrage("") {
+        front.validator = &validator;
+        auto* liste = new QIMNutzdatenListe;
+        for (const auto& b : bloecke) liste->add(b);
+        anfrage.setNutzdaten(liste);
+        steuerung.datenart = datenart;
+        anfrage.steuerung = &steuerung;
+    }
+    int process(std::string& dokument) {
+        pemox::PemoxDataProcessingService dienst(&front, nullptr, 0, nullptr, nullptr);
+        return dienst.process(&anfrage, &defdaten, nullptr, dokument);
+    }
 
-  StillerValidator validator;
-  test::TestFront front;
-  host::HostDefdaten defdaten;
-  host::HostSteuerung steuerung;
-  test::AnfrageAttrappe anfrage;
+    StillerValidator validator;
+    test::TestFront front;
+    host::HostDefdaten defdaten;
+    host::HostSteuerung steuerung;
+    test::AnfrageAttrappe anfrage;
 };
 
 const std::string ERFOLG =
@@ -76,65 +76,65 @@ const std::string ERFOLG =
 const std::string ALT = "<QubaBearbeiteVorgang><Erfolg/></QubaBearbeiteVorgang>";
 
 TEST(Verarbeitung, ProcessUeberDiePipeline) {
-  {
-    test::HostAttrappe host;
-    Verarbeitung v({block("A1"), block("B2")});
-    std::string dokument;
-    EXPECT_EQ(v.process(dokument), 0);
-    EXPECT_EQ(dokument, ERFOLG);
-    EXPECT_EQ(v.validator.laeufe, 2);
-    EXPECT_EQ(v.steuerung.empfaengerTyp, "L");
-    EXPECT_EQ(v.steuerung.empfaenger, "Testland Nord");
-    EXPECT_TRUE(host.enthaelt(1, "Beginne Verarbeitung von Pemox-Verarbeitung"));
-    EXPECT_TRUE(host.enthaelt(1, "Beende Verarbeitung von Pemox-Verarbeitung"));
-  }
-  {
-    test::HostAttrappe host;
-    Verarbeitung v({block("A1"), block("B2"), block("C3", "12")});
-    std::string dokument = ALT;
-    EXPECT_EQ(v.process(dokument), 610001866);
-    EXPECT_EQ(dokument, ALT);
-    EXPECT_EQ(v.validator.laeufe, 0);
-  }
-  {
-    test::HostAttrappe host;
-    // Same Land as block 1, so the comparison passes; the recipient id check stops block 2.
-    auto zweiter = block("B2", "11", "B");
-    zweiter->setEmpfaenger("Testland Nord");
-    Verarbeitung v({block("A1"), zweiter});
-    std::string dokument = ALT;
-    EXPECT_EQ(v.process(dokument), 610001869);
-    EXPECT_EQ(dokument, ALT);
-    EXPECT_EQ(v.validator.laeufe, 1);
-    EXPECT_EQ(v.steuerung.empfaengerTyp, "");
-  }
-  for (const std::string datenart : {"PemoxDueYOT", "PemoxDueYOTx"}) {
-    test::HostAttrappe host;
-    Verarbeitung v({block("A1")}, datenart);
-    std::string dokument;
-    EXPECT_EQ(v.process(dokument), 0) << datenart;
-    EXPECT_EQ(v.steuerung.empfaengerTyp, "L");
-    EXPECT_EQ(v.steuerung.empfaenger, datenart == "PemoxDueYOT" ? "OP" : "Testland Nord");
-  }
-  {
-    // An earlier document's entries come first; a version of another year is error 170.
-    test::HostAttrappe host;
-    auto b = block("A1");
-    b->setNutzdatenVersion("201501");
-    Verarbeitung v({b});
-    std::string dokument = ERFOLG;
-    dokument.replace(dokument.find("\t<Erfolg/>"), 10,
-                     "\t<Hinweis>\r\n\t\t<FachlicheHinweisId>12345678</FachlicheHinweisId>\r\n\t</Hinweis>");
-    EXPECT_EQ(v.process(dokument), 610001002);
-    EXPECT_NE(dokument.find("<FachlicheFehlerId>170</FachlicheFehlerId>"), std::string::npos);
-    EXPECT_NE(dokument.find("<FachlicheHinweisId>12345678</FachlicheHinweisId>"), std::string::npos);
-  }
-  {
-    test::HostAttrappe host;
-    Verarbeitung v({block("A1")});
-    std::string dokument = "<kaputt";
-    EXPECT_THROW(v.process(dokument), XmlError);
-  }
+    {
+        test::HostAttrappe host;
+        Verarbeitung v({block("A1"), block("B2")});
+        std::string dokument;
+        EXPECT_EQ(v.process(dokument), 0);
+        EXPECT_EQ(dokument, ERFOLG);
+        EXPECT_EQ(v.validator.laeufe, 2);
+        EXPECT_EQ(v.steuerung.empfaengerTyp, "L");
+        EXPECT_EQ(v.steuerung.empfaenger, "Testland Nord");
+        EXPECT_TRUE(host.enthaelt(1, "Beginne Verarbeitung von Pemox-Verarbeitung"));
+        EXPECT_TRUE(host.enthaelt(1, "Beende Verarbeitung von Pemox-Verarbeitung"));
+    }
+    {
+        test::HostAttrappe host;
+        Verarbeitung v({block("A1"), block("B2"), block("C3", "12")});
+        std::string dokument = ALT;
+        EXPECT_EQ(v.process(dokument), 610001866);
+        EXPECT_EQ(dokument, ALT);
+        EXPECT_EQ(v.validator.laeufe, 0);
+    }
+    {
+        test::HostAttrappe host;
+        // Same Land as block 1, so the comparison passes; the recipient id check stops block 2.
+        auto zweiter = block("B2", "11", "B");
+        zweiter->setEmpfaenger("Testland Nord");
+        Verarbeitung v({block("A1"), zweiter});
+        std::string dokument = ALT;
+        EXPECT_EQ(v.process(dokument), 610001869);
+        EXPECT_EQ(dokument, ALT);
+        EXPECT_EQ(v.validator.laeufe, 1);
+        EXPECT_EQ(v.steuerung.empfaengerTyp, "");
+    }
+    for (const std::string datenart : {"PemoxDueYOT", "PemoxDueYOTx"}) {
+        test::HostAttrappe host;
+        Verarbeitung v({block("A1")}, datenart);
+        std::string dokument;
+        EXPECT_EQ(v.process(dokument), 0) << datenart;
+        EXPECT_EQ(v.steuerung.empfaengerTyp, "L");
+        EXPECT_EQ(v.steuerung.empfaenger, datenart == "PemoxDueYOT" ? "OP" : "Testland Nord");
+    }
+    {
+        // An earlier document's entries come first; a version of another year is error 170.
+        test::HostAttrappe host;
+        auto b = block("A1");
+        b->setNutzdatenVersion("201501");
+        Verarbeitung v({b});
+        std::string dokument = ERFOLG;
+        dokument.replace(dokument.find("\t<Erfolg/>"), 10,
+                         "\t<Hinweis>\r\n\t\t<FachlicheHinweisId>12345678</FachlicheHinweisId>\r\n\t</Hinweis>");
+        EXPECT_EQ(v.process(dokument), 610001002);
+        EXPECT_NE(dokument.find("<FachlicheFehlerId>170</FachlicheFehlerId>"), std::string::npos);
+        EXPECT_NE(dokument.find("<FachlicheHinweisId>12345678</FachlicheHinweisId>"), std::string::npos);
+    }
+    {
+        test::HostAttrappe host;
+        Verarbeitung v({block("A1")});
+        std::string dokument = "<kaputt";
+        EXPECT_THROW(v.process(dokument), XmlError);
+    }
 }
 
 }  // namespace

@@ -2,50 +2,50 @@
 
 #include <memory>
 
-#include "util/StringUtil.h"
-#include "qubaqim2/HostLog.h"
 #include "qubaapi/FactoryLookup.h"
+#include "qubaqim2/HostLog.h"
+#include "util/StringUtil.h"
 
 namespace quba::qim2::PrintUtils {
 
 namespace iface = plugin2::iface;
 
 bool istSichererTicketName(const std::string& ticket) {
-  if (ticket == "." || ticket == "..") return false;
-  for (const char c : ticket) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
-  }
-  return true;
+    if (ticket == "." || ticket == "..") return false;
+    for (const char c : ticket) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
+    }
+    return true;
 }
 
 std::string getPdfFileName(iface::IPluginContext* kontext, const std::string& muster, const std::string& ticket,
                            bool mehrereBloecke) {
-  const auto fabrik = iface::factoryById<iface::FilePathFactory>(iface::kFactoryFilePath);
-  if (fabrik == nullptr) {
-    logge(4, "Factory fuer Dateipfad-Klasse konnte nicht instanziiert werden");
-    return std::string();
-  }
-  const std::unique_ptr<iface::IFilePath> pfad(fabrik(kontext));
-  if (pfad == nullptr) {
-    logge(4, "Kann Dateipfad-Objekt nicht instanziieren");
-    return std::string();
-  }
-  // The ticket is outside input: it must not lead the name out of the pattern's folder.
-  if (mehrereBloecke && !istSichererTicketName(ticket)) return std::string();
-  pfad->setPath(muster);
-  if (mehrereBloecke) {
-    const std::string text = pfad->getPath();
-    if (text.find("%t") != std::string::npos) {
-      pfad->setPath(util::replaceAll(text, "%t", ticket));
-    } else {
-      std::string verzeichnis, name, endung;
-      pfad->split(verzeichnis, name, endung);
-      pfad->setPath(verzeichnis);
-      pfad->setNameAndExtension(name + "_" + ticket, endung);
+    const auto fabrik = iface::factoryById<iface::FilePathFactory>(iface::kFactoryFilePath);
+    if (fabrik == nullptr) {
+        logge(4, "Factory fuer Dateipfad-Klasse konnte nicht instanziiert werden");
+        return std::string();
     }
-  }
-  return pfad->getPath();
+    const std::unique_ptr<iface::IFilePath> pfad(fabrik(kontext));
+    if (pfad == nullptr) {
+        logge(4, "Kann Dateipfad-Objekt nicht instanziieren");
+        return std::string();
+    }
+    // The ticket is outside input: it must not lead the name out of the pattern's folder.
+    if (mehrereBloecke && !istSichererTicketName(ticket)) return std::string();
+    pfad->setPath(muster);
+    if (mehrereBloecke) {
+        const std::string text = pfad->getPath();
+        if (text.find("%t") != std::string::npos) {
+            pfad->setPath(util::replaceAll(text, "%t", ticket));
+        } else {
+            std::string verzeichnis, name, endung;
+            pfad->split(verzeichnis, name, endung);
+            pfad->setPath(verzeichnis);
+            pfad->setNameAndExtension(name + "_" + ticket, endung);
+        }
+    }
+    return pfad->getPath();
 }
 
 }  // namespace quba::qim2::PrintUtils

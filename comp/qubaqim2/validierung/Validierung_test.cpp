@@ -4,12 +4,12 @@
 
 #include <boost/make_shared.hpp>
 
-#include "rules_runtime/ValidatorException.h"
-#include "rules_runtime/ValidierungsModus.h"
-#include "qubaqim2/DefdatenSteuernummerImpl.h"
-#include "qubaqim2/QIMIdentifier.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSteuerung.h"
+#include "qubaqim2/DefdatenSteuernummerImpl.h"
+#include "qubaqim2/QIMIdentifier.h"
+#include "rules_runtime/ValidatorException.h"
+#include "rules_runtime/ValidierungsModus.h"
 #include "test_support/HostAttrappe.h"
 #include "test_support/TestAuswahlFormular.h"
 
@@ -20,183 +20,199 @@ namespace tr = tarvelrules_33_0;
 
 // Defaults data whose formatting and procedure objects are null.
 class OhneObjekte : public host::HostDefdaten {
- public:
-  plugin2::iface::IDefFormatierung* getFormatierung(int) override { return nullptr; }
-  plugin2::iface::IDefPruefziffernverfahren* getPruefziffernverfahren(int, int, int) override { return nullptr; }
+public:
+    plugin2::iface::IDefFormatierung* getFormatierung(int) override { return nullptr; }
+    plugin2::iface::IDefPruefziffernverfahren* getPruefziffernverfahren(int, int, int) override { return nullptr; }
 };
 
 TEST(DefdatenSteuernummerImpl, AntwortenDesHosts) {
-  host::HostDefdaten defdaten;
-  DefdatenSteuernummerImpl adapter(&defdaten);
-  const tr::IFormatierung& format = adapter.getFormatierung(91);
-  EXPECT_EQ(format.getStellenFinanzamt(), 4);
-  adapter.getFormatierung(92);
-  EXPECT_EQ(format.getStellenFinanzamt(), 3);
-  EXPECT_EQ(format.getPraefix(), "0");
-  EXPECT_EQ(adapter.getPruefziffernverfahren(91, 0, 0).getName(), "Modulo 11");
-  EXPECT_EQ(adapter.getPruefziffernverfahren(91, 0, 0).getFaktoren().size(), 12u);
-  const tr::IFinanzamtAdresse& adresse = adapter.getFinanzamtAdresse(9198);
-  EXPECT_EQ(adresse.getAdressteil1(), "Hauptstra\337e 5");
-  EXPECT_EQ(adresse.getAdressteil2(), "12345");
-  EXPECT_EQ(adresse.getAdressteil3(), "Musterstadt");
-  EXPECT_EQ(adresse.getAdressteil4(), "Finanzamt Musterstadt");
-  // An unknown office never shows the office asked before.
-  adapter.getFinanzamtAdresse(1111);
-  for (const std::string& teil : {adresse.getAdressteil1(), adresse.getAdressteil2(), adresse.getAdressteil3(),
-                                  adresse.getAdressteil4()}) {
-    EXPECT_EQ(teil, "");
-  }
-  EXPECT_EQ(adapter.getBundeslandName(92), "Testland S\374d");
-  EXPECT_EQ(adapter.getNegativmuster(91).size(), 1u);
-  EXPECT_TRUE(adapter.isGueltigeFinanzamtsnummer(9198));
-  EXPECT_FALSE(adapter.isGueltigeFinanzamtsnummer(1111));
-  EXPECT_TRUE(adapter.isGueltigesLaenderkuerzel("AT"));
-  EXPECT_FALSE(adapter.isGueltigesLaenderkuerzel("XX"));
+    host::HostDefdaten defdaten;
+    DefdatenSteuernummerImpl adapter(&defdaten);
+    const tr::IFormatierung& format = adapter.getFormatierung(91);
+    EXPECT_EQ(format.getStellenFinanzamt(), 4);
+    adapter.getFormatierung(92);
+    EXPECT_EQ(format.getStellenFinanzamt(), 3);
+    EXPECT_EQ(format.getPraefix(), "0");
+    EXPECT_EQ(adapter.getPruefziffernverfahren(91, 0, 0).getName(), "Modulo 11");
+    EXPECT_EQ(adapter.getPruefziffernverfahren(91, 0, 0).getFaktoren().size(), 12u);
+    const tr::IFinanzamtAdresse& adresse = adapter.getFinanzamtAdresse(9198);
+    EXPECT_EQ(adresse.getAdressteil1(), "Hauptstra\337e 5");
+    EXPECT_EQ(adresse.getAdressteil2(), "12345");
+    EXPECT_EQ(adresse.getAdressteil3(), "Musterstadt");
+    EXPECT_EQ(adresse.getAdressteil4(), "Finanzamt Musterstadt");
+    // An unknown office never shows the office asked before.
+    adapter.getFinanzamtAdresse(1111);
+    for (const std::string& teil :
+         {adresse.getAdressteil1(), adresse.getAdressteil2(), adresse.getAdressteil3(), adresse.getAdressteil4()}) {
+        EXPECT_EQ(teil, "");
+    }
+    EXPECT_EQ(adapter.getBundeslandName(92), "Testland S\374d");
+    EXPECT_EQ(adapter.getNegativmuster(91).size(), 1u);
+    EXPECT_TRUE(adapter.isGueltigeFinanzamtsnummer(9198));
+    EXPECT_FALSE(adapter.isGueltigeFinanzamtsnummer(1111));
+    EXPECT_TRUE(adapter.isGueltigesLaenderkuerzel("AT"));
+    EXPECT_FALSE(adapter.isGueltigesLaenderkuerzel("XX"));
 
-  OhneObjekte ohne;
-  DefdatenSteuernummerImpl leer(&ohne);
-  EXPECT_EQ(leer.getFormatierung(91).getStellenBezirk(), 0);
-  EXPECT_EQ(leer.getPruefziffernverfahren(91, 0, 0).getName(), "");
+    OhneObjekte ohne;
+    DefdatenSteuernummerImpl leer(&ohne);
+    EXPECT_EQ(leer.getFormatierung(91).getStellenBezirk(), 0);
+    EXPECT_EQ(leer.getPruefziffernverfahren(91, 0, 0).getName(), "");
 }
 
 // A validator front that reports fixed findings and records what it was asked.
 class MeldenderValidator : public quba_pemox_2016::IQZValidator {
- public:
-  struct Meldung {
-    bool fehler;
-    std::string id;
-    int32_t kategorie;
-  };
-  std::vector<Meldung> meldungen;
-  bool werfen = false;
-  int regelart = -1;
-  std::size_t relevante = 99;
-  bool teil = false;
+public:
+    struct Meldung {
+        bool fehler;
+        std::string id;
+        int32_t kategorie;
+    };
+    std::vector<Meldung> meldungen;
+    bool werfen = false;
+    int regelart = -1;
+    std::size_t relevante = 99;
+    bool teil = false;
 
-  void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis& ergebnis, tr::ValidierungsModus& modus,
-                tr::ILogger&) override {
-    melde(ergebnis, modus);
-  }
-  void check(const tr::IDaten&, const tr::IdentifierPtrSet& felder, const Applikationsbedingungen&,
-             tr::IErgebnis& ergebnis, tr::ValidierungsModus& modus, tr::ILogger&) override {
-    teil = true;
-    relevante = felder.size();
-    melde(ergebnis, modus);
-  }
-  const tr::IMetaDatenartVZApp& getMeta() override { return test::auswahlFormular(); }
-  boost::any getProperty(const std::string&) override { return boost::any(); }
-
- private:
-  void melde(tr::IErgebnis& ergebnis, tr::ValidierungsModus& modus) {
-    regelart = modus.getRegelart();
-    if (werfen) throw tr::ValidatorException("a", "2016", "Pemox", "kaputt");
-    QIMIdentifier feld("/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz09", {1, 3});
-    feld.setUsb(-2);
-    const tr::IdentifierPtrSet leer;
-    for (const Meldung& m : meldungen) {
-      if (m.fehler) {
-        ergebnis.addFehler("R", m.id, feld, "text", m.kategorie, leer, leer, leer);
-      } else {
-        ergebnis.addHinweis("R", m.id, feld, "text", m.kategorie, leer, leer, leer);
-      }
+    void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis& ergebnis,
+                  tr::ValidierungsModus& modus, tr::ILogger&) override {
+        melde(ergebnis, modus);
     }
-  }
+    void check(const tr::IDaten&, const tr::IdentifierPtrSet& felder, const Applikationsbedingungen&,
+               tr::IErgebnis& ergebnis, tr::ValidierungsModus& modus, tr::ILogger&) override {
+        teil = true;
+        relevante = felder.size();
+        melde(ergebnis, modus);
+    }
+    const tr::IMetaDatenartVZApp& getMeta() override { return test::auswahlFormular(); }
+    boost::any getProperty(const std::string&) override { return boost::any(); }
+
+private:
+    void melde(tr::IErgebnis& ergebnis, tr::ValidierungsModus& modus) {
+        regelart = modus.getRegelart();
+        if (werfen) throw tr::ValidatorException("a", "2016", "Pemox", "kaputt");
+        QIMIdentifier feld("/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz09", {1, 3});
+        feld.setUsb(-2);
+        const tr::IdentifierPtrSet leer;
+        for (const Meldung& m : meldungen) {
+            if (m.fehler) {
+                ergebnis.addFehler("R", m.id, feld, "text", m.kategorie, leer, leer, leer);
+            } else {
+                ergebnis.addHinweis("R", m.id, feld, "text", m.kategorie, leer, leer, leer);
+            }
+        }
+    }
 };
 
 TEST(QimValidator, CodesUndEintraege) {
-  struct Fall {
-    const char* name;
-    std::vector<MeldenderValidator::Meldung> meldungen;
-    bool testIdWeg;
-    int code;
-    std::size_t fehler, hinweise;
-    const char* zeile;
-  };
-  const Fall faelle[] = {
-      {"zwei Fehler, ein Hinweis", {{true, "100000001", 1}, {true, "100000002", 1}, {false, "10000001", 1}}, false,
-       610001002, 2, 1, "Es wurden 2 Plausibilisierungsfehler gefunden"},
-      {"nur Hinweise", {{false, "10000001", 1}, {false, "testIDNummer", 1}}, true, 610001003, 0, 2,
-       "Es wurden 2 Hinweise gefunden"},
-      {"testIDNummer weggelassen", {{true, "testIDNummer", 1}}, true, 0, 0, 0, nullptr},
-      {"testIDNummer gelistet", {{true, "testIDNummer", 0}}, false, 610001002, 1, 0,
-       "Es wurden 1 Plausibilisierungsfehler gefunden"},
-      {"andere Kategorie", {{true, "100000001", 7}}, false, 0, 1, 0, nullptr},
-  };
-  for (const Fall& f : faelle) {
-    test::HostAttrappe host;
-    MeldenderValidator validator;
-    validator.meldungen = f.meldungen;
-    host::HostSteuerung steuerung;
-    steuerung.testIdNummerUnterdrueckt = f.testIdWeg;
-    QIMDaten block;
-    block.setNutzdatenTicket("T1");
-    ProcessingContext kontext(nullptr, nullptr, nullptr);
-    ProcessingResult ergebnis;
-    QimValidator schritt(&validator);
-    EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), f.code) << f.name;
-    EXPECT_EQ(ergebnis.errorCount(), f.fehler) << f.name;
-    EXPECT_EQ(ergebnis.hintCount(), f.hinweise) << f.name;
-    if (f.zeile != nullptr) {
-      EXPECT_TRUE(host.enthaelt(2, f.zeile)) << f.name;
-    } else {
-      EXPECT_TRUE(host.enthaelt(1, "Beende Validierung: Keine Fehler gefunden")) << f.name;
+    struct Fall {
+        const char* name;
+        std::vector<MeldenderValidator::Meldung> meldungen;
+        bool testIdWeg;
+        int code;
+        std::size_t fehler, hinweise;
+        const char* zeile;
+    };
+    const Fall faelle[] = {
+        {"zwei Fehler, ein Hinweis",
+         {{true, "100000001", 1}, {true, "100000002", 1}, {false, "10000001", 1}},
+         false,
+         610001002,
+         2,
+         1,
+         "Es wurden 2 Plausibilisierungsfehler gefunden"},
+        {"nur Hinweise",
+         {{false, "10000001", 1}, {false, "testIDNummer", 1}},
+         true,
+         610001003,
+         0,
+         2,
+         "Es wurden 2 Hinweise gefunden"},
+        {"testIDNummer weggelassen", {{true, "testIDNummer", 1}}, true, 0, 0, 0, nullptr},
+        {"testIDNummer gelistet",
+         {{true, "testIDNummer", 0}},
+         false,
+         610001002,
+         1,
+         0,
+         "Es wurden 1 Plausibilisierungsfehler gefunden"},
+        {"andere Kategorie", {{true, "100000001", 7}}, false, 0, 1, 0, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        test::HostAttrappe host;
+        MeldenderValidator validator;
+        validator.meldungen = f.meldungen;
+        host::HostSteuerung steuerung;
+        steuerung.testIdNummerUnterdrueckt = f.testIdWeg;
+        QIMDaten block;
+        block.setNutzdatenTicket("T1");
+        ProcessingContext kontext(nullptr, nullptr, nullptr);
+        ProcessingResult ergebnis;
+        QimValidator schritt(&validator);
+        EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), f.code) << f.name;
+        EXPECT_EQ(ergebnis.errorCount(), f.fehler) << f.name;
+        EXPECT_EQ(ergebnis.hintCount(), f.hinweise) << f.name;
+        if (f.zeile != nullptr) {
+            EXPECT_TRUE(host.enthaelt(2, f.zeile)) << f.name;
+        } else {
+            EXPECT_TRUE(host.enthaelt(1, "Beende Validierung: Keine Fehler gefunden")) << f.name;
+        }
     }
-  }
 }
 
 TEST(QimValidator, EintragAusDemIdentifier) {
-  QIMDaten block;
-  block.setNutzdatenTicket("T1");
-  ProcessingResult ergebnis;
-  QIMIdentifier feld("/A/Kz09", {1, 3});
-  feld.setUsb(-2);
-  EXPECT_EQ(QimErgebnisAdapter(nullptr, &block, &ergebnis, true).makeEntry("R", "7", feld, "m"),
-            (ResultEntry{"T1", "Kz09", "3", "1", "", "", "R", "7", "m"}));
-  feld.setUsb(INT32_MIN);
-  EXPECT_EQ(QimErgebnisAdapter(nullptr, &block, &ergebnis, false).makeEntry("R", "7", feld, "m"),
-            (ResultEntry{"T1", "/A/Kz09", "3", "1", "-2", "", "R", "7", "m"}));
-  feld.setUsb(4);
-  EXPECT_EQ(QimErgebnisAdapter(nullptr, &block, &ergebnis, true).makeEntry("R", "7", feld, "m").untersachbereich, "4");
-  struct OhneIndex : tr::IIdentifier {
-    const std::string& getName() const override { return name; }
-    const std::vector<int32_t>& getIndices() const override { return indices; }
-    int32_t getUsb() const override { return -2; }
-    std::unique_ptr<tr::IIdentifier> clone() const override { return std::make_unique<OhneIndex>(); }
-    std::string name = "Kz09";
-    std::vector<int32_t> indices;
-  } ohneIndex;
-  const ResultEntry e = QimErgebnisAdapter(nullptr, &block, &ergebnis, true).makeEntry("R", "7", ohneIndex, "m");
-  EXPECT_EQ(e.mehrfachzeilenindex + e.lfdNrVordruck, "");
+    QIMDaten block;
+    block.setNutzdatenTicket("T1");
+    ProcessingResult ergebnis;
+    QIMIdentifier feld("/A/Kz09", {1, 3});
+    feld.setUsb(-2);
+    EXPECT_EQ(QimErgebnisAdapter(nullptr, &block, &ergebnis, true).makeEntry("R", "7", feld, "m"),
+              (ResultEntry{"T1", "Kz09", "3", "1", "", "", "R", "7", "m"}));
+    feld.setUsb(INT32_MIN);
+    EXPECT_EQ(QimErgebnisAdapter(nullptr, &block, &ergebnis, false).makeEntry("R", "7", feld, "m"),
+              (ResultEntry{"T1", "/A/Kz09", "3", "1", "-2", "", "R", "7", "m"}));
+    feld.setUsb(4);
+    EXPECT_EQ(QimErgebnisAdapter(nullptr, &block, &ergebnis, true).makeEntry("R", "7", feld, "m").untersachbereich,
+              "4");
+    struct OhneIndex : tr::IIdentifier {
+        const std::string& getName() const override { return name; }
+        const std::vector<int32_t>& getIndices() const override { return indices; }
+        int32_t getUsb() const override { return -2; }
+        std::unique_ptr<tr::IIdentifier> clone() const override { return std::make_unique<OhneIndex>(); }
+        std::string name = "Kz09";
+        std::vector<int32_t> indices;
+    } ohneIndex;
+    const ResultEntry e = QimErgebnisAdapter(nullptr, &block, &ergebnis, true).makeEntry("R", "7", ohneIndex, "m");
+    EXPECT_EQ(e.mehrfachzeilenindex + e.lfdNrVordruck, "");
 }
 
 TEST(QimValidator, RegelartTeilpruefungUndAusnahme) {
-  struct Fall {
-    bool hinweise, fehler;
-    int regelart;
-  };
-  for (const Fall& f : {Fall{false, true, 0}, Fall{false, false, 0}, Fall{true, false, 1}, Fall{true, true, 2}}) {
+    struct Fall {
+        bool hinweise, fehler;
+        int regelart;
+    };
+    for (const Fall& f : {Fall{false, true, 0}, Fall{false, false, 0}, Fall{true, false, 1}, Fall{true, true, 2}}) {
+        host::HostSteuerung steuerung;
+        steuerung.hinweisListe = f.hinweise;
+        steuerung.fehlerListe = f.fehler;
+        EXPECT_EQ(QimValidator::regelart(steuerung), f.regelart);
+    }
+    test::HostAttrappe host;
+    MeldenderValidator validator;
     host::HostSteuerung steuerung;
-    steuerung.hinweisListe = f.hinweise;
-    steuerung.fehlerListe = f.fehler;
-    EXPECT_EQ(QimValidator::regelart(steuerung), f.regelart);
-  }
-  test::HostAttrappe host;
-  MeldenderValidator validator;
-  host::HostSteuerung steuerung;
-  steuerung.teilpruefung = true;
-  QIMDaten block;
-  ProcessingContext kontext(nullptr, nullptr, nullptr);
-  ProcessingResult ergebnis;
-  QimValidator schritt(&validator);
-  EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), 0);
-  EXPECT_TRUE(validator.teil);
-  EXPECT_EQ(validator.relevante, 0u);
-  EXPECT_EQ(validator.regelart, 2);
-  EXPECT_TRUE(host.enthaelt(4, "Unerwarteter Fehler: MetaContainer f\374r Kontext /ESt1A ist NULL."));
-  validator.werfen = true;
-  EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), 610001032);
-  ASSERT_FALSE(host.texte(4).empty());
-  EXPECT_EQ(host.texte(4).back().rfind("Aufruf des Validators scheiterte: ", 0), 0u);
+    steuerung.teilpruefung = true;
+    QIMDaten block;
+    ProcessingContext kontext(nullptr, nullptr, nullptr);
+    ProcessingResult ergebnis;
+    QimValidator schritt(&validator);
+    EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), 0);
+    EXPECT_TRUE(validator.teil);
+    EXPECT_EQ(validator.relevante, 0u);
+    EXPECT_EQ(validator.regelart, 2);
+    EXPECT_TRUE(host.enthaelt(4, "Unerwarteter Fehler: MetaContainer f\374r Kontext /ESt1A ist NULL."));
+    validator.werfen = true;
+    EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), 610001032);
+    ASSERT_FALSE(host.texte(4).empty());
+    EXPECT_EQ(host.texte(4).back().rfind("Aufruf des Validators scheiterte: ", 0), 0u);
 }
 
 }  // namespace

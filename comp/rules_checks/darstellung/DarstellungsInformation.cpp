@@ -32,8 +32,7 @@ void DarstellungsInformation::setWert(const std::string& schluessel, const std::
     setWert(schluessel, std::string(), wert);
 }
 
-const std::string& DarstellungsInformation::getWert(const std::string& schluessel,
-                                                    const std::string& feldname) const {
+const std::string& DarstellungsInformation::getWert(const std::string& schluessel, const std::string& feldname) const {
     const auto it = eintraege_.find(Schluessel(schluessel, feldname));
     return it == eintraege_.end() ? nullText() : it->second;
 }

@@ -1,12 +1,12 @@
 #include "rules_checks/DatumDarstellung.h"
 
+#include "darstellung/UngueltigeDarstellungsInformationException.h"
+#include "datum/DatumsFormat.h"
+#include "rules_base/RtStringUtil.h"
 #include "rules_checks/DatumBereichText.h"
 #include "rules_checks/DatumParser.h"
 #include "rules_checks/DatumText.h"
-#include "datum/DatumsFormat.h"
-#include "rules_base/RtStringUtil.h"
 #include "rules_checks/TeilbekanntesDatum.h"
-#include "darstellung/UngueltigeDarstellungsInformationException.h"
 
 #include <vector>
 
@@ -48,8 +48,8 @@ DatumDarstellung::DatumDarstellung(const DarstellungsInformation& darstellung, i
       vzJahr_(vzJahr) {
     const std::string& nullenOptional = darstellung.getWert(Info::DATUM_NULLEN_OPTIONAL);
     if (istGesetzt(nullenOptional) && nullenOptional != "j" && nullenOptional != "n") {
-        throw UngueltigeDarstellungsInformationException(
-            "Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" + nullenOptional + "'");
+        throw UngueltigeDarstellungsInformationException("Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" +
+                                                         nullenOptional + "'");
     }
     if (istGesetzt(datumTrenner_)) {
         if (datumTrenner_ == " ") {
@@ -63,8 +63,8 @@ DatumDarstellung::DatumDarstellung(const DarstellungsInformation& darstellung, i
     if (istGesetzt(bereichTrenner_) && bereichTrenner_.size() != 1) {
         throw UngueltigeDarstellungsInformationException("DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
-    const int gesetzt = (istGesetzt(datumTrenner_) ? 1 : 0) + (istGesetzt(bereichTrenner_) ? 1 : 0) +
-                        (reihenfolge_.empty() ? 0 : 1);
+    const int gesetzt =
+        (istGesetzt(datumTrenner_) ? 1 : 0) + (istGesetzt(bereichTrenner_) ? 1 : 0) + (reihenfolge_.empty() ? 0 : 1);
     if (gesetzt != 0 && gesetzt != 3) {
         throw UngueltigeDarstellungsInformationException(
             "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein "
@@ -156,8 +156,7 @@ std::string DatumDarstellung::zurDarstellungsform(const std::string& text, const
 }
 
 std::string DatumDarstellung::bereichZurInternenForm(const std::string& text, const std::string& f,
-                                                     const std::string& internerTrenner,
-                                                     int32_t bereichsModus) const {
+                                                     const std::string& internerTrenner, int32_t bereichsModus) const {
     const auto haelften = zerlegeBereichstext(text, getBereichTrenner(internerTrenner));
     const std::string d = getDarstellungsformat(f);
     const auto jahre = bestimmeBereichsjahre(d, haelften, bereichsModus, vzJahr_, isStandardDarstellung(d));

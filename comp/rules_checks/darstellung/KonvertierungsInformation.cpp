@@ -29,9 +29,8 @@ KonvertierungsInformation::KonvertierungsInformation(char formDezimalTrenner,
 
 std::string KonvertierungsInformation::datumZurInternenForm(const std::string& text, const std::string& f,
                                                             bool teilbekannt) const {
-    return konvertiertDaten()
-               ? datumDarstellung_.zurInternenForm(text, f, teilbekannt, datumDarstellung_.getVzJahr())
-               : text;
+    return konvertiertDaten() ? datumDarstellung_.zurInternenForm(text, f, teilbekannt, datumDarstellung_.getVzJahr())
+                              : text;
 }
 
 std::string KonvertierungsInformation::datumZurDarstellungsform(const std::string& text, const std::string& f,
@@ -48,13 +47,11 @@ std::string KonvertierungsInformation::datumBereichZurInternenForm(const std::st
                               : text;
 }
 
-std::string KonvertierungsInformation::datumBereichZurDarstellungsform(const std::string& text,
-                                                                       const std::string& f,
+std::string KonvertierungsInformation::datumBereichZurDarstellungsform(const std::string& text, const std::string& f,
                                                                        const std::string& internerTrenner,
                                                                        int32_t bereichsModus) const {
-    return konvertiertDaten()
-               ? datumDarstellung_.bereichZurDarstellungsform(text, f, internerTrenner, bereichsModus)
-               : text;
+    return konvertiertDaten() ? datumDarstellung_.bereichZurDarstellungsform(text, f, internerTrenner, bereichsModus)
+                              : text;
 }
 
 std::string KonvertierungsInformation::getDatumsDarstellungsformat(const std::string& f) const {

@@ -63,7 +63,9 @@ TEST(KonvertierungsInformation, RejectedSettings) {
         {{{"DatumTrenner", "."}}, allOrNone},
         {{{"DatumTrenner", "."}, {"DatumBereichTrenner", "."}, {"DatumReihenfolge", "TMJ"}},
          "DatumTrenner und DatumBereichTrenner muessen verschieden sein."},
-        {{{"DatumTrenner", ""}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"},
+        {{{"DatumTrenner", ""},
+          {"DatumBereichTrenner", "-"},
+          {"DatumReihenfolge", "TMJ"},
           {"DatumNullenOptional", "j"}},
          "DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert."},
         {{{"DatumTrenner", ".."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}},
@@ -107,10 +109,12 @@ TEST(KonvertierungsInformation, WithoutSettingsNothingChanges) {
 }
 
 TEST(KonvertierungsInformation, FlagsAndDecimalSeparator) {
-    const KonvertierungsInformation konv(
-        '.', settings({{"DezimalTrenner", ","}, {"WertWahr", "ja"}, {"KonvertiereSteuernummer", "j"},
-                       {"KonvertiereEnumerationen", "J"}}),
-        2016);
+    const KonvertierungsInformation konv('.',
+                                         settings({{"DezimalTrenner", ","},
+                                                   {"WertWahr", "ja"},
+                                                   {"KonvertiereSteuernummer", "j"},
+                                                   {"KonvertiereEnumerationen", "J"}}),
+                                         2016);
     EXPECT_TRUE(konv.isDezimalTrennerKomma());
     EXPECT_TRUE(konv.isDezimalTrennerGesetzt());
     EXPECT_EQ(konv.getFormDezimalTrenner(), '.');
@@ -129,14 +133,17 @@ TEST(KonvertierungsInformation, DisplayFormats) {
         const char* anzeige;
     };
     const Case cases[] = {
-        {{{"DatumTrenner", "-"}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "JMT"}}, "dd.MM.yyyy",
+        {{{"DatumTrenner", "-"}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "JMT"}},
+         "dd.MM.yyyy",
          "yyyy-MM-dd"},
         {{{"DatumTrenner", "/"}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}}, "MM.yyyy", "MM/yyyy"},
-        {{{"DatumTrenner", ""}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}}, "dd.MM.yyyy",
-         "ddMMyyyy"},
-        {{{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"},
+        {{{"DatumTrenner", ""}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}}, "dd.MM.yyyy", "ddMMyyyy"},
+        {{{"DatumTrenner", "."},
+          {"DatumBereichTrenner", "-"},
+          {"DatumReihenfolge", "TMJ"},
           {"DatumNullenOptional", "j"}},
-         "yyyyMMdd", "d.M.yyyy"},
+         "yyyyMMdd",
+         "d.M.yyyy"},
     };
     for (const Case& c : cases) {
         const KonvertierungsInformation konv(',', settings(c.werte), 2016);
@@ -157,8 +164,7 @@ TEST(KonvertierungsInformation, DateConversions) {
     EXPECT_EQ(iso.datumZurDarstellungsform("31.12.2016", "dd.MM.yyyy", false), "2016-12-31");
     EXPECT_EQ(iso.datumZurDarstellungsform("00.12.2016", "dd.MM.yyyy", true), "2016-12-00");
     EXPECT_EQ(iso.datumZurInternenForm("0000-00-00", "dd.MM.yyyy", true), "00.00.0000");
-    EXPECT_EQ(iso.datumBereichZurInternenForm("2016-01-01/2016-12-31", "dd.MM.yyyy", "-", 0),
-              "01.01.2016-31.12.2016");
+    EXPECT_EQ(iso.datumBereichZurInternenForm("2016-01-01/2016-12-31", "dd.MM.yyyy", "-", 0), "01.01.2016-31.12.2016");
     EXPECT_EQ(iso.datumBereichZurDarstellungsform("01.01.2016-31.12.2016", "dd.MM.yyyy", "-", 0),
               "2016-01-01/2016-12-31");
 

@@ -10,8 +10,7 @@ namespace tarvelrules_33_0 {
 
 class UngueltigeDarstellungsInformationException : public std::runtime_error {
 public:
-    explicit UngueltigeDarstellungsInformationException(const std::string& meldung)
-        : std::runtime_error(meldung) {}
+    explicit UngueltigeDarstellungsInformationException(const std::string& meldung) : std::runtime_error(meldung) {}
 };
 
 }  // namespace tarvelrules_33_0

@@ -37,8 +37,8 @@ bool bereichUeberJahreswechsel(const std::string& erster, const std::string& zwe
 }
 
 std::pair<int32_t, int32_t> bestimmeBereichsjahre(const std::string& format,
-                                                  const std::pair<std::string, std::string>& haelften,
-                                                  int32_t modus, int32_t jahr, bool standard) {
+                                                  const std::pair<std::string, std::string>& haelften, int32_t modus,
+                                                  int32_t jahr, bool standard) {
     std::pair<int32_t, int32_t> jahre{jahr, jahr};
     if (bereichUeberJahreswechsel(haelften.first, haelften.second, format, standard, modus)) {
         if (modus == BEREICH_ANFANG_IM_VORJAHR) {

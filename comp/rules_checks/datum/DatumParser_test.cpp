@@ -1,6 +1,6 @@
-#include "rules_base/DatumBereichTeil.h"
 #include "rules_checks/DatumParser.h"
 #include "datum/DatumsFormat.h"
+#include "rules_base/DatumBereichTeil.h"
 #include "rules_checks/Tagesnummer.h"
 #include "testing/FesteUhr.h"
 #include "util/Clock.h"
@@ -18,8 +18,7 @@ Tagesnummer tn(int32_t tag, int32_t monat, int32_t jahr) { return tagesnummerGep
 }  // namespace
 
 TEST(DatumParser, ZerlegeDatumNeedsTheFormatsSeparator) {
-    EXPECT_EQ(zerlegeDatum("31.12.2016", "dd.MM.yyyy"),
-              (std::vector<DatumsTeil>{{'d', 31}, {'M', 12}, {'y', 2016}}));
+    EXPECT_EQ(zerlegeDatum("31.12.2016", "dd.MM.yyyy"), (std::vector<DatumsTeil>{{'d', 31}, {'M', 12}, {'y', 2016}}));
     EXPECT_TRUE(zerlegeDatum("31-12-2016", "dd.MM.yyyy").empty());
     EXPECT_EQ(zerlegeDatum("20161231", "yyyyMMdd"), (std::vector<DatumsTeil>{{'y', 2016}, {'M', 12}, {'d', 31}}));
     EXPECT_EQ(zerlegeDatum("12", "MM"), (std::vector<DatumsTeil>{{'M', 12}}));
@@ -33,12 +32,18 @@ TEST(DatumParser, FitOfTextsToFormats) {
         bool passt;
     };
     const Case cases[] = {
-        {"5.3.2016", "d.M.yyyy", true},      {"05.03.2016", "d.M.yyyy", true},
-        {"5.3.2016", "dd.MM.yyyy", false},   {"31.12.2016 ", "dd.MM.yyyy", false},
-        {"2016123", "yyyyMMdd", false},      {"201612310", "yyyyMMdd", false},
-        {"2016", "yyyy", true},              {"16", "yyyy", false},
-        {"", "dd.MM.yyyy", false},           {"ab.cd.efgh", "dd.MM.yyyy", false},
-        {"12.2016", "MM.yyyy", true},        {"24.12.", "dd.MM.", true},
+        {"5.3.2016", "d.M.yyyy", true},
+        {"05.03.2016", "d.M.yyyy", true},
+        {"5.3.2016", "dd.MM.yyyy", false},
+        {"31.12.2016 ", "dd.MM.yyyy", false},
+        {"2016123", "yyyyMMdd", false},
+        {"201612310", "yyyyMMdd", false},
+        {"2016", "yyyy", true},
+        {"16", "yyyy", false},
+        {"", "dd.MM.yyyy", false},
+        {"ab.cd.efgh", "dd.MM.yyyy", false},
+        {"12.2016", "MM.yyyy", true},
+        {"24.12.", "dd.MM.", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(passtZumFormat(DatumText(c.text, c.format)), c.passt) << c.text << " / " << c.format;
@@ -85,8 +90,7 @@ TEST(DatumParser, LenientParseAndTheStrictFormsWithYear) {
 
     EXPECT_EQ(parseDatumMitVorgabe(DatumText("2016", "yyyy"), DatumBereichTeil::ANFANG, 2000), tn(1, 1, 2016));
     EXPECT_EQ(parseDatumMitVorgabe(DatumText("2016", "yyyy"), DatumBereichTeil::ENDE, 2000), tn(31, 12, 2016));
-    EXPECT_EQ(parseDatumMitVorgabe(DatumText("02.2016", "MM.yyyy"), DatumBereichTeil::ENDE, 2000),
-              tn(29, 2, 2016));
+    EXPECT_EQ(parseDatumMitVorgabe(DatumText("02.2016", "MM.yyyy"), DatumBereichTeil::ENDE, 2000), tn(29, 2, 2016));
     EXPECT_EQ(parseDatumMitVorgabe(DatumText("x", "yyyy"), DatumBereichTeil::ENDE, 2000), UNGUELTIGE_TAGESNUMMER);
 }
 
@@ -133,10 +137,12 @@ TEST(DatumParser, TwoDigitYearsAndFixedPositionTest) {
         bool gueltig;
     };
     const Case cases[] = {
-        {"290200", "ddMMyy", true},   {"290201", "ddMMyy", false},  {"31.04", "dd.MM", false},
-        {"12", "MM", true},           {"13", "MM", false},          {"29.02", "dd.MM", false},
-        {"1a0200", "ddMMyy", false},  {"2902200", "ddMMyy", false}, {"160229", "yyMMdd", true},
-        {"29022016", "ddMMyyyy", true}, {"abc", "abc", false},
+        {"290200", "ddMMyy", true},  {"290201", "ddMMyy", false},
+        {"31.04", "dd.MM", false},   {"12", "MM", true},
+        {"13", "MM", false},         {"29.02", "dd.MM", false},
+        {"1a0200", "ddMMyy", false}, {"2902200", "ddMMyy", false},
+        {"160229", "yyMMdd", true},  {"29022016", "ddMMyyyy", true},
+        {"abc", "abc", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(isGueltigesDatum(c.text, c.format, 2019), c.gueltig) << c.text << " / " << c.format;

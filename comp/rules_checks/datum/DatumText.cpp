@@ -1,9 +1,9 @@
 #include "rules_checks/DatumText.h"
 
-#include "rules_base/DatumBereichTeil.h"
 #include "datum/DatumsFormat.h"
-#include "rules_checks/DatumsPlatzhalter.h"
+#include "rules_base/DatumBereichTeil.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_checks/DatumsPlatzhalter.h"
 #include "rules_checks/Tagesnummer.h"
 
 namespace tarvelrules_33_0 {

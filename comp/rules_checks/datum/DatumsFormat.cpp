@@ -35,9 +35,7 @@ bool ohneJahr(const std::string& format) {
     return enthaelt(format, "d") && enthaelt(format, "M") && !enthaelt(format, "y");
 }
 
-std::string kurzesFormat(const std::string& format) {
-    return replaceAll(replaceAll(format, "dd", "d"), "MM", "M");
-}
+std::string kurzesFormat(const std::string& format) { return replaceAll(replaceAll(format, "dd", "d"), "MM", "M"); }
 
 std::string langesFormat(const std::string& format) { return verlaengere(verlaengere(format, 'd'), 'M'); }
 

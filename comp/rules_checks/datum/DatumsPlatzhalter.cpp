@@ -4,9 +4,7 @@
 
 namespace tarvelrules_33_0 {
 
-bool DatumsPlatzhalter::kommtVorIn(const std::string& text) const {
-    return text.find(buchstabe) != std::string::npos;
-}
+bool DatumsPlatzhalter::kommtVorIn(const std::string& text) const { return text.find(buchstabe) != std::string::npos; }
 
 const DatumsPlatzhalter& platzhalterFuer(char buchstabe) {
     switch (buchstabe) {

@@ -95,8 +95,7 @@ bool isGueltigesDatum(const std::string& text, const std::string& format, int32_
     const auto pm = format.find("MM");
     const auto py = format.find("yyyy");
     const auto pyy = py == std::string::npos ? format.find("yy") : std::string::npos;
-    if (pd == std::string::npos && pm == std::string::npos && py == std::string::npos &&
-        pyy == std::string::npos) {
+    if (pd == std::string::npos && pm == std::string::npos && py == std::string::npos && pyy == std::string::npos) {
         return false;
     }
     const int32_t tag = zahlAn(text, pd, 2);

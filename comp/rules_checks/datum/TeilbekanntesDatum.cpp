@@ -1,9 +1,9 @@
 #include "rules_checks/TeilbekanntesDatum.h"
 
-#include "rules_base/DatumBereichTeil.h"
-#include "rules_checks/DatumParser.h"
 #include "datum/DatumsFormat.h"
+#include "rules_base/DatumBereichTeil.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_checks/DatumParser.h"
 #include "rules_checks/Tagesnummer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
+#include "rules_checks/TeilbekanntesDatum.h"
 #include "rules_base/DatumBereichTeil.h"
 #include "rules_checks/DatumBereichText.h"
-#include "rules_checks/TeilbekanntesDatum.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,8 @@ std::string DolvFehlerLookup::getFormalenFehlertext(int32_t id) const {
             return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Werte dürfen keine Vorzeichen enthalten.";
         case 8:
         case 10:
-            return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive Werte dürfen kein Vorzeichen enthalten.";
+            return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Wert 0 sowie positive Werte dürfen kein "
+                   "Vorzeichen enthalten.";
         case 15:
             return "Der im Feld '$<fieldName>$' enthaltene Wert muss größer als 0 sein.";
         case 16:
@@ -36,12 +37,15 @@ std::string DolvFehlerLookup::getFormalenFehlertext(int32_t id) const {
             return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Geldbeträge dürfen kein Vorzeichen enthalten.";
         case 25:
         case 26:
-            return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0 sowie positive Beträge dürfen kein Vorzeichen enthalten.";
+            return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0 sowie positive Beträge dürfen kein "
+                   "Vorzeichen enthalten.";
         case 37:
         case 38:
-            return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0<decimalSeparator>00 sowie positive Beträge dürfen kein Vorzeichen enthalten.";
+            return "Feld '$<fieldName>$': Unzulässiges Vorzeichen. Der Betrag 0<decimalSeparator>00 sowie positive "
+                   "Beträge dürfen kein Vorzeichen enthalten.";
         case 49:
-            return "Der im Feld '$<fieldName>$' enthaltene Wert darf nur '<trueValue>' (für Ja) oder '<falseValue>' (für Nein) sein.";
+            return "Der im Feld '$<fieldName>$' enthaltene Wert darf nur '<trueValue>' (für Ja) oder '<falseValue>' "
+                   "(für Nein) sein.";
         case 50:
             return "Der im Feld '$<fieldName>$' enthaltene Wert darf nur '<trueValue>' (für Ja) sein.";
         default:
@@ -49,8 +53,7 @@ std::string DolvFehlerLookup::getFormalenFehlertext(int32_t id) const {
     }
 }
 
-std::string DolvFehlerLookup::getVordefiniertenFehlertext(const std::string& errorKey,
-                                                          int32_t fehlerId) const {
+std::string DolvFehlerLookup::getVordefiniertenFehlertext(const std::string& errorKey, int32_t fehlerId) const {
     // Every number of this key, 0 included, gets the sibling interface's text.
     if (errorKey == "ungueltigeBundessteuernummer") {
         return "Feld '$<fieldName>$': Die angegebene Bundessteuernummer ist ungültig.";

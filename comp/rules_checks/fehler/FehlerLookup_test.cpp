@@ -29,8 +29,7 @@ TEST(FehlerLookup, FormalTextsAreUtf8Bytes) {
     EXPECT_EQ(lookup.getFormalenFehlertext(22),
               "Feld '$<fieldName>$': Volle Geldbetr\303\244ge m\303\274ssen als Ziffernfolge ohne Punkt, "
               "Leerzeichen oder Komma eingetragen werden. Negative Geldbetr\303\244ge sind nicht zul\303\244ssig.");
-    EXPECT_EQ(lookup.getFormalenFehlertext(48),
-              "Das Feld '$<fieldName>$' darf keine Zeilenumbr\303\274che enthalten.");
+    EXPECT_EQ(lookup.getFormalenFehlertext(48), "Das Feld '$<fieldName>$' darf keine Zeilenumbr\303\274che enthalten.");
     EXPECT_EQ(lookup.getFormalenFehlertext(51),
               "Das Datum im Feld '$<fieldName>$' ist nicht g\303\274ltig. (Erforderliches Format: <dateFormat>).");
     EXPECT_EQ(lookup.getFormalenFehlertext(85),

@@ -1,16 +1,16 @@
 #include "rules_checks/FormatDefinitionDatum.h"
 
-#include "rules_checks/DatumParser.h"
 #include "datum/DatumsFormat.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/ValidationLogger.h"
+#include "rules_checks/DatumParser.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
-#include "rules_base/IMetaDataValidierung.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_checks/PruefKontext.h"
-#include "rules_base/RtStringUtil.h"
 #include "rules_checks/TeilbekanntesDatum.h"
-#include "rules_base/ValidationLogger.h"
 
 #include <stdexcept>
 
@@ -79,8 +79,7 @@ int32_t FormatDefinitionDatum::pruefe(const PruefKontext& kontext, const IMetaDa
         const int32_t id = pruefeTeilbekanntesDatum(datum, teilBekanntArt_);
         if (id != 0) {
             return meldeFormalenFehler(IFormaleFehlerConstants::datumFalsch,
-                                       waehleFormalenFehlertext(id, kontext.dolvTexte, kontext.encodingUTF8),
-                                       kontext);
+                                       waehleFormalenFehlertext(id, kontext.dolvTexte, kontext.encodingUTF8), kontext);
         }
         Datumsreihenfolge ersetzt;
         setzeUnbekannteTeile(datum, ersetzt);

@@ -1,10 +1,10 @@
 #include "rules_checks/FormatDefinitionDatumBereich.h"
 
+#include "rules_base/IMetaDataValidierung.h"
 #include "rules_checks/DatumBereichText.h"
 #include "rules_checks/DatumParser.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
-#include "rules_base/IMetaDataValidierung.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_checks/PruefKontext.h"
 #include "rules_checks/TeilbekanntesDatum.h"
@@ -44,9 +44,8 @@ int32_t FormatDefinitionDatumBereich::pruefe(const PruefKontext& kontext, const 
     if (haelften.first.empty() || haelften.second.empty()) {
         return meldeMitFormat(kontext, lesbar, 63, IFormaleFehlerConstants::datumBereichFormatFalsch);
     }
-    const auto [anfang, ende] = zerlegeDatumBereich(wert, trenner, darstellung,
-                                                    konv.isStandardDatumsdarstellung(format_), meta.getVZJahr(),
-                                                    bereichsModus_);
+    const auto [anfang, ende] = zerlegeDatumBereich(
+        wert, trenner, darstellung, konv.isStandardDatumsdarstellung(format_), meta.getVZJahr(), bereichsModus_);
     Tagesnummer tagAnfang = UNGUELTIGE_TAGESNUMMER;
     Tagesnummer tagEnde = UNGUELTIGE_TAGESNUMMER;
     try {

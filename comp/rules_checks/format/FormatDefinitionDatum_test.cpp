@@ -1,11 +1,11 @@
 #include "rules_checks/FormatDefinitionDatum.h"
-#include "rules_checks/FormatDefinitionDatumBereich.h"
-#include "rules_checks/FormatMeldung.h"
-#include "test_support/FormatTestHilfe.h"
-#include "rules_checks/FormatVorgaben.h"
-#include "testing/ProtokollLogger.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_base/ValidationLogger.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "test_support/FormatTestHilfe.h"
+#include "testing/ProtokollLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ void pruefeFaelle(Pruefung& pruefung, const std::string& lesbar, std::initialize
         if (fall.id == 51 || fall.id == 52) {
             EXPECT_EQ(pruefung.text(), mitFormat(fall.id, "<dateFormat>", lesbar)) << fall.wert;
         } else if (fall.id != 0) {
-            EXPECT_EQ(pruefung.text(), replaceAll(waehleFormalenFehlertext(fall.id, false, true), "<fieldName>",
-                                                  FELDPFAD))
+            EXPECT_EQ(pruefung.text(),
+                      replaceAll(waehleFormalenFehlertext(fall.id, false, true), "<fieldName>", FELDPFAD))
                 << fall.wert;
         }
     }

@@ -24,16 +24,26 @@ std::unique_ptr<IFormatDefinition> createFormatDefinition(int32_t formatTyp, con
         return nullptr;
     }
     switch (formatTyp) {
-        case 0: return erzeuge<FormatDefinitionZahl, FormatVorgabeZahl>(vorgabe);
-        case 1: return erzeuge<FormatDefinitionString, FormatVorgabeString>(vorgabe);
-        case 2: return erzeuge<FormatDefinitionDatum, FormatVorgabeDatum>(vorgabe);
-        case 3: return erzeuge<FormatDefinitionDatumBereich, FormatVorgabeDatumBereich>(vorgabe);
-        case 4: return erzeuge<FormatDefinitionJa, FormatVorgabeJa>(vorgabe);
-        case 5: return erzeuge<FormatDefinitionJaNein, FormatVorgabeJaNein>(vorgabe);
-        case 6: return erzeuge<FormatDefinitionVordefiniert, FormatVorgabeVordefiniert>(vorgabe);
-        case 7: return erzeuge<FormatDefinitionString, FormatVorgabeEnumeration>(vorgabe);
-        case 8: return erzeuge<FormatDefinitionString, FormatVorgabeOffeneEnumeration>(vorgabe);
-        default: return nullptr;
+        case 0:
+            return erzeuge<FormatDefinitionZahl, FormatVorgabeZahl>(vorgabe);
+        case 1:
+            return erzeuge<FormatDefinitionString, FormatVorgabeString>(vorgabe);
+        case 2:
+            return erzeuge<FormatDefinitionDatum, FormatVorgabeDatum>(vorgabe);
+        case 3:
+            return erzeuge<FormatDefinitionDatumBereich, FormatVorgabeDatumBereich>(vorgabe);
+        case 4:
+            return erzeuge<FormatDefinitionJa, FormatVorgabeJa>(vorgabe);
+        case 5:
+            return erzeuge<FormatDefinitionJaNein, FormatVorgabeJaNein>(vorgabe);
+        case 6:
+            return erzeuge<FormatDefinitionVordefiniert, FormatVorgabeVordefiniert>(vorgabe);
+        case 7:
+            return erzeuge<FormatDefinitionString, FormatVorgabeEnumeration>(vorgabe);
+        case 8:
+            return erzeuge<FormatDefinitionString, FormatVorgabeOffeneEnumeration>(vorgabe);
+        default:
+            return nullptr;
     }
 }
 

@@ -1,11 +1,11 @@
 #include "rules_checks/FormatDefinitionJa.h"
 
+#include "rules_base/RtStringUtil.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_checks/PruefKontext.h"
-#include "rules_base/RtStringUtil.h"
 
 namespace tarvelrules_33_0 {
 
@@ -48,8 +48,6 @@ std::string FormatDefinitionJa::konvertiere(const std::string& text, const Konve
     return zurDarstellung ? konv.getWertWahr() : wahrWert_;
 }
 
-int32_t FormatDefinitionJa::vergleiche(const std::string&, const std::string&) const {
-    return 0;
-}
+int32_t FormatDefinitionJa::vergleiche(const std::string&, const std::string&) const { return 0; }
 
 }  // namespace tarvelrules_33_0

@@ -1,12 +1,12 @@
 #include "rules_checks/FormatDefinitionJaNein.h"
 
+#include "rules_base/RtStringUtil.h"
 #include "rules_checks/FormatDefinitionJa.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_checks/PruefKontext.h"
-#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 
@@ -33,16 +33,15 @@ int32_t FormatDefinitionJaNein::pruefe(const PruefKontext& kontext, const IMetaD
     }
     std::string meldung = waehleFormalenFehlertext(49, kontext.dolvTexte, kontext.encodingUTF8);
     meldung = replaceAll(meldung, "<trueValue>", wahr);
-    return meldeFormalenFehler(IFormaleFehlerConstants::feldJaNeinFalsch,
-                               replaceAll(meldung, "<falseValue>", falsch), kontext);
+    return meldeFormalenFehler(IFormaleFehlerConstants::feldJaNeinFalsch, replaceAll(meldung, "<falseValue>", falsch),
+                               kontext);
 }
 
 const boost::any& FormatDefinitionJaNein::getWert(const std::string& schluessel) const {
     return eigenschaften_.get(schluessel);
 }
 
-std::string FormatDefinitionJaNein::getDefaultWert(const IMetaDataValidierung&,
-                                                   const DarstellungsInformation&) const {
+std::string FormatDefinitionJaNein::getDefaultWert(const IMetaDataValidierung&, const DarstellungsInformation&) const {
     return "";
 }
 

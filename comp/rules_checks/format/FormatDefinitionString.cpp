@@ -1,21 +1,19 @@
 #include "rules_checks/FormatDefinitionString.h"
 
+#include "format/TextVergleich.h"
+#include "pruefung/MusterPruefung.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
 #include "rules_checks/KonvertierungsInformation.h"
-#include "pruefung/MusterPruefung.h"
 #include "rules_checks/PruefKontext.h"
-#include "format/TextVergleich.h"
 
 #include <algorithm>
 
 namespace tarvelrules_33_0 {
 namespace {
 
-std::string text(const char* t) {
-    return t == nullptr ? std::string() : std::string(t);
-}
+std::string text(const char* t) { return t == nullptr ? std::string() : std::string(t); }
 
 std::vector<std::string> liste(const char* const* eintraege) {
     std::vector<std::string> ergebnis;
@@ -31,8 +29,8 @@ const std::string FormatDefinitionString::ART_STRING{"String"};
 const std::string FormatDefinitionString::ART_ENUMERATION{"Enumeration"};
 const std::string FormatDefinitionString::ART_OFFENE_ENUMERATION{"NichtAbgeschlosseneEnumeration"};
 
-FormatDefinitionString::FormatDefinitionString(std::string art, int32_t minLaengePruefung,
-                                               int32_t maxLaengePruefung, int32_t minLaenge, int32_t maxLaenge)
+FormatDefinitionString::FormatDefinitionString(std::string art, int32_t minLaengePruefung, int32_t maxLaengePruefung,
+                                               int32_t minLaenge, int32_t maxLaenge)
     : art_(std::move(art)),
       minLaengePruefung_(minLaengePruefung),
       maxLaengePruefung_(maxLaengePruefung),

@@ -1,11 +1,11 @@
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_base/RtStringUtil.h"
 #include "rules_checks/FormatDefinitionFactory.h"
 #include "rules_checks/FormatDefinitionJa.h"
 #include "rules_checks/FormatDefinitionJaNein.h"
-#include "rules_checks/FormatDefinitionString.h"
 #include "rules_checks/FormatMeldung.h"
-#include "test_support/FormatTestHilfe.h"
 #include "rules_checks/FormatVorgaben.h"
-#include "rules_base/RtStringUtil.h"
+#include "test_support/FormatTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,25 @@ using namespace tarvelrules_33_0::testhilfe;
 
 namespace {
 
-const char* const MONATE[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
-                              "11", "12", "41", "42", "43", "44", nullptr};
-const char* const MONATSNAMEN[] = {"Januar", "Februar", "M\344rz", "April", "Mai", "Juni", "Juli", "August",
-                                   "September", "Oktober", "November", "Dezember", "I. Kalendervierteljahr",
-                                   "II. Kalendervierteljahr", "III. Kalendervierteljahr",
-                                   "IV. Kalendervierteljahr", nullptr};
+const char* const MONATE[] = {"01", "02", "03", "04", "05", "06", "07", "08",   "09",
+                              "10", "11", "12", "41", "42", "43", "44", nullptr};
+const char* const MONATSNAMEN[] = {"Januar",
+                                   "Februar",
+                                   "M\344rz",
+                                   "April",
+                                   "Mai",
+                                   "Juni",
+                                   "Juli",
+                                   "August",
+                                   "September",
+                                   "Oktober",
+                                   "November",
+                                   "Dezember",
+                                   "I. Kalendervierteljahr",
+                                   "II. Kalendervierteljahr",
+                                   "III. Kalendervierteljahr",
+                                   "IV. Kalendervierteljahr",
+                                   nullptr};
 const FormatVorgabeEnumeration ZEITRAUM{"Die im Feld '$Feld$' get\344tigte Eingabe '$Feld.Wert$' ist ung\374ltig.",
                                         MONATE, MONATSNAMEN, nullptr, nullptr};
 
@@ -52,8 +65,8 @@ TEST(FormatDefinitionString, LengthLineBreakAndPattern) {
     EXPECT_EQ(pruefung.fehlerId(), "stringZuKurz");
     EXPECT_EQ(pruefung.text(), "Das Feld '$/Anmeldungssteuern/Feld$' muss mindestens 3 Zeichen enthalten.");
 
-    const FormatDefinitionString ziffern(FormatVorgabeString{
-        -1, 5, 1, 5, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false});
+    const FormatDefinitionString ziffern(
+        FormatVorgabeString{-1, 5, 1, 5, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false});
     EXPECT_EQ(pruefung.pruefe(ziffern, "123"), 0);
     EXPECT_EQ(pruefung.pruefe(ziffern, "12a"), 1);
     EXPECT_EQ(pruefung.fehlerId(), "stringFalschesMuster");
@@ -128,7 +141,8 @@ TEST(FormatDefinitionJa, TrueValueAndItsDisplayText) {
         EXPECT_EQ(pruefung.fehlerId(), "feldJaFalsch");
     }
     EXPECT_EQ(pruefung.text(),
-              "'$/Anmeldungssteuern/Feld$': Unzul\303\244ssiges Zeichen: Es darf nur '1' (f\303\274r Ja) eingetragen werden.");
+              "'$/Anmeldungssteuern/Feld$': Unzul\303\244ssiges Zeichen: Es darf nur '1' (f\303\274r Ja) eingetragen "
+              "werden.");
 
     Pruefung anzeige(darstellung({{"WertWahr", "X"}}));
     EXPECT_EQ(anzeige.pruefe(ja, "X"), 0);
@@ -147,8 +161,9 @@ TEST(FormatDefinitionJaNein, DisplayTextsAndOrder) {
     EXPECT_EQ(anzeige.pruefe(jaNein, "nein"), 0);
     EXPECT_EQ(anzeige.pruefe(jaNein, "J"), 1);
     EXPECT_EQ(anzeige.fehlerId(), "feldJaNeinFalsch");
-    EXPECT_EQ(anzeige.text(), "'$/Anmeldungssteuern/Feld$': Unzul\303\244ssiges Zeichen: Es darf nur 'ja' (f\303\274r Ja) "
-                              "oder 'nein' (f\303\274r Nein) eingetragen werden.");
+    EXPECT_EQ(anzeige.text(),
+              "'$/Anmeldungssteuern/Feld$': Unzul\303\244ssiges Zeichen: Es darf nur 'ja' (f\303\274r Ja) "
+              "oder 'nein' (f\303\274r Nein) eingetragen werden.");
     EXPECT_EQ(jaNein.konvertiere("ja", anzeige.konvertierung, false, nullptr), "J");
     EXPECT_EQ(jaNein.konvertiere("nein", anzeige.konvertierung, false, nullptr), "N");
     EXPECT_EQ(jaNein.konvertiere("N", anzeige.konvertierung, true, nullptr), "nein");

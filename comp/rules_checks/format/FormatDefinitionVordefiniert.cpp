@@ -1,10 +1,10 @@
 #include "rules_checks/FormatDefinitionVordefiniert.h"
 
-#include "vordefiniert/FeldtypNamen.h"
+#include "format/TextVergleich.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/PruefKontext.h"
-#include "format/TextVergleich.h"
+#include "vordefiniert/FeldtypNamen.h"
 
 #include <stdexcept>
 
@@ -32,8 +32,7 @@ int32_t FormatDefinitionVordefiniert::pruefe(const PruefKontext& kontext, const 
     }
     const std::string& schluessel = feldtyp_.getFehlerSchluessel();
     if (schluessel.empty()) {
-        throw std::runtime_error("Der vordefinierte Feldtyp '" + feldtyp_.getTypName() +
-                                 "' wird nicht unterstuetzt.");
+        throw std::runtime_error("Der vordefinierte Feldtyp '" + feldtyp_.getTypName() + "' wird nicht unterstuetzt.");
     }
     const std::string meldung =
         waehleVordefiniertenFehlertext(schluessel, ergebnis.verifierId, kontext.dolvTexte, kontext.encodingUTF8);

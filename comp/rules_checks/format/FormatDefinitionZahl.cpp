@@ -1,14 +1,14 @@
 #include "rules_checks/FormatDefinitionZahl.h"
 
+#include "pruefung/MusterPruefung.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/PatternCache.h"
+#include "rules_base/RtStringUtil.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
-#include "rules_base/IMetaDataValidierung.h"
 #include "rules_checks/KonvertierungsInformation.h"
-#include "pruefung/MusterPruefung.h"
-#include "rules_base/PatternCache.h"
 #include "rules_checks/PruefKontext.h"
-#include "rules_base/RtStringUtil.h"
 
 #include <algorithm>
 
@@ -42,13 +42,9 @@ const std::string& errorIdFuer(int32_t code) {
     return *IDS[code];
 }
 
-std::string text(const char* t) {
-    return t == nullptr ? std::string() : std::string(t);
-}
+std::string text(const char* t) { return t == nullptr ? std::string() : std::string(t); }
 
-std::string zahl(int32_t n) {
-    return toString(n);
-}
+std::string zahl(int32_t n) { return toString(n); }
 
 // The largest count a quantifier of the patterns may name.
 constexpr int32_t MAX_ANZAHL = 65535;
@@ -139,48 +135,85 @@ int32_t FormatDefinitionZahl::fehlerIdFuer(int32_t code) const {
     switch (spalte_) {
         case Spalte::ZAHL:
             switch (code) {
-                case KEINE_ZAHL: case TRENNER_FEHLT: case FALSCHE_NACHKOMMASTELLEN: return formatFehlerIdZahl();
-                case ZU_LANG: return 19;
-                case VORZEICHEN_UNERLAUBT: return 7;
-                case MIT_PLUS: return v ? 8 : 7;
-                case FUEHRENDE_NULLEN: return 17;
-                case TRENNER_IN_GANZZAHL: return 9;
+                case KEINE_ZAHL:
+                case TRENNER_FEHLT:
+                case FALSCHE_NACHKOMMASTELLEN:
+                    return formatFehlerIdZahl();
+                case ZU_LANG:
+                    return 19;
+                case VORZEICHEN_UNERLAUBT:
+                    return 7;
+                case MIT_PLUS:
+                    return v ? 8 : 7;
+                case FUEHRENDE_NULLEN:
+                    return 17;
+                case TRENNER_IN_GANZZAHL:
+                    return 9;
                 case ZU_VIELE_VORKOMMASTELLEN:
                     return n_ == 0 && m_ <= 0 ? (v ? 14 : 13) : (v ? 12 : 11);
-                case NULL_MIT_VORZEICHEN: return 10;
-                case ZU_KURZ: return 18;
-                case ZU_KLEIN: return 20;
-                default: return 21;
+                case NULL_MIT_VORZEICHEN:
+                    return 10;
+                case ZU_KURZ:
+                    return 18;
+                case ZU_KLEIN:
+                    return 20;
+                default:
+                    return 21;
             }
         case Spalte::MIT_CENT:
             switch (code) {
-                case KEINE_ZAHL: case TRENNER_FEHLT: case FALSCHE_NACHKOMMASTELLEN: return v ? 35 : 34;
-                case ZU_LANG: return 43;
-                case VORZEICHEN_UNERLAUBT: return 36;
-                case MIT_PLUS: return v ? 37 : 36;
-                case FUEHRENDE_NULLEN: return 41;
-                case TRENNER_IN_GANZZAHL: return 34;
-                case ZU_VIELE_VORKOMMASTELLEN: return v ? 40 : 39;
-                case NULL_MIT_VORZEICHEN: return 38;
-                case ZU_KURZ: return 42;
-                case ZU_KLEIN: return 44;
-                default: return 45;
+                case KEINE_ZAHL:
+                case TRENNER_FEHLT:
+                case FALSCHE_NACHKOMMASTELLEN:
+                    return v ? 35 : 34;
+                case ZU_LANG:
+                    return 43;
+                case VORZEICHEN_UNERLAUBT:
+                    return 36;
+                case MIT_PLUS:
+                    return v ? 37 : 36;
+                case FUEHRENDE_NULLEN:
+                    return 41;
+                case TRENNER_IN_GANZZAHL:
+                    return 34;
+                case ZU_VIELE_VORKOMMASTELLEN:
+                    return v ? 40 : 39;
+                case NULL_MIT_VORZEICHEN:
+                    return 38;
+                case ZU_KURZ:
+                    return 42;
+                case ZU_KLEIN:
+                    return 44;
+                default:
+                    return 45;
             }
         case Spalte::OHNE_CENT:
             break;
     }
     switch (code) {
-        case KEINE_ZAHL: case TRENNER_FEHLT: case FALSCHE_NACHKOMMASTELLEN: case TRENNER_IN_GANZZAHL:
+        case KEINE_ZAHL:
+        case TRENNER_FEHLT:
+        case FALSCHE_NACHKOMMASTELLEN:
+        case TRENNER_IN_GANZZAHL:
             return v ? 23 : 22;
-        case ZU_LANG: return 31;
-        case VORZEICHEN_UNERLAUBT: return 24;
-        case MIT_PLUS: return v ? 25 : 24;
-        case FUEHRENDE_NULLEN: return 29;
-        case ZU_VIELE_VORKOMMASTELLEN: return v ? 28 : 27;
-        case NULL_MIT_VORZEICHEN: return 26;
-        case ZU_KURZ: return 30;
-        case ZU_KLEIN: return 32;
-        default: return 33;
+        case ZU_LANG:
+            return 31;
+        case VORZEICHEN_UNERLAUBT:
+            return 24;
+        case MIT_PLUS:
+            return v ? 25 : 24;
+        case FUEHRENDE_NULLEN:
+            return 29;
+        case ZU_VIELE_VORKOMMASTELLEN:
+            return v ? 28 : 27;
+        case NULL_MIT_VORZEICHEN:
+            return 26;
+        case ZU_KURZ:
+            return 30;
+        case ZU_KLEIN:
+            return 32;
+        default:
+            return 33;
     }
 }
 
@@ -238,8 +271,8 @@ int32_t FormatDefinitionZahl::pruefe(const PruefKontext& kontext, const IMetaDat
 
     // The patterns of the kind are checked by hand (passtForm) unless a count is out of what a
     // pattern can name; then the patterns themselves run, as does their error.
-    const bool vonHand = vorkommastellen_ <= MAX_ANZAHL && n_ <= MAX_ANZAHL && m_ <= MAX_ANZAHL &&
-                         !(m_ > 0 && n_ > 0 && n_ > m_);
+    const bool vonHand =
+        vorkommastellen_ <= MAX_ANZAHL && n_ <= MAX_ANZAHL && m_ <= MAX_ANZAHL && !(m_ > 0 && n_ > 0 && n_ > m_);
     const Muster* mu = vonHand ? nullptr : &muster(k, utf);
     const char t = k == 1 ? ',' : '.';
     constexpr std::size_t OFFEN = std::string::npos;

@@ -1,9 +1,9 @@
 #include "rules_checks/FormatDefinitionZahl.h"
-#include "rules_checks/FormatMeldung.h"
-#include "test_support/FormatTestHilfe.h"
-#include "rules_checks/FormatVorgaben.h"
 #include "pruefung/MusterPruefung.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "test_support/FormatTestHilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -136,13 +136,15 @@ TEST(FormatDefinitionZahl, MessagesAreIso885915UnlessTheFormIsUtf8) {
     pruefung.encodingUTF8 = false;
     const FormatDefinitionZahl euro(EURO);
     pruefung.pruefe(euro, "+5");
-    EXPECT_EQ(pruefung.text(), "Feld '$/Anmeldungssteuern/Feld$': Unzul\344ssiges Vorzeichen. Der Betrag 0 sowie "
-                               "positive Betr\344ge m\374ssen ohne Vorzeichen eingetragen werden.");
+    EXPECT_EQ(pruefung.text(),
+              "Feld '$/Anmeldungssteuern/Feld$': Unzul\344ssiges Vorzeichen. Der Betrag 0 sowie "
+              "positive Betr\344ge m\374ssen ohne Vorzeichen eingetragen werden.");
     const FormatDefinitionZahl cent(CENT);
     pruefung.pruefe(cent, "12,5");
-    EXPECT_EQ(pruefung.text(), "Feld '$/Anmeldungssteuern/Feld$': Geldbetr\344ge m\374ssen vom Format '0,00' oder "
-                               "'-0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder Punkte sind nicht "
-                               "zul\344ssig.");
+    EXPECT_EQ(pruefung.text(),
+              "Feld '$/Anmeldungssteuern/Feld$': Geldbetr\344ge m\374ssen vom Format '0,00' oder "
+              "'-0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder Punkte sind nicht "
+              "zul\344ssig.");
     const auto& meldung = pruefung.protokoll.meldungen.at(0);
     EXPECT_EQ(meldung.regel, "formalePruefung");
     EXPECT_EQ(meldung.kategorie, 1);
@@ -197,10 +199,10 @@ TEST(Zahlform, AnswersAsThePatternOfTheSameForm) {
         {false, '.', false, 0, 3, "[-]?[0-9]+(\\.[0-9]{0,3})?"},
         {false, ',', true, 1, 3, "[-]?[0-9]+,[0-9]{1,3}"},
     };
-    const char* werte[] = {"",      "0",     "12",    "-12",   "+12",   "-",     "+",     "12,",   "12.",
-                           ",5",    ".5",    "1,5",   "1.5",   "1,55",  "1.55",  "1,555", "1.5555", "-1,55",
-                           "+1,55", "+1.5",  "--1",   "-+1",   "1,5,5", "1.5.5", "1,5.5", " 1",    "1 ",
-                           "1\n",   "a1",    "1a",    "\xc3\xa9", "1\xff", "\xd9\xa3", "+-1",  "00,00", "12,3a"};
+    const char* werte[] = {"",      "0",    "12",  "-12",      "+12",   "-",        "+",     "12,",    "12.",
+                           ",5",    ".5",   "1,5", "1.5",      "1,55",  "1.55",     "1,555", "1.5555", "-1,55",
+                           "+1,55", "+1.5", "--1", "-+1",      "1,5,5", "1.5.5",    "1,5.5", " 1",     "1 ",
+                           "1\n",   "a1",   "1a",  "\xc3\xa9", "1\xff", "\xd9\xa3", "+-1",   "00,00",  "12,3a"};
     for (const Form& f : formen) {
         for (const char* w : werte) {
             for (const bool utf : {false, true}) {
@@ -213,9 +215,9 @@ TEST(Zahlform, AnswersAsThePatternOfTheSameForm) {
 
 // The zero test of the number check answers as the exact number of the value does.
 TEST(Zahlform, ZeroTestAnswersAsTheNumberValue) {
-    const char* werte[] = {"0",     "-0",    "00",    "0,0",   "0.00",  "-0,000", "000000000000000", "1",
-                           "-1",    "10",    "0,01",  "-0.01", "0,10",  "9",      "100000000000000", "0,000000000000001",
-                           "5,00",  "-00,0", "0009",  "90",    "0.5"};
+    const char* werte[] = {"0",    "-0",    "00",   "0,0",   "0.00", "-0,000", "000000000000000", "1",
+                           "-1",   "10",    "0,01", "-0.01", "0,10", "9",      "100000000000000", "0,000000000000001",
+                           "5,00", "-00,0", "0009", "90",    "0.5"};
     for (const char* w : werte) {
         EXPECT_EQ(istNullInZahlform(w), RationalNumber(w) == RationalNumber(0)) << w;
     }

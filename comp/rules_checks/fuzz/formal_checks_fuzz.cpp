@@ -12,22 +12,22 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "vordefiniert/FeldtypNamen.h"
-#include "rules_checks/FormatDefinitionFactory.h"
-#include "test_support/FormatTestHilfe.h"
-#include "rules_checks/FormatVorgaben.h"
 #include "darstellung/UngueltigeDarstellungsInformationException.h"
+#include "rules_checks/FormatDefinitionFactory.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "test_support/FormatTestHilfe.h"
+#include "vordefiniert/FeldtypNamen.h"
 
 using namespace tarvelrules_33_0;
 
 namespace {
 
 constexpr FormatVorgabeZahl ZAHLEN[] = {
-    {true, true, false, 13, 0, 0, -1, 1, 14, 14, 1, nullptr, nullptr},   // euro amount
-    {true, true, false, 11, 2, 2, -1, 4, 15, 15, 1, nullptr, nullptr},   // cent amount
-    {false, false, false, 13, 0, 0, -1, 1, 13, 13, 1, nullptr, nullptr}, // no zero, no sign
-    {false, true, false, 3, 0, 0, 2, 2, 3, 3, 0, "10", "500"},           // bounded number
-    {true, true, true, -1, 1, 3, -1, 1, -1, 20, 0, nullptr, nullptr},    // up to three places
+    {true, true, false, 13, 0, 0, -1, 1, 14, 14, 1, nullptr, nullptr},    // euro amount
+    {true, true, false, 11, 2, 2, -1, 4, 15, 15, 1, nullptr, nullptr},    // cent amount
+    {false, false, false, 13, 0, 0, -1, 1, 13, 13, 1, nullptr, nullptr},  // no zero, no sign
+    {false, true, false, 3, 0, 0, 2, 2, 3, 3, 0, "10", "500"},            // bounded number
+    {true, true, true, -1, 1, 3, -1, 1, -1, 20, 0, nullptr, nullptr},     // up to three places
 };
 constexpr FormatVorgabeString STRINGS[] = {
     {-1, 45, 1, 45, nullptr, nullptr, false, false},
@@ -53,20 +53,31 @@ std::unique_ptr<IFormatDefinition> definition(std::uint8_t wahl, std::vector<For
     const std::uint8_t art = wahl % 7;
     const std::uint8_t variante = wahl / 7;
     switch (art) {
-        case 0: return createFormatDefinition(0, &waehle(ZAHLEN, variante));
-        case 1: return createFormatDefinition(1, &waehle(STRINGS, variante));
-        case 2: return createFormatDefinition(2, &waehle(DATEN, variante));
-        case 3: return createFormatDefinition(3, &waehle(BEREICHE, variante));
-        case 4: return createFormatDefinition(4, &waehle(JA, variante));
-        case 5: return createFormatDefinition(5, &waehle(JA_NEIN, variante));
+        case 0:
+            return createFormatDefinition(0, &waehle(ZAHLEN, variante));
+        case 1:
+            return createFormatDefinition(1, &waehle(STRINGS, variante));
+        case 2:
+            return createFormatDefinition(2, &waehle(DATEN, variante));
+        case 3:
+            return createFormatDefinition(3, &waehle(BEREICHE, variante));
+        case 4:
+            return createFormatDefinition(4, &waehle(JA, variante));
+        case 5:
+            return createFormatDefinition(5, &waehle(JA_NEIN, variante));
         default: {
             // Every type but the tax numbers and VAT identification numbers, which need the
             // tax offices' definition data and have a target of their own (steuer_ustid_fuzz).
-            const std::string* namen[] = {&feldtyp::BIC,          &feldtyp::BUNDESFINANZAMTSNUMMER,
-                                          &feldtyp::DATUM_MMJJ,   &feldtyp::DATUM_TTMMJJ,
-                                          &feldtyp::EMAIL,        &feldtyp::IBAN,
-                                          &feldtyp::IDNR,         &feldtyp::LAENDERKUERZEL,
-                                          &feldtyp::VERFAHRENSKENNUNG, &feldtyp::REGISTRIERUNGSNUMMER};
+            const std::string* namen[] = {&feldtyp::BIC,
+                                          &feldtyp::BUNDESFINANZAMTSNUMMER,
+                                          &feldtyp::DATUM_MMJJ,
+                                          &feldtyp::DATUM_TTMMJJ,
+                                          &feldtyp::EMAIL,
+                                          &feldtyp::IBAN,
+                                          &feldtyp::IDNR,
+                                          &feldtyp::LAENDERKUERZEL,
+                                          &feldtyp::VERFAHRENSKENNUNG,
+                                          &feldtyp::REGISTRIERUNGSNUMMER};
             typen.push_back({-1, 70, waehle(namen, variante)->c_str()});
             return createFormatDefinition(6, &typen.back());
         }

@@ -1,14 +1,14 @@
 #include "rules_checks/FormatMeldung.h"
 
-#include "rules_checks/DefaultFehlerLookup.h"
-#include "rules_checks/DolvFehlerLookup.h"
 #include "rules_base/IDaten.h"
 #include "rules_base/IErgebnis.h"
-#include "rules_checks/IFormaleFehlerConstants.h"
-#include "rules_checks/PruefKontext.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_base/RtUtf8.h"
 #include "rules_base/UniversalStringTranscoder.h"
+#include "rules_checks/DefaultFehlerLookup.h"
+#include "rules_checks/DolvFehlerLookup.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_checks/PruefKontext.h"
 
 namespace tarvelrules_33_0 {
 namespace {

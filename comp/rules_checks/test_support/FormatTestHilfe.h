@@ -3,15 +3,15 @@
 // decimal separator and assessment year, and a check harness that builds the check context.
 #pragma once
 
-#include "rules_checks/DarstellungsInformation.h"
-#include "testing/FakeMetaDataValidierung.h"
 #include "rules_base/IDaten.h"
 #include "rules_base/IErgebnis.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/ValidationLogger.h"
+#include "rules_checks/DarstellungsInformation.h"
 #include "rules_checks/IFormatDefinition.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_checks/PruefKontext.h"
-#include "rules_base/RtExternalIdentifier.h"
-#include "rules_base/ValidationLogger.h"
+#include "testing/FakeMetaDataValidierung.h"
 
 #include <stdexcept>
 #include <string>
@@ -70,8 +70,7 @@ private:
 // Runs checks of one field with fixed settings; every check clears the protocol first.
 class Pruefung {
 public:
-    explicit Pruefung(const DarstellungsInformation& darstellung = {}, char formTrenner = ',',
-                      int32_t vzJahr = 2016)
+    explicit Pruefung(const DarstellungsInformation& darstellung = {}, char formTrenner = ',', int32_t vzJahr = 2016)
         : meta(formTrenner, vzJahr), konvertierung(formTrenner, darstellung, vzJahr) {}
 
     PruefKontext kontext(const std::string& wert) const {

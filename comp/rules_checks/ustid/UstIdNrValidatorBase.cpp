@@ -1,7 +1,7 @@
 #include "ustid/UstIdNrValidatorBase.h"
 
-#include "util/Clock.h"
 #include "rules_checks/Tagesnummer.h"
+#include "util/Clock.h"
 
 namespace tarvelrules_33_0 {
 

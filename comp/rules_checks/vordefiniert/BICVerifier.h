@@ -1,4 +1,5 @@
-// BICVerifier: verifier of the predefined type "BIC": a business identifier code of 8 or 11 characters (101) whose country code is one of the supported countries (102).
+// BICVerifier: verifier of the predefined type "BIC": a business identifier code of 8 or 11 characters (101) whose
+// country code is one of the supported countries (102).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

@@ -1,8 +1,8 @@
 #include "vordefiniert/BundesfinanzamtsnummerVerifier.h"
 
+#include "pruefung/MusterPruefung.h"
 #include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
-#include "pruefung/MusterPruefung.h"
 
 namespace tarvelrules_33_0 {
 

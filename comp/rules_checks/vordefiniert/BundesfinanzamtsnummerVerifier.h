@@ -1,4 +1,5 @@
-// BundesfinanzamtsnummerVerifier: verifier of the predefined type "Bundesfinanzamtsnummer": four digits (201) naming a tax office the host's definition data know (202); without definition data every value passes.
+// BundesfinanzamtsnummerVerifier: verifier of the predefined type "Bundesfinanzamtsnummer": four digits (201) naming a
+// tax office the host's definition data know (202); without definition data every value passes.
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

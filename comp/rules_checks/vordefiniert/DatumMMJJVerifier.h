@@ -1,4 +1,5 @@
-// DatumMMJJVerifier: verifier of the predefined type "DATUM_MMJJ": month and two-digit year written MM.JJ (401 otherwise).
+// DatumMMJJVerifier: verifier of the predefined type "DATUM_MMJJ": month and two-digit year written MM.JJ (401
+// otherwise).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

@@ -1,4 +1,5 @@
-// DatumTTMMJJVerifier: verifier of the predefined type "DATUM_TTMMJJ": a calendar date written TT.MM.JJ, 29 February only in years divisible by 4 (401 otherwise).
+// DatumTTMMJJVerifier: verifier of the predefined type "DATUM_TTMMJJ": a calendar date written TT.MM.JJ, 29 February
+// only in years divisible by 4 (401 otherwise).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

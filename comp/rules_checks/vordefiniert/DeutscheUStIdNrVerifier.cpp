@@ -1,7 +1,7 @@
 #include "vordefiniert/DeutscheUStIdNrVerifier.h"
 
-#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 #include "pruefung/MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 #include "ustid/UstIdNrValidatorRegistry.h"
 
 namespace tarvelrules_33_0 {

@@ -1,7 +1,7 @@
 #include "vordefiniert/EMailVerifier.h"
 
-#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 #include "pruefung/MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 
 namespace tarvelrules_33_0 {
 

@@ -1,4 +1,5 @@
-// EMailVerifier: verifier of the predefined type "EMail": a local part, an at sign, a domain and a top-level part of 2 to 13 letters (501 otherwise).
+// EMailVerifier: verifier of the predefined type "EMail": a local part, an at sign, a domain and a top-level part of 2
+// to 13 letters (501 otherwise).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

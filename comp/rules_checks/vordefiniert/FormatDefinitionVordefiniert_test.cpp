@@ -1,8 +1,8 @@
 #include "rules_checks/FormatDefinitionVordefiniert.h"
-#include "rules_checks/FormatMeldung.h"
-#include "test_support/FormatTestHilfe.h"
-#include "rules_checks/FormatVorgaben.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "test_support/FormatTestHilfe.h"
 #include "testing/TestDefdatenSteuernummer.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +19,16 @@ TEST(FormatDefinitionVordefiniert, VerifierErrorsUseTheTextsOfTheirKey) {
     EXPECT_EQ(pruefung.pruefe(iban, "DE89370400440532013000"), 0);
     EXPECT_EQ(pruefung.pruefe(iban, "DE98370400440532013000"), 1);
     EXPECT_EQ(pruefung.fehlerId(), "ungueltigeIBAN");
-    EXPECT_EQ(pruefung.text(), "Feld '$/Anmeldungssteuern/Feld$': Ung\374ltige IBAN: Die Pr\374fziffernberechnung zur "
-                               "angegebenen IBAN f\374hrt zu einer abweichenden Pr\374fziffer.");
+    EXPECT_EQ(pruefung.text(),
+              "Feld '$/Anmeldungssteuern/Feld$': Ung\374ltige IBAN: Die Pr\374fziffernberechnung zur "
+              "angegebenen IBAN f\374hrt zu einer abweichenden Pr\374fziffer.");
     EXPECT_EQ(pruefung.protokoll.meldungen.at(0).regel, "formalePruefung");
 
     const FormatDefinitionVordefiniert bic(FormatVorgabeVordefiniert{-1, 11, "BIC"});
     EXPECT_EQ(pruefung.pruefe(bic, "CHASUS33"), 1);
     EXPECT_EQ(pruefung.fehlerId(), "ungueltigeBIC");
-    EXPECT_EQ(pruefung.text(), replaceAll(waehleVordefiniertenFehlertext("ungueltigeBIC", 102, false, false),
-                                          "<fieldName>", FELDPFAD));
+    EXPECT_EQ(pruefung.text(),
+              replaceAll(waehleVordefiniertenFehlertext("ungueltigeBIC", 102, false, false), "<fieldName>", FELDPFAD));
 }
 
 TEST(FormatDefinitionVordefiniert, EMailLengthIsCheckedAfterTheVerifier) {
@@ -47,8 +48,9 @@ TEST(FormatDefinitionVordefiniert, IdentificationNumberBeginningWithZeroIsATestN
     const FormatDefinitionVordefiniert idnr(FormatVorgabeVordefiniert{11, 11, "IDNr"});
     EXPECT_EQ(pruefung.pruefe(idnr, "01234567812"), 2);
     EXPECT_EQ(pruefung.fehlerId(), "testIDNummer");
-    EXPECT_EQ(pruefung.text(), "Feld '$/Anmeldungssteuern/Feld$' ist eine Test-Identifikationsnummer und nur f\303\274r "
-                               "den Testbetrieb zugelassen.");
+    EXPECT_EQ(pruefung.text(),
+              "Feld '$/Anmeldungssteuern/Feld$' ist eine Test-Identifikationsnummer und nur f\303\274r "
+              "den Testbetrieb zugelassen.");
     EXPECT_EQ(pruefung.pruefe(idnr, "12345678911"), 0);
     EXPECT_EQ(pruefung.pruefe(idnr, "12345678912"), 1);
     EXPECT_EQ(pruefung.fehlerId(), "ungueltigeIDNummer");
@@ -162,10 +164,11 @@ TEST(FormatDefinitionVordefiniert, TaxNumbersInDisplayFormAreConvertedBeforeTheC
         // Not convertible: the conversion's message, in the form's encoding.
         EXPECT_EQ(pruefeMitDefdaten(pruefung, steuernummer, "198/123/45674@", &defdaten), 1);
         EXPECT_EQ(pruefung.fehlerId(), "ungueltigeSteuernummer");
-        EXPECT_EQ(pruefung.text(), utf8 ? "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\303\274ltige Steuernummer "
-                                          "angegeben."
-                                        : "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\374ltige Steuernummer "
-                                          "angegeben.");
+        EXPECT_EQ(pruefung.text(),
+                  utf8 ? "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\303\274ltige Steuernummer "
+                         "angegeben."
+                       : "Feld '$/Anmeldungssteuern/Feld$': Sie haben eine ung\374ltige Steuernummer "
+                         "angegeben.");
         const VordefinierterFeldtyp& feldtyp = steuernummer.getFeldtyp();
         EXPECT_EQ(feldtyp.konvertiere("9198012345674", pruefung.konvertierung, true, &defdaten),
                   KonvertierungsErgebnis("198/123/45674@91", ""));

@@ -1,7 +1,7 @@
 #include "vordefiniert/IBANVerifier.h"
 
-#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 #include "pruefung/MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 
 #include <algorithm>
 #include <iterator>

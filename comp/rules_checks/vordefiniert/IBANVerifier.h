@@ -1,4 +1,5 @@
-// IBANVerifier: verifier of the predefined type "IBAN": the general form (601), a supported country (602), the country's structure (603) and the MOD 97-10 check digits (604).
+// IBANVerifier: verifier of the predefined type "IBAN": the general form (601), a supported country (602), the
+// country's structure (603) and the MOD 97-10 check digits (604).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

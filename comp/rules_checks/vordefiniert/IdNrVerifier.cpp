@@ -1,8 +1,8 @@
 #include "vordefiniert/IdNrVerifier.h"
 
-#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 #include "pruefung/Iso7064.h"
 #include "pruefung/MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 
 #include <array>
 #include <string_view>

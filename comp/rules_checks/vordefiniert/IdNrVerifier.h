@@ -1,4 +1,5 @@
-// IdNrVerifier: verifier of the predefined type "IDNr": eleven characters (703), all digits (701), exactly one digit of the first ten repeated two or three times (702), an ISO 7064 MOD 11,10 check digit (704).
+// IdNrVerifier: verifier of the predefined type "IDNr": eleven characters (703), all digits (701), exactly one digit of
+// the first ten repeated two or three times (702), an ISO 7064 MOD 11,10 check digit (704).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

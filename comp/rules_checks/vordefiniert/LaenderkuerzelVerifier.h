@@ -1,4 +1,5 @@
-// LaenderkuerzelVerifier: verifier of the predefined type "Laenderkuerzel": a country code the host's definition data know (801 otherwise); without definition data every value passes.
+// LaenderkuerzelVerifier: verifier of the predefined type "Laenderkuerzel": a country code the host's definition data
+// know (801 otherwise); without definition data every value passes.
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

@@ -1,10 +1,10 @@
 #include "vordefiniert/SteuernummerVerifier.h"
 
+#include "pruefung/MusterPruefung.h"
+#include "rules_base/Matcher.h"
+#include "rules_base/PatternCache.h"
 #include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
-#include "rules_base/Matcher.h"
-#include "pruefung/MusterPruefung.h"
-#include "rules_base/PatternCache.h"
 #include "vordefiniert/SteuernummerPruefziffer.h"
 
 #include <optional>
@@ -144,7 +144,8 @@ int32_t SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, IDefda
     if (!finanzamtBekannt || !finanzamt) {
         return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
     }
-    const std::optional<std::vector<std::string>> land = gruppenBeiTreffer(getCachedPattern(DREIZEHN_ZIFFERN, true), wert);
+    const std::optional<std::vector<std::string>> land =
+        gruppenBeiTreffer(getCachedPattern(DREIZEHN_ZIFFERN, true), wert);
     if (!land) {
         return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
     }

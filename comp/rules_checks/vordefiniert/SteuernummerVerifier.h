@@ -13,8 +13,8 @@
 // a display text without '@', and answer every other problem with the value and a message.
 #pragma once
 
-#include "rules_checks/IFeldtypVordefiniert.h"
 #include "rules_base/Pattern.h"
+#include "rules_checks/IFeldtypVordefiniert.h"
 
 #include <map>
 #include <mutex>
@@ -44,8 +44,7 @@ public:
     // Display form with '@' and Land number to federal form.
     KonvertierungsErgebnis konvertiere(const std::string& wert, IDefdatenSteuernummer* defdaten) const override;
     // Federal form to display form with '@' and Land number; only for a number that verifies.
-    KonvertierungsErgebnis konvertiereZurueck(const std::string& wert,
-                                              IDefdatenSteuernummer* defdaten) const override;
+    KonvertierungsErgebnis konvertiereZurueck(const std::string& wert, IDefdatenSteuernummer* defdaten) const override;
 
     // The check shared with "Bundessteuernummer": the whole value must match the pattern, whose
     // groups 1 and 2 together give the tax-office number; a pattern without groups fixes the tax

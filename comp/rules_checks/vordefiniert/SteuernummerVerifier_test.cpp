@@ -1,6 +1,6 @@
-#include "rules_checks/FeldtypVordefiniertFactory.h"
-#include "rules_base/Matcher.h"
 #include "vordefiniert/SteuernummerVerifier.h"
+#include "rules_base/Matcher.h"
+#include "rules_checks/FeldtypVordefiniertFactory.h"
 #include "testing/TestDefdatenSteuernummer.h"
 
 #include <gtest/gtest.h>
@@ -105,9 +105,8 @@ TEST(SteuernummerVerifier, BrokenHostDataThrow) {
         {3, 3, 4, "", "/", "/", ""}, {"2er-Verfahren", std::vector<int32_t>(12, 1), std::vector<int32_t>(11, 1)});
     EXPECT_EQ(laufzeitfehler([&] { steuernummer().verifiziere(wert, &elfSummanden); }),
               "Der Array mit den im Pruefziffernverfahren notwendigen Summanden hat nicht die erwartete Laenge 12.");
-    TestDefdatenSteuernummer kaputtesMuster =
-        mitLand91({3, 3, 4, "", "/", "/", ""}, {"11er-Verfahren", {0, 0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1}},
-                  {{"9198(0", ""}});
+    TestDefdatenSteuernummer kaputtesMuster = mitLand91(
+        {3, 3, 4, "", "/", "/", ""}, {"11er-Verfahren", {0, 0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1}}, {{"9198(0", ""}});
     EXPECT_EQ(laufzeitfehler([&] { steuernummer().verifiziere(wert, &kaputtesMuster); }),
               "Das Negativmuster \"9198(0\" hat eine ungueltige Syntax.");
 }
@@ -117,8 +116,8 @@ TEST(SteuernummerVerifier, BrokenHostDataThrow) {
 TEST(SteuernummerVerifier, LayoutThatCannotDescribeTheFederalFormIsBrokenHostData) {
     const TestFormatierung kaputt[] = {
         {1, 3, 4, "", "/", "/", ""},  // F = 1 would make a 12-digit federal number
-        {5, 3, 4, "", "/", "/", ""},  {3, 0, 7, "", "/", "/", ""},  {3, 8, -1, "", "/", "/", ""},
-        {3, 3, 3, "", "/", "/", ""},  {3, 9, 4, "", "/", "/", ""},
+        {5, 3, 4, "", "/", "/", ""}, {3, 0, 7, "", "/", "/", ""}, {3, 8, -1, "", "/", "/", ""},
+        {3, 3, 3, "", "/", "/", ""}, {3, 9, 4, "", "/", "/", ""},
     };
     for (const TestFormatierung& formatierung : kaputt) {
         TestDefdatenSteuernummer defdaten = mitLand91(formatierung);
@@ -138,14 +137,14 @@ TEST(SteuernummerVerifier, MatcherErrorsCountAsNoMatch) {
     const Pattern muster(grenze, true, 0);
     Matcher matcher(muster, wert);
     ASSERT_THROW(matcher.matches(), std::runtime_error);
-    TestDefdatenSteuernummer defdaten =
-        mitLand91({3, 3, 4, "", "/", "/", ""}, {"11er-Verfahren", {0, 0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1}},
-                  {{grenze, ""}});
+    TestDefdatenSteuernummer defdaten = mitLand91(
+        {3, 3, 4, "", "/", "/", ""}, {"11er-Verfahren", {0, 0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1}}, {{grenze, ""}});
     EXPECT_EQ(steuernummer().verifiziere(wert, &defdaten), 0);
     // A value that is not UTF-8 is no tax number, and no display form either.
     TestDefdatenSteuernummer beispiel = TestDefdatenSteuernummer::mitBeispieldaten();
     EXPECT_EQ(steuernummer().verifiziere("9198\3440123456", &beispiel), 1001);
-    EXPECT_EQ(steuernummer().konvertiere("198/\344/45674@91", &beispiel).second, SteuernummerVerifier::MELDUNG_UNGUELTIG);
+    EXPECT_EQ(steuernummer().konvertiere("198/\344/45674@91", &beispiel).second,
+              SteuernummerVerifier::MELDUNG_UNGUELTIG);
 }
 
 TEST(SteuernummerVerifier, DisplayFormRoundTripForEveryLayout) {
@@ -174,13 +173,13 @@ TEST(SteuernummerVerifier, DisplayFormConversionFailures) {
     const std::string& meldung = SteuernummerVerifier::MELDUNG_UNGUELTIG;
     EXPECT_EQ(meldung, "Feld '$<fieldName>$': Sie haben eine ung\303\274ltige Steuernummer angegeben.");
     for (const std::string wert : {
-             "198/123/45674@",     // '@' last
-             "198/123/45674@ab",   // Land not a number
-             "298/123/45674@91",   // tax-office digits disagree with the Land
-             "98/123/45674@91",    // too short for the layout
-             "198/123/4567@91",    // check digit missing
-             "198/123/45674@77",   // Land unknown to the host
-             "198-123-45674@91",   // other separators
+             "198/123/45674@",    // '@' last
+             "198/123/45674@ab",  // Land not a number
+             "298/123/45674@91",  // tax-office digits disagree with the Land
+             "98/123/45674@91",   // too short for the layout
+             "198/123/4567@91",   // check digit missing
+             "198/123/45674@77",  // Land unknown to the host
+             "198-123-45674@91",  // other separators
          }) {
         EXPECT_EQ(steuernummer().konvertiere(wert, &defdaten), KonvertierungsErgebnis(wert, meldung)) << wert;
     }
@@ -217,17 +216,18 @@ TEST(BundessteuernummerVerifier, FederalTaxOfficeOnly) {
     pruefeFaelle(bundessteuernummer(),
                  {
                      {"9116012345674", 0},
-                     {"9116012345675", 301},   // check digit
-                     {"9198012345674", 301},   // another tax office
-                     {"9116112345674", 301},   // fifth digit
+                     {"9116012345675", 301},  // check digit
+                     {"9198012345674", 301},  // another tax office
+                     {"9116112345674", 301},  // fifth digit
                      {"911601234567", 301},
-                     {"9116000045674", 301},   // district 000
+                     {"9116000045674", 301},  // district 000
                  },
                  &defdaten);
     // Without definition data every text passes.
     pruefeFaelle(bundessteuernummer(), {{"9116012345675", 0}, {"abc", 0}, {"", 0}}, nullptr);
     // Converts nothing.
-    EXPECT_EQ(bundessteuernummer().konvertiere("9116012345674", &defdaten), KonvertierungsErgebnis("9116012345674", ""));
+    EXPECT_EQ(bundessteuernummer().konvertiere("9116012345674", &defdaten),
+              KonvertierungsErgebnis("9116012345674", ""));
 }
 
 // The procedure of Land 91 is asked for the federal tax office 9116, which the pattern fixes.

@@ -1,8 +1,8 @@
 #include "vordefiniert/VerfahrenskennungVerifier.h"
 
-#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 #include "pruefung/Iso7064.h"
 #include "pruefung/MusterPruefung.h"
+#include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
 
 #include <string_view>
 

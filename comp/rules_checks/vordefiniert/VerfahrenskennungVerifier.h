@@ -1,4 +1,5 @@
-// VerfahrenskennungVerifier: verifier of the predefined type "Verfahrenskennung": eleven digits (1201 for another length), the first not 0 (1202), the last an ISO 7064 MOD 11,10 check digit (1203).
+// VerfahrenskennungVerifier: verifier of the predefined type "Verfahrenskennung": eleven digits (1201 for another
+// length), the first not 0 (1202), the last an ISO 7064 MOD 11,10 check digit (1203).
 //
 // A process-wide singleton of FeldtypVordefiniertFactory; stateless after construction and safe
 // from any thread. Converts nothing.

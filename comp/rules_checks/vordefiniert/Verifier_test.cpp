@@ -126,14 +126,14 @@ TEST(Verifier, BicAndIban) {
 TEST(Verifier, IdentificationNumber) {
     pruefeFaelle({
         {"IDNr", "12345678911", 0},
-        {"IDNr", "11123456786", 0},     // one digit three times
-        {"IDNr", "01234567812", 0},     // a test number, valid for the verifier itself
+        {"IDNr", "11123456786", 0},  // one digit three times
+        {"IDNr", "01234567812", 0},  // a test number, valid for the verifier itself
         {"IDNr", "1234567891", 703},
         {"IDNr", "123456789111", 703},
         {"IDNr", "1234567891a", 701},
-        {"IDNr", "12345678903", 702},   // ten different digits
-        {"IDNr", "11112345678", 702},   // one digit four times
-        {"IDNr", "11223456785", 702},   // two digits twice
+        {"IDNr", "12345678903", 702},  // ten different digits
+        {"IDNr", "11112345678", 702},  // one digit four times
+        {"IDNr", "11223456785", 702},  // two digits twice
         {"IDNr", "12345678912", 704},
     });
 }

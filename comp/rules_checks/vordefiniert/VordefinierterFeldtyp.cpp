@@ -1,20 +1,18 @@
 #include "rules_checks/VordefinierterFeldtyp.h"
 
-#include "vordefiniert/FeldtypNamen.h"
 #include "rules_checks/FeldtypVordefiniertFactory.h"
 #include "rules_checks/FormatMeldung.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_checks/PruefKontext.h"
+#include "vordefiniert/FeldtypNamen.h"
 
 #include <stdexcept>
 
 namespace tarvelrules_33_0 {
 namespace {
 
-bool keineMeldung(const std::string& meldung) {
-    return meldung.empty() || meldung == "null";
-}
+bool keineMeldung(const std::string& meldung) { return meldung.empty() || meldung == "null"; }
 
 }  // namespace
 
@@ -78,8 +76,7 @@ VordefiniertPruefErgebnis VordefinierterFeldtyp::pruefe(const PruefKontext& kont
     if (istSteuernummerTyp() && kontext.konvertierung().isKonvertiereSteuernummer()) {
         const KonvertierungsErgebnis konvertiert = verifier.konvertiere(wert, defdaten);
         if (!keineMeldung(konvertiert.second)) {
-            const std::string meldung =
-                kontext.encodingUTF8 ? konvertiert.second : nachIso885915(konvertiert.second);
+            const std::string meldung = kontext.encodingUTF8 ? konvertiert.second : nachIso885915(konvertiert.second);
             const std::string& schluessel = typName_ == feldtyp::STEUERNUMMER
                                                 ? IFormaleFehlerConstants::ungueltigeSteuernummer
                                                 : IFormaleFehlerConstants::ungueltigeBundessteuernummer;

@@ -4,17 +4,17 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "beschreibung/MetaContainer.h"
+#include "beschreibung/MetaFeld.h"
+#include "beschreibung/MetaRegel.h"
+#include "beschreibung/MetaText.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_base/MetaDataValidierungUtil.h"
 #include "rules_meta/IXMLReader.h"
 #include "rules_meta/IXMLWriter.h"
-#include "beschreibung/MetaContainer.h"
-#include "validierung/MetaDataValidierungIntern.h"
-#include "rules_base/MetaDataValidierungUtil.h"
-#include "beschreibung/MetaFeld.h"
 #include "rules_meta/MetaLokalePflichtInfo.h"
-#include "beschreibung/MetaRegel.h"
-#include "meta/MetaSchluesselMengen.h"
 #include "rules_meta/MetaTabellen.h"
-#include "beschreibung/MetaText.h"
+#include "validierung/MetaDataValidierungIntern.h"
 
 namespace tarvelrules_33_0 {
 
@@ -27,13 +27,15 @@ std::string dezimal(int32_t zahl) {
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartKopf& kopf, const MetaFeldDefinition* const* feldTabellen,
                                      const MetaRegelDefinition* const* regelTabellen,
                                      const MetaContainerDefinition* container)
-    : eigenschaften_(KEYS_MetaDatenartVZApp), quelldatenart_(kopf.quelldatenart),
-      zuordnungsSchluessel_(kopf.zuordnungsSchluessel), feldnamenEindeutig_(kopf.feldnamenEindeutig),
+    : eigenschaften_(KEYS_MetaDatenartVZApp),
+      quelldatenart_(kopf.quelldatenart),
+      zuordnungsSchluessel_(kopf.zuordnungsSchluessel),
+      feldnamenEindeutig_(kopf.feldnamenEindeutig),
       vzDatum_(kopf.vzFuerDatumsErgaenzung, 1, 1) {
     identitaet_ = text(kopf.anwendung) + "_" + text(kopf.datenart) + "_" +
                   (kopf.vzBasiert ? dezimal(kopf.vz) : text(kopf.appVersion)) + "_" + text(kopf.qzVersion);
@@ -77,9 +79,9 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartKopf& kopf, const MetaFel
         }
     }
     speichereKopf(kopf);
-    validierung_ = std::make_unique<MetaDataValidierungIntern>(*this, kopf.dezimaltrenner, &usbIndexFeldNamen_, kopf.vz,
-                                                               &vzDatum_, quelldatenart_, &maxUSBNachName_,
-                                                               &maxZeileNachName_);
+    validierung_ =
+        std::make_unique<MetaDataValidierungIntern>(*this, kopf.dezimaltrenner, &usbIndexFeldNamen_, kopf.vz, &vzDatum_,
+                                                    quelldatenart_, &maxUSBNachName_, &maxZeileNachName_);
     berechneSchluessel();
 }
 
@@ -122,7 +124,8 @@ void MetaDatenartVZApp::baueFelder(const MetaFeldDefinition* const* feldTabellen
             const auto top = topContainerNachName_.find(topName);
             auto neu = std::make_unique<MetaFeld>(*this, *d);
             MetaFeld* feld = neu.get();
-            const std::string& uniqueName = boost::any_cast<const std::string&>(feld->getWert(MetaFeld::KEY_UniqueName));
+            const std::string& uniqueName =
+                boost::any_cast<const std::string&>(feld->getWert(MetaFeld::KEY_UniqueName));
             if (!felderNachPfad_.emplace(xpath, std::move(neu)).second) {
                 throw std::invalid_argument("Feld <" + xpath + "> mehrfach definiert");
             }
@@ -289,13 +292,15 @@ const IFormatDefinition* MetaDatenartVZApp::findeFormatDefinition(const std::str
     return it == formatDefinitionen_.end() ? nullptr : it->second;
 }
 
-const std::vector<const IMetaFeld*>& MetaDatenartVZApp::getVordruckPflichtfelder(const std::string& containerName) const {
+const std::vector<const IMetaFeld*>& MetaDatenartVZApp::getVordruckPflichtfelder(
+    const std::string& containerName) const {
     static const std::vector<const IMetaFeld*> keine;
     const auto it = vordruckPflichtfelder_.find(containerName);
     return it == vordruckPflichtfelder_.end() ? keine : it->second;
 }
 
-const std::vector<MetaLokalePflichtInfo>& MetaDatenartVZApp::getLokalePflichtInfos(const std::string& schluessel) const {
+const std::vector<MetaLokalePflichtInfo>& MetaDatenartVZApp::getLokalePflichtInfos(
+    const std::string& schluessel) const {
     static const std::vector<MetaLokalePflichtInfo> keine;
     const boost::any& wert = eigenschaften_.getWert(schluessel);
     return wert.empty() ? keine : boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(wert);
@@ -317,4 +322,4 @@ std::vector<std::pair<std::string, const MetaContainer*>> MetaDatenartVZApp::get
     return container;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

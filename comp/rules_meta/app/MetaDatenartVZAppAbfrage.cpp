@@ -3,19 +3,19 @@
 
 #include <stdexcept>
 
-#include "rules_base/IDaten.h"
-#include "rules_base/IErgebnis.h"
-#include "rules_base/ILogger.h"
-#include "rules_meta/IMetaContainer.h"
-#include "rules_base/IMetaDataValidierung.h"
-#include "rules_meta/IMetaFeld.h"
-#include "rules_meta/IMetaRegel.h"
 #include "beschreibung/MetaContainer.h"
 #include "beschreibung/MetaFeld.h"
 #include "beschreibung/MetaRegel.h"
-#include "zuordnung/MetaWertUebernahme.h"
 #include "pflicht/PflichtAuswertung.h"
+#include "rules_base/IDaten.h"
+#include "rules_base/IErgebnis.h"
+#include "rules_base/ILogger.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/IMetaContainer.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/IMetaRegel.h"
 #include "rules_meta/ISorter.h"
+#include "zuordnung/MetaWertUebernahme.h"
 #include "zuordnung/ZuordnungsSchluessel.h"
 
 namespace tarvelrules_33_0 {
@@ -47,7 +47,7 @@ const std::string* parameterSchluesselName(const std::string& schluessel) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 const boost::any& MetaDatenartVZApp::getWert(const std::string& schluessel) const {
     if (const std::string* name = parameterSchluesselName(schluessel)) {
@@ -91,8 +91,9 @@ boost::any MetaDatenartVZApp::nachschlagen(const std::string& schluessel, const 
 
 boost::any MetaDatenartVZApp::sortiereDaten(const std::vector<boost::any>& parameter) const {
     if (parameter.size() < 2) {
-        throw std::runtime_error("To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). "
-                                 "Additionally an optional Logger can be specified.");
+        throw std::runtime_error(
+            "To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). "
+            "Additionally an optional Logger can be specified.");
     }
     IDaten* const* daten = boost::any_cast<IDaten*>(&parameter[0]);
     if (daten == nullptr) {
@@ -160,4 +161,4 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
     return getWert(schluessel);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
-#include "rules_meta/IXMLReader.h"
-#include "rules_meta/IXMLWriter.h"
-#include "rules_meta/MetaApplikationsDefinition.h"
 #include "beschreibung/MetaContainer.h"
-#include "validierung/MetaDataValidierungIntern.h"
 #include "beschreibung/MetaFeld.h"
 #include "beschreibung/MetaRegel.h"
 #include "meta/MetaSchluesselMengen.h"
-#include "rules_meta/MetaTabellen.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IXMLReader.h"
+#include "rules_meta/IXMLWriter.h"
+#include "rules_meta/MetaApplikationsDefinition.h"
+#include "rules_meta/MetaTabellen.h"
+#include "validierung/MetaDataValidierungIntern.h"
 
 namespace tarvelrules_33_0 {
 
@@ -31,26 +31,37 @@ std::map<std::string, std::string> parseReferenzierteQuellfelder(const std::stri
             continue;
         }
         const std::size_t gleich = eintrag.find('=');
-        felder.emplace(eintrag.substr(0, gleich), gleich == std::string::npos ? std::string() : eintrag.substr(gleich + 1));
+        felder.emplace(eintrag.substr(0, gleich),
+                       gleich == std::string::npos ? std::string() : eintrag.substr(gleich + 1));
     }
     return felder;
 }
 
-} // namespace
+}  // namespace
 
 MetaApplikationsDefinition::MetaApplikationsDefinition(std::string datenart, std::string langName, int32_t vz,
                                                        std::string appVersion, std::string version,
                                                        std::string branchUrsprung, bool vzBasiert, char dezimaltrenner,
                                                        bool encodingUTF8, const std::string& referenzierteQuellfelder)
-    : datenart(std::move(datenart)), langName(std::move(langName)), vz(vz), appVersion(std::move(appVersion)),
-      version(std::move(version)), branchUrsprung(std::move(branchUrsprung)), vzBasiert(vzBasiert),
-      dezimaltrenner(dezimaltrenner), encodingUTF8(encodingUTF8),
+    : datenart(std::move(datenart)),
+      langName(std::move(langName)),
+      vz(vz),
+      appVersion(std::move(appVersion)),
+      version(std::move(version)),
+      branchUrsprung(std::move(branchUrsprung)),
+      vzBasiert(vzBasiert),
+      dezimaltrenner(dezimaltrenner),
+      encodingUTF8(encodingUTF8),
       referenzierteQuellfelder(parseReferenzierteQuellfelder(referenzierteQuellfelder)) {}
 
 MetaDatenartVZApp::MetaDatenartVZApp(const MetaApplikationsDefinition& definition, const IMetaDatenartVZApp* zielMeta,
                                      const IQuellDatenart* quelle, const MetaFeldDefinition* const* feldTabellen)
-    : eigenschaften_(KEYS_MetaDatenartVZApp), quellMeta_(quelle), quelldatenart_(true), zuordnungsSchluessel_(false),
-      feldnamenEindeutig_(false), vzDatum_(2000, 1, 1) {
+    : eigenschaften_(KEYS_MetaDatenartVZApp),
+      quellMeta_(quelle),
+      quelldatenart_(true),
+      zuordnungsSchluessel_(false),
+      feldnamenEindeutig_(false),
+      vzDatum_(2000, 1, 1) {
     identitaet_ = "_" + definition.datenart + "_" +
                   (definition.vzBasiert ? toString(definition.vz) : definition.appVersion) + "_";
     eigenschaften_.setWert(KEY_EncodingUTF8, definition.encodingUTF8);
@@ -58,7 +69,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaApplikationsDefinition& definitio
         for (const MetaFeldDefinition* d = *t; d->xpath != nullptr; ++d) {
             auto neu = std::make_unique<MetaFeld>(*this, *d);
             MetaFeld* feld = neu.get();
-            const std::string& uniqueName = boost::any_cast<const std::string&>(feld->getWert(MetaFeld::KEY_UniqueName));
+            const std::string& uniqueName =
+                boost::any_cast<const std::string&>(feld->getWert(MetaFeld::KEY_UniqueName));
             if (!felderNachPfad_.emplace(d->xpath, std::move(neu)).second) {
                 throw std::invalid_argument("Feld <" + std::string(d->xpath) + "> mehrfach definiert");
             }
@@ -85,11 +97,12 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaApplikationsDefinition& definitio
     }
     eigenschaften_.setWert(KEY_QuellDatenarten, boost::any());
     eigenschaften_.setWert(KEY_ZielDatenart, zielMeta);
-    for (const std::string* leer : {&KEY_ContainerListe, &KEY_MetaRegel, &KEY_MetaContainer, &KEY_ApplikationsBedingungen,
-                                    &KEY_MaxAnzahlUSB}) {
+    for (const std::string* leer :
+         {&KEY_ContainerListe, &KEY_MetaRegel, &KEY_MetaContainer, &KEY_ApplikationsBedingungen, &KEY_MaxAnzahlUSB}) {
         eigenschaften_.setWert(*leer, boost::any());
     }
-    for (const std::string* aus : {&KEY_Feldnamen_Eindeutig, &KEY_MitOberflaeche, &KEY_Teilgenerierung, &KEY_Jahressteuer}) {
+    for (const std::string* aus :
+         {&KEY_Feldnamen_Eindeutig, &KEY_MitOberflaeche, &KEY_Teilgenerierung, &KEY_Jahressteuer}) {
         eigenschaften_.setWert(*aus, false);
     }
     eigenschaften_.setWert(KEY_XMLReader, static_cast<IXMLReader*>(nullptr));
@@ -103,4 +116,4 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaApplikationsDefinition& definitio
     berechneSchluessel();
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

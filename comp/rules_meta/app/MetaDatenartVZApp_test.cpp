@@ -6,15 +6,15 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
+#include "beschreibung/MetaRegel.h"
 #include "rules_base/IDaten.h"
 #include "rules_meta/IMetaContainer.h"
-#include "rules_meta/IXMLReader.h"
 #include "rules_meta/IMetaFeld.h"
 #include "rules_meta/IMetaRegel.h"
-#include "validierung/MetaDataValidierungIntern.h"
-#include "beschreibung/MetaRegel.h"
+#include "rules_meta/IXMLReader.h"
 #include "rules_meta/SchluesselNichtDefiniertException.h"
 #include "test_support/TestFormularTabellen.h"
+#include "validierung/MetaDataValidierungIntern.h"
 
 using namespace tarvelrules_33_0;
 using testformular::fehlerText;
@@ -28,7 +28,7 @@ T params(const std::string& schluessel, std::vector<boost::any> parameter) {
     return boost::any_cast<T>(app().getWertParams(schluessel, parameter));
 }
 
-} // namespace
+}  // namespace
 
 TEST(MetaDatenartVZAppTest, HeaderProperties) {
     EXPECT_EQ(app().getTypName(), "quba_Pemox_2016_33.0.2");
@@ -48,7 +48,8 @@ TEST(MetaDatenartVZAppTest, HeaderProperties) {
     const auto& top = boost::any_cast<const std::vector<const IMetaContainer*>&>(app().getWert("ContainerListe"));
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0]->getName(), "Anmeldungssteuern");
-    EXPECT_EQ(boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(app().getWert("VordruckPflichtfeld")).size(), 1u);
+    EXPECT_EQ(boost::any_cast<const std::vector<MetaLokalePflichtInfo>&>(app().getWert("VordruckPflichtfeld")).size(),
+              1u);
 }
 
 TEST(MetaDatenartVZAppTest, MisuseGivesTheErrorTexts) {
@@ -70,7 +71,9 @@ TEST(MetaDatenartVZAppTest, MisuseGivesTheErrorTexts) {
          "Falscher Datentyp fuer Parameter (erwartet: std::string als Regelpfad)."},
         {[] { app().getWertParams("MetaContainer", {boost::any(1)}); },
          "Falscher Datentyp fuer Parameter (erwartet: std::string als Pfadname)."},
-        {[] { app().getWertParams("MetaFeldEindeutig", {boost::any(1), boost::any(2)}); },
+        {[] {
+             app().getWertParams("MetaFeldEindeutig", {boost::any(1), boost::any(2)});
+         },
          "Anzahl der Parameter muss 1 sein"},
         {[] { app().getWertParams("MetaFeldEindeutig", {boost::any(1)}); },
          "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName)."},
@@ -83,7 +86,9 @@ TEST(MetaDatenartVZAppTest, MisuseGivesTheErrorTexts) {
         {[] { app().getWertParams("SortedData", {boost::any(static_cast<IDaten*>(nullptr))}); },
          "To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). Additionally an optional "
          "Logger can be specified."},
-        {[] { app().getWertParams("SortedData", {boost::any(1), boost::any(2)}); },
+        {[] {
+             app().getWertParams("SortedData", {boost::any(1), boost::any(2)});
+         },
          "The first parameter for sorting must be the data to sort (IDaten*)."},
         {[] { app().getWert("Unbekannt"); },
          "Unbekannter Schluessel 'Unbekannt' beim Zugriff auf die Metadatenschnittstelle."},
@@ -102,15 +107,17 @@ TEST(MetaDatenartVZAppTest, LookupsByPathAndName) {
     EXPECT_EQ(params<const IMetaFeld*>("MetaFeldEindeutig", {std::string("Erstellungsdatum")}), perPfad);
     EXPECT_EQ(params<const IMetaFeld*>("MetaFeld", {std::string("Fehlt")}), nullptr);
 
-    const auto* container = params<const IMetaContainer*>("MetaContainer", {std::string("/Anmeldungssteuern/Steuerfall")});
+    const auto* container =
+        params<const IMetaContainer*>("MetaContainer", {std::string("/Anmeldungssteuern/Steuerfall")});
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->getName(), "Steuerfall");
     EXPECT_EQ(params<const IMetaContainer*>("MetaContainer", {std::string("/Anmeldungssteuern/Fehlt")}), nullptr);
 
     const auto* regel = params<const IMetaRegel*>("MetaRegel", {std::string("Pemox_Kz81")});
     ASSERT_NE(regel, nullptr);
-    EXPECT_EQ(params<const IMetaRegel*>("MetaRegel", {std::string("/Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Kz81")}),
-              regel);
+    EXPECT_EQ(
+        params<const IMetaRegel*>("MetaRegel", {std::string("/Anmeldungssteuern/Steuerfall/Pemoxbogen/Pemox_Kz81")}),
+        regel);
     EXPECT_EQ(boost::any_cast<std::string>(regel->getWert("Fehlercode")), "110085000");
     EXPECT_EQ(boost::any_cast<const IMetaFeld*>(regel->getWert("Fehlerfeld")),
               params<const IMetaFeld*>("MetaFeld", {std::string("Kz81")}));
@@ -119,7 +126,8 @@ TEST(MetaDatenartVZAppTest, LookupsByPathAndName) {
 }
 
 TEST(MetaDatenartVZAppTest, ContainersPublishTheirLists) {
-    const auto* bogen = params<const IMetaContainer*>("MetaContainer", {std::string("/Anmeldungssteuern/Steuerfall/Pemoxbogen")});
+    const auto* bogen =
+        params<const IMetaContainer*>("MetaContainer", {std::string("/Anmeldungssteuern/Steuerfall/Pemoxbogen")});
     ASSERT_NE(bogen, nullptr);
     EXPECT_EQ(boost::any_cast<std::vector<int32_t>>(bogen->getWert("MaxIndices")), (std::vector<int32_t>{1, 1, 1}));
     EXPECT_EQ(boost::any_cast<int32_t>(bogen->getWert("MaxIndex")), 1);
@@ -136,8 +144,8 @@ TEST(MetaDatenartVZAppTest, ContainersPublishTheirLists) {
 
 TEST(MetaDatenartVZAppTest, RuleReferencesSkipUnknownFields) {
     const auto* regel = params<const IMetaRegel*>("MetaRegel", {std::string("Pemox_Kz81")});
-    const auto& ids = boost::any_cast<const RtInternalIdentifierZeigerMenge&>(
-        regel->getWert("ReferenzierteFeldIdentifierIntern"));
+    const auto& ids =
+        boost::any_cast<const RtInternalIdentifierZeigerMenge&>(regel->getWert("ReferenzierteFeldIdentifierIntern"));
     ASSERT_EQ(ids.size(), 2u);
     // Ordered by content: the shorter name first.
     const RtInternalIdentifier& kz81 = **ids.begin();

@@ -1,8 +1,8 @@
 // A rule that names one field through two group keys keeps both references.
 #include <gtest/gtest.h>
 
-#include "rules_checks/FormatVorgaben.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/FormatVorgaben.h"
 #include "rules_meta/IMetaRegel.h"
 #include "rules_meta/MetaDatenartVZApp.h"
 #include "rules_meta/MetaTabellen.h"
@@ -12,13 +12,14 @@ using namespace tarvelrules_33_0;
 namespace {
 
 const FormatVorgabeString S5 = {-1, 5, 1, 5, "", "", false, false};
-const MetaDatenartKopf KOPF = {"33.0.2", '.', false, false, nullptr, nullptr, "Test", "Test", 2016, 2016, "", "quba",
-                               "1.0", "", true, -1, "", "", false, false, false, false, false};
+const MetaDatenartKopf KOPF = {"33.0.2", '.',  false, false,  nullptr, nullptr, "Test", "Test",
+                               2016,     2016, "",    "quba", "1.0",   "",      true,   -1,
+                               "",       "",   false, false,  false,   false,   false};
 const MetaFeldDefinition FELDER[] = {
-    {0, 0, nullptr, 0, nullptr, "Betrag", "/F/G/Betrag", 1, false, 1, &S5, "", "", "", false, "0", false, false, "",
-     "", "", ""},
-    {0, 0, nullptr, 0, nullptr, nullptr, nullptr, 0, false, 9, nullptr, nullptr, nullptr, nullptr, false, nullptr,
-     false, false, nullptr, nullptr, nullptr, nullptr},
+    {0,  0,  nullptr, 0,     nullptr, "Betrag", "/F/G/Betrag", 1,  false, 1,  &S5,
+     "", "", "",      false, "0",     false,    false,         "", "",    "", ""},
+    {0,       0,       nullptr, 0,     nullptr, nullptr, nullptr, 0,       false,   9,       nullptr,
+     nullptr, nullptr, nullptr, false, nullptr, false,   false,   nullptr, nullptr, nullptr, nullptr},
 };
 const MetaFeldDefinition* const FELD_TABELLEN[] = {FELDER, nullptr};
 const MetaRegelRefFeldDefinition REFERENZEN[] = {
@@ -37,7 +38,7 @@ const MetaContainerDefinition CONTAINER[] = {
     {nullptr, -1, nullptr, -1, nullptr, false},
 };
 
-} // namespace
+}  // namespace
 
 TEST(RegelReferenzenTest, OneFieldThroughTwoGroupKeysStaysTwice) {
     const MetaDatenartVZApp app(KOPF, FELD_TABELLEN, REGEL_TABELLEN, CONTAINER);

@@ -12,4 +12,4 @@ public:
     explicit FormalUngueltigException(const std::string& meldung) : std::runtime_error(meldung) {}
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

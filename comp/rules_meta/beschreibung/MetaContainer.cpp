@@ -1,10 +1,10 @@
 #include "beschreibung/MetaContainer.h"
 
-#include "rules_meta/IMetaFeld.h"
-#include "meta/MetaSchluesselMengen.h"
-#include "rules_meta/MetaTabellen.h"
 #include "beschreibung/MetaText.h"
+#include "meta/MetaSchluesselMengen.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IMetaFeld.h"
+#include "rules_meta/MetaTabellen.h"
 
 namespace tarvelrules_33_0 {
 
@@ -79,4 +79,4 @@ void MetaContainer::veroeffentlicheListen() {
     eigenschaften_.setWert(KEY_FelderListe, felder_);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

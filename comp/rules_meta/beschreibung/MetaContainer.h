@@ -72,4 +72,4 @@ private:
     bool flag_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
+#include "beschreibung/MetaContainer.h"
+#include "beschreibung/MetaText.h"
+#include "meta/MetaSchluesselMengen.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/RtUtf8.h"
 #include "rules_checks/FormatDefinitionFactory.h"
 #include "rules_checks/FormatDefinitionString.h"
 #include "rules_checks/IFormatDefinition.h"
-#include "beschreibung/MetaContainer.h"
-#include "rules_base/MetaDataValidierungUtil.h"
 #include "rules_meta/IMetaAppSicht.h"
-#include "meta/MetaSchluesselMengen.h"
 #include "rules_meta/MetaTabellen.h"
-#include "beschreibung/MetaText.h"
-#include "rules_base/RtStringUtil.h"
-#include "rules_base/RtUtf8.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -54,11 +54,17 @@ namespace {
 
 // The keys answered from the format definition.
 const std::set<std::string>& formatSchluessel() {
-    static const std::set<std::string> schluessel = {
-        "MinLaenge", "MaxLaenge", "Feldtyp", "Muster", "Fehlertext", "Zeilenumbruch", "Nachkommastellen",
-        "MaxNachkommastellen", "Vorzeichen", "Vorkommastellen", "NullErlaubt", "FuehrendeNullen", "Format",
-        "Zusatzpruefung", "WertWahr", "WertFalsch", "EnumerationWerte", "EnumerationOberflaechenwerte",
-        "TeilBekanntArt", "EnumerationCategoryValues", "NoValueValidation"};
+    static const std::set<std::string> schluessel = {"MinLaenge",        "MaxLaenge",
+                                                     "Feldtyp",          "Muster",
+                                                     "Fehlertext",       "Zeilenumbruch",
+                                                     "Nachkommastellen", "MaxNachkommastellen",
+                                                     "Vorzeichen",       "Vorkommastellen",
+                                                     "NullErlaubt",      "FuehrendeNullen",
+                                                     "Format",           "Zusatzpruefung",
+                                                     "WertWahr",         "WertFalsch",
+                                                     "EnumerationWerte", "EnumerationOberflaechenwerte",
+                                                     "TeilBekanntArt",   "EnumerationCategoryValues",
+                                                     "NoValueValidation"};
     return schluessel;
 }
 
@@ -75,7 +81,7 @@ bool enthaeltNull(const boost::any& wert) {
     return std::find(werte.begin(), werte.end(), 0u) != werte.end();
 }
 
-} // namespace
+}  // namespace
 
 IndexTextMap parseIndexTextListe(const std::string& text) {
     IndexTextMap ergebnis;
@@ -91,8 +97,8 @@ IndexTextMap parseIndexTextListe(const std::string& text) {
             continue;
         }
         try {
-            const auto schluessel = std::make_pair(boost::lexical_cast<uint32_t>(teile[0]),
-                                                   boost::lexical_cast<uint32_t>(teile[1]));
+            const auto schluessel =
+                std::make_pair(boost::lexical_cast<uint32_t>(teile[0]), boost::lexical_cast<uint32_t>(teile[1]));
             ergebnis[schluessel] = teile[2];
         } catch (const boost::bad_lexical_cast&) {
             // An entry whose numbers cannot be read is skipped like one of the wrong shape.
@@ -174,7 +180,8 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
         return nameWert_;
     }
     if (schluessel == KEY_Pflichtfeld) {
-        std::call_once(pflichtfeldFlag_, [this] { pflichtfeld_ = enthaeltNull(eigenschaften_.getWert(KEY_Pflichtfeld)); });
+        std::call_once(pflichtfeldFlag_,
+                       [this] { pflichtfeld_ = enthaeltNull(eigenschaften_.getWert(KEY_Pflichtfeld)); });
         return pflichtfeld_;
     }
     if (schluessel == KEY_VordruckPflichtfeld) {
@@ -256,6 +263,8 @@ const std::string& MetaFeld::getKennzahl(uint32_t index1, uint32_t index2) const
     return getIndexText(KEY_KZ, index1, index2);
 }
 
-const std::string& MetaFeld::getSB(uint32_t index1, uint32_t index2) const { return getIndexText(KEY_SB, index1, index2); }
+const std::string& MetaFeld::getSB(uint32_t index1, uint32_t index2) const {
+    return getIndexText(KEY_SB, index1, index2);
+}
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

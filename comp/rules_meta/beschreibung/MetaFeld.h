@@ -44,24 +44,24 @@ public:
     static const std::string KEY_Name;
     static const std::string KEY_UniqueName;
     static const std::string KEY_PfadName;
-    static const std::string KEY_MaxZeile;              // int32_t
-    static const std::string KEY_Pflichtfeld;           // getWert: bool; stored: std::vector<uint32_t>
-    static const std::string KEY_VordruckPflichtfeld;   // as KEY_Pflichtfeld
-    static const std::string KEY_KZ;                    // IndexTextMap
-    static const std::string KEY_SB;                    // IndexTextMap
-    static const std::string KEY_Validierung;           // int32_t; with parameters the value check
+    static const std::string KEY_MaxZeile;             // int32_t
+    static const std::string KEY_Pflichtfeld;          // getWert: bool; stored: std::vector<uint32_t>
+    static const std::string KEY_VordruckPflichtfeld;  // as KEY_Pflichtfeld
+    static const std::string KEY_KZ;                   // IndexTextMap
+    static const std::string KEY_SB;                   // IndexTextMap
+    static const std::string KEY_Validierung;          // int32_t; with parameters the value check
     static const std::string KEY_FormatKennzeichen;
     static const std::string KEY_EingefuegtKennzeichen;
     static const std::string KEY_Sonderdruck;
-    static const std::string KEY_ErsteSeiteFeld;        // bool
+    static const std::string KEY_ErsteSeiteFeld;  // bool
     static const std::string KEY_VordruckZeilennummer;
     static const std::string KEY_DruckText;
     static const std::string KEY_OberflaechenText;
-    static const std::string KEY_GlobalesFeld;          // bool
-    static const std::string KEY_TransientField;        // bool
-    static const std::string KEY_EncodingUTF8;          // bool
-    static const std::string KEY_MaxIndices;            // std::vector<int32_t>
-    static const std::string KEY_DezimalTrenner;        // char
+    static const std::string KEY_GlobalesFeld;    // bool
+    static const std::string KEY_TransientField;  // bool
+    static const std::string KEY_EncodingUTF8;    // bool
+    static const std::string KEY_MaxIndices;      // std::vector<int32_t>
+    static const std::string KEY_DezimalTrenner;  // char
     static const std::string KEY_MinLaenge;
     static const std::string KEY_MaxLaenge;
     static const std::string KEY_Feldtyp;
@@ -70,8 +70,8 @@ public:
     static const std::string KEY_NoValueValidation;
     static const std::string KEY_WertWahr;
     static const std::string KEY_WertFalsch;
-    static const std::string KEY_WertZuordnung;         // parameter key: std::map<std::string, std::string>
-    static const std::string KEY_WertTransformation;    // parameter key
+    static const std::string KEY_WertZuordnung;       // parameter key: std::map<std::string, std::string>
+    static const std::string KEY_WertTransformation;  // parameter key
 
     // Throws what the format factory throws for a faulty descriptor.
     MetaFeld(const IMetaAppSicht& app, const MetaFeldDefinition& definition);
@@ -144,4 +144,4 @@ private:
 // entry with the same key wins.
 IndexTextMap parseIndexTextListe(const std::string& text);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

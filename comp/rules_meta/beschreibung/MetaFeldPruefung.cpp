@@ -4,22 +4,22 @@
 
 #include <stdexcept>
 
-#include "rules_checks/DarstellungsInformation.h"
+#include "beschreibung/FormalUngueltigException.h"
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
-#include "beschreibung/FormalUngueltigException.h"
+#include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/LoggerImpl.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/ValidationLogger.h"
+#include "rules_checks/DarstellungsInformation.h"
 #include "rules_checks/FormatDefinitionDatum.h"
 #include "rules_checks/FormatDefinitionDatumBereich.h"
 #include "rules_checks/FormatDefinitionString.h"
 #include "rules_checks/IFormatDefinition.h"
-#include "rules_base/IMetaDataValidierung.h"
 #include "rules_checks/KonvertierungsInformation.h"
-#include "rules_base/LoggerImpl.h"
-#include "rules_meta/IMetaAppSicht.h"
 #include "rules_checks/PruefKontext.h"
-#include "rules_base/RtExternalIdentifier.h"
-#include "rules_base/RtStringUtil.h"
-#include "rules_base/ValidationLogger.h"
+#include "rules_meta/IMetaAppSicht.h"
 #include "transformation/WertTransformation.h"
 
 namespace tarvelrules_33_0 {
@@ -41,7 +41,7 @@ bool parameterFlag(const boost::any& wert) {
     return flag != nullptr && *flag;
 }
 
-} // namespace
+}  // namespace
 
 std::string MetaFeld::transformiereWert(const std::string& wert, const IMetaFeld& ziel, const std::string& artText,
                                         const std::string& parameterText, bool nullStattNegativ) const {
@@ -96,17 +96,18 @@ boost::any MetaFeld::getWertParams(const std::string& schluessel, const std::vec
             boost::any_cast<const IMetaFeld*>(&parameter[1]) == nullptr ||
             *boost::any_cast<const IMetaFeld*>(&parameter[1]) == nullptr ||
             boost::any_cast<std::string>(&parameter[2]) == nullptr) {
-            throw std::runtime_error("Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, "
-                                     "KonvertierungsInformation] beinhalten.");
+            throw std::runtime_error(
+                "Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, "
+                "KonvertierungsInformation] beinhalten.");
         }
-        return transformiereWert(*boost::any_cast<std::string>(&parameter[0]),
-                                 **boost::any_cast<const IMetaFeld*>(&parameter[1]),
-                                 *boost::any_cast<std::string>(&parameter[2]), parameterText(parameter[3]),
-                                 parameterFlag(parameter[4]));
+        return transformiereWert(
+            *boost::any_cast<std::string>(&parameter[0]), **boost::any_cast<const IMetaFeld*>(&parameter[1]),
+            *boost::any_cast<std::string>(&parameter[2]), parameterText(parameter[3]), parameterFlag(parameter[4]));
     }
     if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
         if (parameter.size() > 1) {
-            throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
+            throw std::runtime_error(
+                "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
         }
         const std::string& typ = getFeldtyp();
         if (parameter.size() == 1 && (startsWith(typ, "Datum") || startsWith(typ, "Ja"))) {
@@ -147,8 +148,9 @@ boost::any MetaFeld::getAnzeigeLaenge(const std::string& schluessel, const Darst
     return maximum ? k.getMaxDatumLaenge(datum.getDatumsformat()) : k.getMinDatumLaenge(datum.getDatumsformat());
 }
 
-int32_t MetaFeld::pruefeMit(const std::string& wert, const IIdentifier& identifier, const KonvertierungsInformation& konv,
-                            IDefdatenSteuernummer* defdaten, ErgebnisFacade& ergebnis) const {
+int32_t MetaFeld::pruefeMit(const std::string& wert, const IIdentifier& identifier,
+                            const KonvertierungsInformation& konv, IDefdatenSteuernummer* defdaten,
+                            ErgebnisFacade& ergebnis) const {
     if (format_ == nullptr) {
         return PRUEFUNG_GUELTIG;
     }
@@ -223,10 +225,10 @@ std::string MetaFeld::convert(const std::string& wert, const DarstellungsInforma
         meldung = pruefeWert(v, k, defdaten);
     }
     if (!meldung.empty()) {
-        throw FormalUngueltigException("Der Wert '" + v + "' ist mit der gegebenen Darstellungsinformation formal ungueltig: " +
-                                       meldung);
+        throw FormalUngueltigException("Der Wert '" + v +
+                                       "' ist mit der gegebenen Darstellungsinformation formal ungueltig: " + meldung);
     }
     return t.empty() ? format_->konvertiere(v, k, zurDarstellung, defdaten) : t;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "rules_checks/DarstellungsInformation.h"
 #include "beschreibung/FormalUngueltigException.h"
+#include "rules_checks/DarstellungsInformation.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_meta/SchluesselNichtDefiniertException.h"
 #include "test_support/TestFormularTabellen.h"
@@ -23,7 +23,7 @@ const MetaFeld& feld(const std::string& name) {
     return *f;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MetaFeldTest, StoredAndComputedKeys) {
     const MetaFeld& kz81 = feld("Kz81");
@@ -52,11 +52,14 @@ TEST(MetaFeldTest, Lengths) {
     EXPECT_EQ(boost::any_cast<int32_t>(feld("Name_0").getWert("MaxLaenge")), 45);
     EXPECT_EQ(boost::any_cast<int32_t>(feld("Name_0").getWert("MinLaenge")), 1);
     EXPECT_EQ(boost::any_cast<int32_t>(feld("Kz81").getWert("MaxLaenge")), 14);
-    EXPECT_EQ(fehlerText([] { feld("Name_0").getWertParams("MinLaenge", {boost::any(1), boost::any(2)}); }),
+    EXPECT_EQ(fehlerText([] {
+                  feld("Name_0").getWertParams("MinLaenge", {boost::any(1), boost::any(2)});
+              }),
               "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
     EXPECT_EQ(fehlerText([] { feld("Erstellungsdatum").getWertParams("MaxLaenge", {boost::any(1)}); }),
               "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
-    EXPECT_EQ(boost::any_cast<int32_t>(feld("Erstellungsdatum").getWertParams("MaxLaenge", {DarstellungsInformation()})), 8);
+    EXPECT_EQ(
+        boost::any_cast<int32_t>(feld("Erstellungsdatum").getWertParams("MaxLaenge", {DarstellungsInformation()})), 8);
     DarstellungsInformation ja;
     ja.setWert(DarstellungsInformation::WERT_WAHR, "wahr");
     EXPECT_EQ(boost::any_cast<int32_t>(feld("Kz10_1").getWertParams("MaxLaenge", {ja})), 4);
@@ -79,8 +82,8 @@ TEST(MetaFeldTest, KennzahlTexts) {
     const Fall faelle[] = {
         {"", {}},
         {"1,1,9", {{{1, 1}, "9"}}},
-        {"1,1;1,1,2,3", {}},                   // two and four parts are skipped
-        {"1,1,26;1,1,27", {{{1, 1}, "27"}}},   // the later entry wins
+        {"1,1;1,1,2,3", {}},                  // two and four parts are skipped
+        {"1,1,26;1,1,27", {{{1, 1}, "27"}}},  // the later entry wins
         {"x,1,5;2,3,7", {{{2, 3}, "7"}}},
     };
     for (const Fall& f : faelle) {
@@ -113,7 +116,8 @@ TEST(MetaFeldTest, ConvertChecksAfterJoiningLineBreaks) {
         FAIL() << "kein Fehler";
     } catch (const FormalUngueltigException& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Der Wert 'a\nb' ist mit der gegebenen Darstellungsinformation formal "
-                                              "ungueltig: ", 0),
+                                              "ungueltig: ",
+                                              0),
                   0u);
     }
     EXPECT_EQ(feld("Name_0").convert("Muster", DarstellungsInformation(), false, nullptr), "Muster");

@@ -1,11 +1,11 @@
 #include "beschreibung/MetaRegel.h"
 
 #include "beschreibung/MetaFeld.h"
-#include "rules_meta/IMetaAppSicht.h"
-#include "meta/MetaSchluesselMengen.h"
-#include "rules_meta/MetaTabellen.h"
 #include "beschreibung/MetaText.h"
+#include "meta/MetaSchluesselMengen.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IMetaAppSicht.h"
+#include "rules_meta/MetaTabellen.h"
 
 #include <boost/lexical_cast.hpp>
 
@@ -76,9 +76,8 @@ std::unique_ptr<RtInternalIdentifier> MetaRegel::baueIdentifier(const IMetaAppSi
     } else if (!text(eintrag.referenz).empty()) {
         referenz = RtIndexReference(text(eintrag.referenz));
     }
-    return std::make_unique<RtInternalIdentifier>(
-        boost::any_cast<const std::string&>(feld->getWert("UniqueName")), std::move(indices), eintrag.usb,
-        std::string(), std::move(referenz));
+    return std::make_unique<RtInternalIdentifier>(boost::any_cast<const std::string&>(feld->getWert("UniqueName")),
+                                                  std::move(indices), eintrag.usb, std::string(), std::move(referenz));
 }
 
 const std::set<std::string>& MetaRegel::getSchluessel() const { return eigenschaften_.getSchluessel(); }
@@ -89,4 +88,4 @@ boost::any MetaRegel::getWertParams(const std::string& schluessel, const std::ve
     return getWert(schluessel);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "rules_meta/IMetaRegel.h"
 #include "rules_base/IdentifierZeigerMenge.h"
+#include "rules_meta/IMetaRegel.h"
 #include "rules_meta/MetaEntity.h"
 
 namespace tarvelrules_33_0 {
@@ -32,10 +32,10 @@ public:
     static const std::string KEY_Fehlertext;
     static const std::string KEY_Regelart;
     static const std::string KEY_RefVordrucke;
-    static const std::string KEY_RefFelder;       // std::map<std::string, std::vector<const IMetaFeld*>>
+    static const std::string KEY_RefFelder;  // std::map<std::string, std::vector<const IMetaFeld*>>
     static const std::string KEY_RefIdentifier;
-    static const std::string KEY_ReferenzierteFeldIdentifierIntern; // RtInternalIdentifierZeigerMenge
-    static const std::string KEY_Fehlerfeld;      // const IMetaFeld*, null when no field
+    static const std::string KEY_ReferenzierteFeldIdentifierIntern;  // RtInternalIdentifierZeigerMenge
+    static const std::string KEY_Fehlerfeld;                         // const IMetaFeld*, null when no field
 
     MetaRegel(const IMetaAppSicht& app, const MetaRegelDefinition& definition);
     MetaRegel(const MetaRegel&) = delete;
@@ -58,4 +58,4 @@ private:
     RtInternalIdentifierZeigerMenge referenzierteIdentifier_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

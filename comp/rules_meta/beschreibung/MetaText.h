@@ -9,4 +9,4 @@ namespace tarvelrules_33_0 {
 // The table text, or "" for a null pointer.
 inline std::string text(const char* t) { return t == nullptr ? std::string() : std::string(t); }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

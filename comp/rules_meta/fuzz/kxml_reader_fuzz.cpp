@@ -14,15 +14,15 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "rules_meta/KXMLReader.h"
-#include "testing/KXMLTestHilfen.h"
 #include "rules_meta/XMLException.h"
 #include "testing/DoctypeInProlog.h"
+#include "testing/KXMLTestHilfen.h"
 
 namespace {
 
+using quba::util::xml::fuzz::holdsDoctype;
 using tarvelrules_33_0::test::Eintrag;
 using tarvelrules_33_0::test::Gelesen;
-using quba::util::xml::fuzz::holdsDoctype;
 
 bool isUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {

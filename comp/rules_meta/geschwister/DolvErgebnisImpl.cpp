@@ -9,7 +9,7 @@ namespace {
 // The error id of a test identification number, which the sibling interface does not report.
 const std::string TEST_ID_NUMMER = "testIDNummer";
 
-} // namespace
+}  // namespace
 
 bool DolvErgebnisImpl::addHinweis(const std::string& regel, const std::string& fehlerId, const IIdentifier& identifier,
                                   const std::string& meldung, int32_t kategorie, const IdentifierPtrSet& refFelder,
@@ -29,4 +29,4 @@ bool DolvErgebnisImpl::addFehler(const std::string& regel, const std::string& fe
     return inner_->addFehler(regel, fehlerId, identifier, meldung, kategorie, refFelder, weitereFelder, offeneFelder);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

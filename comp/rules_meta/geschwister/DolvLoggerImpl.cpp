@@ -40,4 +40,4 @@ void DolvLoggerImpl::fatal(const std::string& text) {
     outer_ != nullptr ? outer_->fatal(text) : schreibe(isFatalEnabled(), "FATAL::", text);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -4,11 +4,11 @@
 #include <sstream>
 #include <vector>
 
+#include "rules_base/ErgebnisFacade.h"
+#include "rules_base/RtExternalIdentifier.h"
 #include "rules_meta/DolvErgebnisImpl.h"
 #include "rules_meta/DolvLoggerImpl.h"
-#include "rules_base/ErgebnisFacade.h"
 #include "testing/ProtokollLogger.h"
-#include "rules_base/RtExternalIdentifier.h"
 
 using namespace tarvelrules_33_0;
 
@@ -25,7 +25,7 @@ private:
     std::streambuf* alt_;
 };
 
-} // namespace
+}  // namespace
 
 TEST(DolvErgebnisImplTest, DropsOnlyTheExactTestIdentificationNumber) {
     ErgebnisFacade inner;

@@ -58,8 +58,8 @@ std::string kxmlDebugAusgabe(const ISteuerungsInformation& steuerung, const IDat
     const std::string art = steuerung.getArt();
     const std::string version = steuerung.getVersion();
     std::string aus = "Ergebnis des K-XML-Readers (" + art + "_" + version + "): ";
-    aus += "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion laut K-XML-Reader: " +
-           art + "-" + version + "\" methodName=\"checkAll\"><Daten>";
+    aus += "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion laut K-XML-Reader: " + art + "-" + version +
+           "\" methodName=\"checkAll\"><Daten>";
     for (auto it = daten.iterator(); it->hasNext(); it->next()) {
         aus += "<Feld name=\"" + kxmlIdentifierText(it->getIdentifier()) + "\"/>";
     }

@@ -25,8 +25,7 @@ TEST(KXMLDebugAusgabe, IdentifierText) {
         {"", {}, -2, "/[]"},
     };
     for (const Case& c : faelle) {
-        EXPECT_EQ(kxmlIdentifierText(RtExternalIdentifier(c.name, c.indices, c.usb)), c.erwartet)
-            << c.name;
+        EXPECT_EQ(kxmlIdentifierText(RtExternalIdentifier(c.name, c.indices, c.usb)), c.erwartet) << c.name;
     }
 }
 

@@ -19,22 +19,15 @@ const std::string ZUSATZDATEN = "Zusatzdaten";
 // Stored in UTF-8; re-encoded when the reader works in ISO-8859-15.
 const char* const TEXT_UNGUELTIGE_ATTRIBUTE =
     "Es existieren XML-Elemente mit zus\303\244tzlichen ung\303\274ltigen Attributen.";
-const char* const TEXT_VERSION_NICHT_GESETZT =
-    "Es wurde keine Versioninformation f\303\274r die Datenart gesetzt.";
+const char* const TEXT_VERSION_NICHT_GESETZT = "Es wurde keine Versioninformation f\303\274r die Datenart gesetzt.";
 
 }  // namespace
 
 KXMLNutzdatenHandler::KXMLNutzdatenHandler(const XMLReaderErgebnis& ergebnis, ILogger& logger,
-                                           std::vector<XMLReaderFehler>* fehler,
-                                           bool mitWurzelelement, bool utf8)
-    : ergebnis_(ergebnis),
-      logger_(logger),
-      fehler_(fehler),
-      mitWurzelelement_(mitWurzelelement),
-      transcoder_(utf8) {}
+                                           std::vector<XMLReaderFehler>* fehler, bool mitWurzelelement, bool utf8)
+    : ergebnis_(ergebnis), logger_(logger), fehler_(fehler), mitWurzelelement_(mitWurzelelement), transcoder_(utf8) {}
 
-void KXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
-                                        const XMLCh* const qname,
+void KXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const qname,
                                         const xercesc::Attributes& attrs) {
     zeichen_.clear();
     elementOffen_ = true;
@@ -120,8 +113,7 @@ void KXMLNutzdatenHandler::speichereWert() {
             }
             liste += toString(indices_[i]);
         }
-        logger_.debug("Fuege Element '" + pfadText_ + "' mit Indices [" + liste +
-                      "] und Wert hinzu.");
+        logger_.debug("Fuege Element '" + pfadText_ + "' mit Indices [" + liste + "] und Wert hinzu.");
     }
     identifier_.setze(pfadText_, indices_);
     ergebnis_.Daten->setWert(identifier_, zeichen_);
@@ -130,8 +122,7 @@ void KXMLNutzdatenHandler::speichereWert() {
     }
 }
 
-void KXMLNutzdatenHandler::wurzelAttribute(const std::string& lokalerName,
-                                           const xercesc::Attributes& attrs) {
+void KXMLNutzdatenHandler::wurzelAttribute(const std::string& lokalerName, const xercesc::Attributes& attrs) {
     int gezaehlt = 0;
     std::string version;
     if (const XMLCh* v = attrs.getValue(ATTR_VERSION)) {
@@ -146,8 +137,7 @@ void KXMLNutzdatenHandler::wurzelAttribute(const std::string& lokalerName,
     }
     if (version.empty() || version == "null") {
         if (logger_.isErrorEnabled()) {
-            logger_.error("Das Attribut 'version' ist im Element " + lokalerName +
-                          " nicht gesetzt.");
+            logger_.error("Das Attribut 'version' ist im Element " + lokalerName + " nicht gesetzt.");
         }
         meldeFehler("versionNichtGesetzt", TEXT_VERSION_NICHT_GESETZT);
     }
@@ -167,15 +157,13 @@ void KXMLNutzdatenHandler::wurzelAttribute(const std::string& lokalerName,
     }
 }
 
-void KXMLNutzdatenHandler::elementAttribute(const XMLCh* localname,
-                                            const xercesc::Attributes& attrs) {
+void KXMLNutzdatenHandler::elementAttribute(const XMLCh* localname, const xercesc::Attributes& attrs) {
     const XMLCh* alias = attrs.getValue(ATTR_ALIAS);
     alias_ = alias != nullptr ? transcoder_.fromXMLCh(alias) : std::string();
     const XMLSize_t anzahl = attrs.getLength();
     if (anzahl > 1 || (anzahl == 1 && alias == nullptr)) {
         if (logger_.isErrorEnabled()) {
-            logger_.error("Das Element " + transcoder_.fromXMLCh(localname) +
-                          " besitzt ungueltige Attribute.");
+            logger_.error("Das Element " + transcoder_.fromXMLCh(localname) + " besitzt ungueltige Attribute.");
         }
         meldeFehler("ungueltigeAttributeVorhanden", TEXT_UNGUELTIGE_ATTRIBUTE);
     }
@@ -185,8 +173,7 @@ void KXMLNutzdatenHandler::meldeFehler(const char* code, const char* textUtf8) {
     if (fehler_ == nullptr) {
         return;
     }
-    fehler_->push_back(
-        XMLReaderFehler{code, transcoder_.isUtf8() ? textUtf8 : transcoder_.umkodieren(textUtf8)});
+    fehler_->push_back(XMLReaderFehler{code, transcoder_.isUtf8() ? textUtf8 : transcoder_.umkodieren(textUtf8)});
 }
 
 std::string KXMLNutzdatenHandler::meldungsText(const XMLCh* text) const {

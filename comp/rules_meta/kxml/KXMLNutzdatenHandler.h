@@ -6,8 +6,8 @@
 // to the error list and reading goes on.
 //
 // Lives for one parse; not thread-safe. It owns nothing of the result: the targets of the
-// XMLReaderErgebnis (SteuerungsInformation and Daten must not be null), the logger and the error list must outlive it. The nesting depth is
-// bounded by the parser's hardened set-up.
+// XMLReaderErgebnis (SteuerungsInformation and Daten must not be null), the logger and the error list must outlive it.
+// The nesting depth is bounded by the parser's hardened set-up.
 #pragma once
 
 #include <string>
@@ -16,8 +16,8 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
-#include "rules_base/ILogger.h"
 #include "kxml/KXMLIdentifierImpl.h"
+#include "rules_base/ILogger.h"
 #include "rules_base/UniversalStringTranscoder.h"
 #include "rules_meta/XMLReaderErgebnis.h"
 #include "rules_meta/XMLReaderFehler.h"
@@ -27,17 +27,16 @@ namespace tarvelrules_33_0 {
 class KXMLNutzdatenHandler : public xercesc::DefaultHandler {
 public:
     // logger must not be null; fehler may be.
-    KXMLNutzdatenHandler(const XMLReaderErgebnis& ergebnis, ILogger& logger,
-                         std::vector<XMLReaderFehler>* fehler, bool mitWurzelelement, bool utf8);
+    KXMLNutzdatenHandler(const XMLReaderErgebnis& ergebnis, ILogger& logger, std::vector<XMLReaderFehler>* fehler,
+                         bool mitWurzelelement, bool utf8);
 
     KXMLNutzdatenHandler(const KXMLNutzdatenHandler&) = delete;
     KXMLNutzdatenHandler& operator=(const KXMLNutzdatenHandler&) = delete;
 
-    void startElement(const XMLCh* const uri, const XMLCh* const localname,
-                      const XMLCh* const qname, const xercesc::Attributes& attrs) override;
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
-    void endElement(const XMLCh* const uri, const XMLCh* const localname,
-                    const XMLCh* const qname) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
 
     void warning(const xercesc::SAXParseException& exc) override;
     void error(const xercesc::SAXParseException& exc) override;
@@ -69,9 +68,9 @@ private:
 
     bool erstesElement_ = true;
     bool elementOffen_ = false;
-    int zusatzTiefe_ = 0;     // open elements from Zusatzdaten on; > 0 inside it
-    std::string pfadText_;    // "/e1/.../ek" of the counted open elements
-    Ebene wurzelEbene_;       // counts the top-level elements when the root is not counted
+    int zusatzTiefe_ = 0;   // open elements from Zusatzdaten on; > 0 inside it
+    std::string pfadText_;  // "/e1/.../ek" of the counted open elements
+    Ebene wurzelEbene_;     // counts the top-level elements when the root is not counted
     std::vector<Ebene> ebenen_;
     std::vector<int32_t> indices_;
     KXMLIdentifierImpl identifier_{std::string(), {}};

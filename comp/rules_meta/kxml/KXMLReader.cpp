@@ -14,8 +14,7 @@
 
 namespace tarvelrules_33_0 {
 
-KXMLReader::KXMLReader(bool mitWurzelelement, bool utf8)
-    : mitWurzelelement_(mitWurzelelement), utf8_(utf8) {}
+KXMLReader::KXMLReader(bool mitWurzelelement, bool utf8) : mitWurzelelement_(mitWurzelelement), utf8_(utf8) {}
 
 void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogger* logger,
                       std::vector<XMLReaderFehler>* fehler) {
@@ -23,8 +22,7 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
     if (ergebnis.SteuerungsInformation == nullptr || ergebnis.Daten == nullptr) {
-        throw std::invalid_argument(
-            "Der K-XML-Reader braucht eine Steuerungsinformation und ein Datenobjekt");
+        throw std::invalid_argument("Der K-XML-Reader braucht eine Steuerungsinformation und ein Datenobjekt");
     }
     LoggerImpl stumm;
     ILogger& log = logger != nullptr ? *logger : stumm;
@@ -38,16 +36,14 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     std::string meldung;
     try {
         // Read in place; a NUL byte is refused, since the parser would stop at it.
-        const auto quelle = parser.inPlaceSource(
-            xml.data(), xml.size(),
-            hasEncodingDeclaration(xml) ? "" : (utf8_ ? "UTF-8" : "ISO-8859-15"));
+        const auto quelle = parser.inPlaceSource(xml.data(), xml.size(),
+                                                 hasEncodingDeclaration(xml) ? "" : (utf8_ ? "UTF-8" : "ISO-8859-15"));
         parser.parse(*quelle);
         fehlgeschlagen = false;
     } catch (const xercesc::XMLException& e) {
         meldung = handler.meldungsText(e.getMessage());
     } catch (const xercesc::SAXParseException& e) {
-        meldung = handler.meldungsText(e.getMessage()) + " (Zeile " +
-                  std::to_string(e.getLineNumber()) + ", Spalte " +
+        meldung = handler.meldungsText(e.getMessage()) + " (Zeile " + std::to_string(e.getLineNumber()) + ", Spalte " +
                   std::to_string(e.getColumnNumber()) + ")";
     } catch (...) {
         meldung = "Unexpected Exception\n";
@@ -60,8 +56,7 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
         try {
             log.debug(kxmlDebugAusgabe(*ergebnis.SteuerungsInformation, *ergebnis.Daten));
         } catch (const std::exception& e) {
-            log.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") +
-                      e.what());
+            log.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") + e.what());
         }
     }
 }

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "kxml/KXMLIdentifierImpl.h"
-#include "testing/KXMLTestHilfen.h"
 #include "rules_meta/XMLException.h"
+#include "testing/KXMLTestHilfen.h"
 
 namespace tarvelrules_33_0 {
 namespace {
@@ -36,8 +36,7 @@ TEST(KXMLReader, CountsEveryPathStepWithinItsParentInstance) {
           {"/X/Y/Z", {1, 1, 1}, "v"},
           {"/X/Y/Z", {1, 2, 1}, "w"},
           {"/X/Y/Z", {1, 2, 2}, "x"}}},
-        {false,
-         {{"/Y/W", {3, 1}, ""}, {"/Y/Z", {1, 1}, "v"}, {"/Y/Z", {2, 1}, "w"}, {"/Y/Z", {2, 2}, "x"}}},
+        {false, {{"/Y/W", {3, 1}, ""}, {"/Y/Z", {1, 1}, "v"}, {"/Y/Z", {2, 1}, "w"}, {"/Y/Z", {2, 2}, "x"}}},
     };
     for (const Case& c : faelle) {
         Gelesen g;
@@ -88,8 +87,7 @@ TEST(KXMLReader, AliasIsTheOnlyAttributeAnElementMayHave) {
            "<D alias=\"\">8</D><E alias=\"e\"><F>9</F></E></X>");
     EXPECT_EQ(g.fehlerCodes(),
               (std::vector<std::string>{"ungueltigeAttributeVorhanden", "ungueltigeAttributeVorhanden"}));
-    EXPECT_EQ(Gelesen::eintraege(g.alias),
-              (std::vector<Eintrag>{{"/X/A", {1, 1}, "Kz81"}, {"/X/B", {1, 1}, "b"}}));
+    EXPECT_EQ(Gelesen::eintraege(g.alias), (std::vector<Eintrag>{{"/X/A", {1, 1}, "Kz81"}, {"/X/B", {1, 1}, "b"}}));
     EXPECT_EQ(Gelesen::eintraege(g.daten).size(), 5u);
     int fehlerZeilen = 0;
     for (const auto& [stufe, text] : g.logger.zeilen) {
@@ -108,13 +106,11 @@ TEST(KXMLReader, ErrorTextsFollowTheEncoding) {
     iso.lies(DEKL + "<X foo=\"a\"/>");
     ASSERT_EQ(iso.fehler.size(), 2u);
     EXPECT_EQ(iso.fehler[0].text, "Es wurde keine Versioninformation f\374r die Datenart gesetzt.");
-    EXPECT_EQ(iso.fehler[1].text,
-              "Es existieren XML-Elemente mit zus\344tzlichen ung\374ltigen Attributen.");
+    EXPECT_EQ(iso.fehler[1].text, "Es existieren XML-Elemente mit zus\344tzlichen ung\374ltigen Attributen.");
     Gelesen utf8;
     utf8.lies("<X foo=\"a\"/>", true, true);
     ASSERT_EQ(utf8.fehler.size(), 2u);
-    EXPECT_EQ(utf8.fehler[1].text,
-              "Es existieren XML-Elemente mit zus\303\244tzlichen ung\303\274ltigen Attributen.");
+    EXPECT_EQ(utf8.fehler[1].text, "Es existieren XML-Elemente mit zus\303\244tzlichen ung\303\274ltigen Attributen.");
 }
 
 TEST(KXMLReader, ZusatzdatenArePairsOutsideThePaths) {
@@ -124,14 +120,14 @@ TEST(KXMLReader, ZusatzdatenArePairsOutsideThePaths) {
            "</Zusatzdaten><Y><Z>w</Z></Y><Zusatzdaten/><Y><Zusatzdaten></Zusatzdaten>"
            "<Z>x</Z></Y></X>");
     EXPECT_EQ(g.zusatzdaten, (std::map<std::string, std::string>{{"N1", "a"}, {"N2", "b"}}));
-    EXPECT_EQ(Gelesen::eintraege(g.daten), (std::vector<Eintrag>{{"/X/Y/Z", {1, 1, 1}, "v"},
-                                                                 {"/X/Y/Z", {1, 2, 1}, "w"},
-                                                                 {"/X/Y/Z", {1, 3, 1}, "x"}}));
+    EXPECT_EQ(
+        Gelesen::eintraege(g.daten),
+        (std::vector<Eintrag>{{"/X/Y/Z", {1, 1, 1}, "v"}, {"/X/Y/Z", {1, 2, 1}, "w"}, {"/X/Y/Z", {1, 3, 1}, "x"}}));
     for (const auto& [stufe, text] : g.logger.zeilen) {
         EXPECT_EQ(text.find("Wert"), std::string::npos) << stufe << ": " << text;
     }
-    EXPECT_EQ(g.logger.zeilen.front(), std::make_pair(std::string("info"),
-                                                      std::string("inZusatzdaten gesetzt auf true")));
+    EXPECT_EQ(g.logger.zeilen.front(),
+              std::make_pair(std::string("info"), std::string("inZusatzdaten gesetzt auf true")));
 
     // Values only reach the log behind the debug level.
     Gelesen d(true);
@@ -146,9 +142,11 @@ TEST(KXMLReader, ZusatzdatenArePairsOutsideThePaths) {
     Gelesen ohne;
     XMLReaderErgebnis e = ohne.ergebnis();
     e.Zusatzdaten = nullptr;
-    KXMLReader(true, false).read(DEKL + "<X version=\"1\"><Zusatzdaten><N>a</N></Zusatzdaten>"
-                                        "<A>1</A></X>",
-                                 e, nullptr, nullptr);
+    KXMLReader(true, false)
+        .read(DEKL +
+                  "<X version=\"1\"><Zusatzdaten><N>a</N></Zusatzdaten>"
+                  "<A>1</A></X>",
+              e, nullptr, nullptr);
     EXPECT_EQ(Gelesen::eintraege(ohne.daten).size(), 1u);
 }
 
@@ -210,8 +208,7 @@ TEST(KXMLReader, ParseFailuresBecomeXmlExceptions) {
     EXPECT_THROW(g.lies(""), std::runtime_error);
     XMLReaderErgebnis ohneSteuerung = g.ergebnis();
     ohneSteuerung.SteuerungsInformation = nullptr;
-    EXPECT_THROW(KXMLReader(true, false).read("<X/>", ohneSteuerung, nullptr, nullptr),
-                 std::invalid_argument);
+    EXPECT_THROW(KXMLReader(true, false).read("<X/>", ohneSteuerung, nullptr, nullptr), std::invalid_argument);
 }
 
 TEST(KXMLReader, ParseFailuresSayWhere) {
@@ -225,7 +222,8 @@ TEST(KXMLReader, ParseFailuresSayWhere) {
         {DEKL + "<X version=\"1\"><A>1</A></X>" + nul + "<B>2</B>",
          "Die XML-Daten enthalten ein NUL-Byte an Position 71 (Zeile 1, Spalte 72)"},
         {"<X version=\"1\">\n<A>1" + nul + "</A></X>", "NUL-Byte an Position 20 (Zeile 2, Spalte 5)"},
-        {DEKL + "\n<!DOCTYPE X>\n<X version=\"1\"/>", "DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt (Zeile 2"},
+        {DEKL + "\n<!DOCTYPE X>\n<X version=\"1\"/>",
+         "DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt (Zeile 2"},
     };
     for (const Case& c : faelle) {
         erwarteParseFehler(c.xml, c.teilText);
@@ -247,14 +245,12 @@ TEST(KXMLReader, EveryDoctypeIsRefused) {
     for (const std::string doctype :
          {"<!DOCTYPE X>", "<!DOCTYPE X >", "<!DOCTYPE X SYSTEM \"x.dtd\">", "<!DOCTYPE X []>"}) {
         const std::string rumpf = doctype + "<X version=\"1\"><F>1</F></X>";
-        for (const std::string& xml :
-             {rumpf, DEKL + rumpf, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + rumpf}) {
+        for (const std::string& xml : {rumpf, DEKL + rumpf, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + rumpf}) {
             erwarteParseFehler(xml, "DOCTYPE");
             erwarteParseFehler(xml, "DOCTYPE", true);
         }
         // In UTF-16 too, declared or not: never read.
-        for (const std::string& xml :
-             {utf16(rumpf), utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + rumpf)}) {
+        for (const std::string& xml : {utf16(rumpf), utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + rumpf)}) {
             erwarteParseFehler(xml, "");
         }
     }
@@ -309,8 +305,8 @@ TEST(KXMLReader, ExternalEntityFileIsNeverOpened) {
     ASSERT_GE(inotify_add_watch(beobachter, datei.c_str(), IN_OPEN | IN_ACCESS), 0);
 
     for (const std::string& ziel : {datei, "file://" + datei}) {
-        const std::string xml = DEKL + "<!DOCTYPE X [<!ENTITY e SYSTEM \"" + ziel +
-                                "\">]><X version=\"1\"><A>&e;</A></X>";
+        const std::string xml =
+            DEKL + "<!DOCTYPE X [<!ENTITY e SYSTEM \"" + ziel + "\">]><X version=\"1\"><A>&e;</A></X>";
         erwarteParseFehler(xml, "DOCTYPE");
     }
     char puffer[4096];
@@ -330,9 +326,8 @@ TEST(KXMLReader, DebugDumpNamesFieldsButNoValues) {
         "<Ergebnis></Ergebnis></Testfall>";
     EXPECT_EQ(g.logger.zeilen.back(), std::make_pair(std::string("debug"), erwartet));
     EXPECT_NE(std::find(g.logger.zeilen.begin(), g.logger.zeilen.end(),
-                        std::make_pair(std::string("debug"),
-                                       std::string("Fuege Element '/X/Y/Z' mit Indices [1,1,1] "
-                                                   "und Wert hinzu."))),
+                        std::make_pair(std::string("debug"), std::string("Fuege Element '/X/Y/Z' mit Indices [1,1,1] "
+                                                                         "und Wert hinzu."))),
               g.logger.zeilen.end());
     for (const auto& zeile : g.logger.zeilen) {
         EXPECT_EQ(zeile.second.find("geheim"), std::string::npos) << zeile.second;

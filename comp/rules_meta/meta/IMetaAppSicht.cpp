@@ -47,4 +47,4 @@ const std::string IMetaAppSicht::KEY_SortInfo = "SortInfo";
 const std::string IMetaAppSicht::KEY_IndexFields = "IndexFields";
 const std::string IMetaAppSicht::KEY_EncodingUTF8 = "EncodingUTF8";
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -33,9 +33,9 @@ TEST(MetaEntity, KeysOutsideTheSetAreRefused) {
         std::string schluessel;
     };
     const Case faelle[] = {
-        {&KEYS_MetaFeld, "FelderListe"},     // a container key on a field
-        {&KEYS_MetaFeld, "name"},            // keys are case-sensitive
-        {&KEYS_MetaContainer, "Fehlercode"}, // a rule key on a container
+        {&KEYS_MetaFeld, "FelderListe"},      // a container key on a field
+        {&KEYS_MetaFeld, "name"},             // keys are case-sensitive
+        {&KEYS_MetaContainer, "Fehlercode"},  // a rule key on a container
         {&KEYS_MetaRegel, "MaxIndices"},
         {&KEYS_MetaDatenartVZApp, "MetaFeldEindeutig"},
         {&KEYS_MetaDatenartVZApp, ""},
@@ -46,8 +46,8 @@ TEST(MetaEntity, KeysOutsideTheSetAreRefused) {
             e.getWert(c.schluessel);
             ADD_FAILURE() << "getWert accepted " << c.schluessel;
         } catch (const SchluesselNichtDefiniertException& ex) {
-            EXPECT_EQ(std::string(ex.what()), "Unbekannter Schluessel '" + c.schluessel +
-                                                  "' beim Zugriff auf die Metadatenschnittstelle.");
+            EXPECT_EQ(std::string(ex.what()),
+                      "Unbekannter Schluessel '" + c.schluessel + "' beim Zugriff auf die Metadatenschnittstelle.");
             EXPECT_EQ(ex.getSchluessel(), c.schluessel);
             EXPECT_EQ(ex.getEntity(), &e);
         }

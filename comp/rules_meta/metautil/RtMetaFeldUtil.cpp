@@ -1,9 +1,9 @@
 #include "rules_meta/RtMetaFeldUtil.h"
 
-#include "rules_meta/IMetaDatenartVZApp.h"
-#include "rules_meta/IMetaFeld.h"
 #include "rules_base/RationalNumber.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
+#include "rules_meta/IMetaFeld.h"
 
 #include <boost/any.hpp>
 
@@ -29,7 +29,7 @@ int32_t nachkommastellen(const IMetaFeld& feld) {
     return wert.empty() ? 0 : boost::any_cast<int32_t>(wert);
 }
 
-} // namespace
+}  // namespace
 
 const IMetaFeld* getMetaFeld(const std::string& feldName, const IMetaDatenartVZApp& app) {
     const boost::any wert = app.getWertParams("MetaFeld", {boost::any(feldName)});
@@ -51,8 +51,9 @@ std::string sumAsText(const IMetaFeld& feld, const std::vector<std::string>& wer
         }
     }
     const int32_t stellen = nachkommastellen(feld);
-    const std::string text = stripTrailingZeros(summe.toString(4, 0), stellen < 0 ? 0 : static_cast<std::size_t>(stellen));
+    const std::string text =
+        stripTrailingZeros(summe.toString(4, 0), stellen < 0 ? 0 : static_cast<std::size_t>(stellen));
     return replaceChar(text, ',', trenner);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

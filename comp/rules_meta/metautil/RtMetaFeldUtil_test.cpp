@@ -1,6 +1,6 @@
+#include "rules_meta/RtMetaFeldUtil.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
-#include "rules_meta/RtMetaFeldUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ public:
     const std::string& getKennzahl(uint32_t, uint32_t) const override { return name_; }
     boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
     const std::string& getSB(uint32_t, uint32_t) const override { return name_; }
-    std::string convert(const std::string&, const DarstellungsInformation&, bool, IDefdatenSteuernummer*) const override {
+    std::string convert(const std::string&, const DarstellungsInformation&, bool,
+                        IDefdatenSteuernummer*) const override {
         throw std::logic_error("convert");
     }
 
@@ -75,5 +76,5 @@ TEST(RtMetaFeldUtilTest, GetMetaFeld) {
     EXPECT_EQ(getMetaFeld("Kz99", app), nullptr);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

@@ -16,4 +16,4 @@ const std::vector<std::pair<std::vector<const IIdentifier*>, std::string>>& getZ
         zuordnung.getWert("Zieleinheit"));
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,7 @@
 #include "rules_meta/RtZuordnungUtil.h"
 
-#include "rules_meta/MetaZuordnung.h"
 #include "rules_base/RtExternalIdentifier.h"
+#include "rules_meta/MetaZuordnung.h"
 
 #include <gtest/gtest.h>
 
@@ -27,5 +27,5 @@ TEST(RtZuordnungUtilTest, ReadsSourcesAndTargets) {
     EXPECT_EQ(getZieleinheit(zuordnung)[0].second, "12,00");
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

@@ -17,7 +17,7 @@ std::string ohneSchluss(const std::string& teil, const std::string& text) {
     return teil.substr(0, teil.size() - 1);
 }
 
-} // namespace
+}  // namespace
 
 Feldreferenz parseFeldReferenz(const std::string& text) {
     std::vector<std::string> teile;
@@ -39,4 +39,4 @@ Feldreferenz parseFeldReferenz(const std::string& text) {
     return referenz;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexIterator.h"
 #include "rules_meta/IMetaAppSicht.h"
-#include "rules_base/IMetaDataValidierung.h"
 
 namespace tarvelrules_33_0 {
 
@@ -15,7 +15,7 @@ constexpr int32_t UNGESETZT = -9;
 
 bool liegtIn(int32_t wert, const IndexBereich& bereich) { return wert >= bereich.first && wert <= bereich.second; }
 
-} // namespace
+}  // namespace
 
 IndexBereich parseBereich(const std::string& text) {
     if (text.empty()) {
@@ -40,16 +40,20 @@ IndexBereich parseBereich(const std::string& text) {
 MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
                                              std::vector<Feldreferenz> pflicht, const std::string& bereich1,
                                              const std::string& bereich2)
-    : bedingung_(std::move(bedingung)), pflicht_(std::move(pflicht)), unbedingt_(false),
-      bereich1_(parseBereich(bereich1)), bereich2_(parseBereich(bereich2)), app_(&app),
+    : bedingung_(std::move(bedingung)),
+      pflicht_(std::move(pflicht)),
+      unbedingt_(false),
+      bereich1_(parseBereich(bereich1)),
+      bereich2_(parseBereich(bereich2)),
+      app_(&app),
       meta_(&app.getMetaDataValidierung()) {
     sammleWildcards(bedingung_);
     sammleWildcards(pflicht_);
 }
 
-MetaLokalePflichtInfo::MetaLokalePflichtInfo(Unbedingt, const IMetaAppSicht& app,
-                                             std::vector<Feldreferenz> bedingung, std::vector<Feldreferenz> pflicht,
-                                             const std::string& bereich1, const std::string& bereich2)
+MetaLokalePflichtInfo::MetaLokalePflichtInfo(Unbedingt, const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
+                                             std::vector<Feldreferenz> pflicht, const std::string& bereich1,
+                                             const std::string& bereich2)
     : MetaLokalePflichtInfo(app, std::move(bedingung), std::move(pflicht), bereich1, bereich2) {
     unbedingt_ = true;
 }
@@ -173,12 +177,14 @@ void MetaLokalePflichtInfo::ergaenzeBedingtePflicht(const IdentifierWertMenge& s
 
 void MetaLokalePflichtInfo::ergaenzeAusloesendePflicht(const IdentifierWertMenge& s, int32_t usb,
                                                        IdentifierWertMenge& out) const {
-    ergaenzeBedingung(s, usb, out, [this, &s](const IdentifierWertMenge& pflicht) { return beruehrt(pflicht, s, *meta_); });
+    ergaenzeBedingung(s, usb, out,
+                      [this, &s](const IdentifierWertMenge& pflicht) { return beruehrt(pflicht, s, *meta_); });
 }
 
 void MetaLokalePflichtInfo::ergaenzeMengenPflicht(const IdentifierWertMenge& s, int32_t usb,
                                                   IdentifierWertMenge& out) const {
-    ergaenzeBedingung(s, usb, out, [this, &s](const IdentifierWertMenge& pflicht) { return deckt(s, pflicht, *meta_); });
+    ergaenzeBedingung(s, usb, out,
+                      [this, &s](const IdentifierWertMenge& pflicht) { return deckt(s, pflicht, *meta_); });
 }
 
 void MetaLokalePflichtInfo::ergaenzeBedingung(const IdentifierWertMenge& s, int32_t usb, IdentifierWertMenge& out,
@@ -213,4 +219,4 @@ bool MetaLokalePflichtInfo::mengeVollstaendig(const IdentifierWertMenge& s, int3
     return false;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

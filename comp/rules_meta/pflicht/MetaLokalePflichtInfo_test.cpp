@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "rules_base/IdentifierZeigerMenge.h"
 #include "pflicht/PflichtAuswertung.h"
+#include "rules_base/IdentifierZeigerMenge.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "test_support/TestFormularTabellen.h"
 
@@ -41,7 +41,7 @@ std::vector<std::string> uebernehme(const boost::any& ergebnis) {
     return texte;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MetaLokalePflichtInfoTest, ParsesReferencesAndRanges) {
     const Feldreferenz einfach = parseFeldReferenz("Name_0[1,1,1]");
@@ -92,11 +92,10 @@ TEST(MetaLokalePflichtInfoTest, PflichtFelderOfOneContainerAreItsPrintedFormFiel
     Identifiers gefuellt;
     gefuellt.add("/Anmeldungssteuern/Steuerfall/Pemoxbogen/Kz81", {1, 1, 1, 1}).add("Kz10_1", {1, 1, 1, 1});
     EXPECT_EQ(uebernehme(app().getWertParams("PflichtFelder", {gefuellt.menge})),
-              (std::vector<std::string>{"/Anmeldungssteuern/Erstellungsdatum,1,0@-2",
-                                        "/Anmeldungssteuern/DatenLieferant/Ort,1,0,0@-2",
-                                        "/Anmeldungssteuern/DatenLieferant/PLZ,1,0,0@-2",
-                                        "/Anmeldungssteuern/DatenLieferant/Name,1,0,0@-2",
-                                        "/Anmeldungssteuern/DatenLieferant/Strasse,1,0,0@-2"}));
+              (std::vector<std::string>{
+                  "/Anmeldungssteuern/Erstellungsdatum,1,0@-2", "/Anmeldungssteuern/DatenLieferant/Ort,1,0,0@-2",
+                  "/Anmeldungssteuern/DatenLieferant/PLZ,1,0,0@-2", "/Anmeldungssteuern/DatenLieferant/Name,1,0,0@-2",
+                  "/Anmeldungssteuern/DatenLieferant/Strasse,1,0,0@-2"}));
 }
 
 TEST(MetaLokalePflichtInfoTest, PflichtFelderIsEmptyForMixedSubAreasAndUnknownFields) {

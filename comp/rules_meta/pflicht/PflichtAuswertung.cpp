@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "beschreibung/MetaFeld.h"
 #include "rules_base/IdentifierZeigerMenge.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_meta/IMetaAppSicht.h"
-#include "beschreibung/MetaFeld.h"
-#include "rules_meta/MetaLokalePflichtInfo.h"
 #include "rules_base/RtExternalIdentifier.h"
+#include "rules_meta/IMetaAppSicht.h"
+#include "rules_meta/MetaLokalePflichtInfo.h"
 
 namespace tarvelrules_33_0 {
 
@@ -26,8 +26,7 @@ struct Mengeneigenschaften {
 
 const std::vector<uint32_t>& rohListe(const IMetaFeld& feld, const std::string& schluessel) {
     // The raw lists are kept in the field's store; getWert answers only whether they hold 0.
-    return boost::any_cast<const std::vector<uint32_t>&>(
-        static_cast<const MetaFeld&>(feld).getRohWert(schluessel));
+    return boost::any_cast<const std::vector<uint32_t>&>(static_cast<const MetaFeld&>(feld).getRohWert(schluessel));
 }
 
 std::size_t anzahlIndices(const IMetaFeld& feld) {
@@ -62,10 +61,9 @@ Mengeneigenschaften analysiere(const IMetaAppSicht& app, const IdentifierWertMen
     int32_t ersteUsb = -2;
     for (const RtInternalIdentifier& id : menge) {
         const MetaFeld* feld = app.findeFeld(id.getName());
-        e.containerNamen.insert(
-            feld == nullptr
-                ? std::string()
-                : getErsterPfadteil(boost::any_cast<const std::string&>(feld->getWert(MetaFeld::KEY_PfadName))));
+        e.containerNamen.insert(feld == nullptr ? std::string()
+                                                : getErsterPfadteil(boost::any_cast<const std::string&>(
+                                                      feld->getWert(MetaFeld::KEY_PfadName))));
         const int32_t erster = id.getIndices().empty() ? 0 : id.getIndices().front();
         if (erstes) {
             e.ersterIndex = erster;
@@ -198,7 +196,7 @@ bool pruefePflichtmenge(const IMetaAppSicht& app, const IdentifierWertMenge& a, 
     return MetaLokalePflichtInfo::deckt(p, a, meta);
 }
 
-} // namespace
+}  // namespace
 
 boost::any pflichtFelder(const IMetaAppSicht& app, const std::vector<boost::any>& parameter) {
     if (parameter.empty()) {
@@ -226,4 +224,4 @@ boost::any pflichtmengenPruefung(const IMetaAppSicht& app, const std::vector<boo
     return boost::any(pruefePflichtmenge(app, a, ea, b, eb));
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

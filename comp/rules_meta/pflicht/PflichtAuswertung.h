@@ -25,4 +25,4 @@ boost::any pflichtFelder(const IMetaAppSicht& app, const std::vector<boost::any>
 // std::invalid_argument for a name that is no field, boost::bad_any_cast for another type.
 boost::any pflichtmengenPruefung(const IMetaAppSicht& app, const std::vector<boost::any>& parameter);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -4,9 +4,9 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
-#include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
 
 namespace tarvelrules_33_0 {
 
@@ -59,8 +59,8 @@ std::string SXMLNutzdatenHandler::qualifiziert(const std::string& eltern, const 
     return eltern + "/{" + transcoder_.fromXMLCh(uri) + (attribut ? "}:@" : "}:") + transcoder_.fromXMLCh(localname);
 }
 
-void SXMLNutzdatenHandler::startElement(const XMLCh* const uri, const XMLCh* const localname,
-                                        const XMLCh* const qname, const xercesc::Attributes& attrs) {
+void SXMLNutzdatenHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                                        const xercesc::Attributes& attrs) {
     zeichen_.clear();
     elementOffen_ = true;
     if (erstesElement_) {
@@ -238,8 +238,7 @@ std::vector<int32_t> SXMLNutzdatenHandler::ermittleIndices(const std::string& fe
             if (letzte < p) {
                 setze(p, art == 'F' ? zaehler_[e] : 1);
             } else {
-                indexFehler(FELD_BEREITS_GESETZT,
-                            "Der Index fuer das  Feld " + feldPfad + " wurde bereits gesetzt");
+                indexFehler(FELD_BEREITS_GESETZT, "Der Index fuer das  Feld " + feldPfad + " wurde bereits gesetzt");
             }
         }
     }

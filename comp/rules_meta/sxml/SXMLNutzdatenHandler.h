@@ -70,8 +70,7 @@ private:
     void indexFehler(const SXMLFehlerInformation& info, const std::string& meldung);
     void meldeFehler(const SXMLFehlerInformation& info);
     void speichere(const std::string& feldPfad, const std::vector<int32_t>& indices, const std::string& wert);
-    std::string qualifiziert(const std::string& eltern, const XMLCh* uri, const XMLCh* localname,
-                             bool attribut) const;
+    std::string qualifiziert(const std::string& eltern, const XMLCh* uri, const XMLCh* localname, bool attribut) const;
 
     XMLReaderErgebnis ergebnis_;
     ILogger& logger_;

@@ -6,11 +6,11 @@
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_base/LoggerImpl.h"
-#include "sxml/SXMLNutzdatenHandler.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/XMLException.h"
 #include "rules_meta/XmlText.h"
+#include "sxml/SXMLNutzdatenHandler.h"
 #include "util/xml/HardenedSaxReader.h"
 
 namespace tarvelrules_33_0 {
@@ -50,8 +50,8 @@ void SXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
         parser.setContentHandler(&handler);
         parser.setErrorHandler(&handler);
         // Read in place; a NUL byte is refused, since the parser would stop at it.
-        const auto quelle = parser.inPlaceSource(
-            xml.data(), xml.size(), hasEncodingDeclaration(xml) ? "" : (utf8 ? "UTF-8" : "ISO-8859-15"));
+        const auto quelle = parser.inPlaceSource(xml.data(), xml.size(),
+                                                 hasEncodingDeclaration(xml) ? "" : (utf8 ? "UTF-8" : "ISO-8859-15"));
         parser.parse(*quelle);
         fehlgeschlagen = false;
     } catch (const xercesc::XMLException& e) {

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "rules_meta/XMLException.h"
 #include "test_support/SXMLTestFormular.h"
 #include "test_support/TestFormularTabellen.h"
-#include "rules_meta/XMLException.h"
 
 namespace tarvelrules_33_0 {
 namespace {
@@ -50,22 +50,22 @@ TEST(SXMLReader, UnknownNodesAndIndexConflictsAreReportedAndReadingGoesOn) {
     std::vector<std::string> codes = g.fehlerCodes();
     EXPECT_EQ(codes, (std::vector<std::string>{"attributImSchemaNichtDefiniert", "elementImSchemaNichtDefiniert",
                                                "indexFuerKontextBereitsGesetzt"}));
-    EXPECT_EQ(g.fehler[2].text,
-              "Fehler bei der Ermittlung der Indices: Index f\374r Kontext wurde bereits gesetzt.");
-    EXPECT_EQ(Gelesen::eintraege(g.daten),
-              (std::vector<Eintrag>{{"/A/F1", {1, 1}, "x"}, {"/A/K/G", {1, 1, 1}, "g"}}));
+    EXPECT_EQ(g.fehler[2].text, "Fehler bei der Ermittlung der Indices: Index f\374r Kontext wurde bereits gesetzt.");
+    EXPECT_EQ(Gelesen::eintraege(g.daten), (std::vector<Eintrag>{{"/A/F1", {1, 1}, "x"}, {"/A/K/G", {1, 1, 1}, "g"}}));
     const std::vector<std::pair<std::string, std::string>> fehlerZeilen = {
         {"error", "Das Attribut b ist im XML-Schema nicht definiert (/{}:A/{}:@b)."},
         {"error", "Das Element X ist im XML-Schema nicht definiert (/{}:A/{}:X)."},
-        {"error", "Der Index fuer den Kontext /A/K wurde fuer das Feld /A/K/G bereits gesetzt "
-                  "(/{}:A/{}:K/{}:L/{}:G)."}};
+        {"error",
+         "Der Index fuer den Kontext /A/K wurde fuer das Feld /A/K/G bereits gesetzt "
+         "(/{}:A/{}:K/{}:L/{}:G)."}};
     EXPECT_EQ(g.logger.zeilen, fehlerZeilen);
 }
 
 TEST(SXMLReader, ZusatzdatenArePairsOutsideThePaths) {
     SGelesen g(true);
-    g.liesS("<A><K><F2>a</F2></K><Zusatzdaten><N1>a</N1><N2>b</N2><N1>c</N1></Zusatzdaten>"
-            "<Zusatzdaten/><Zusatzdaten>nur Text</Zusatzdaten><K><F2>b</F2></K></A>");
+    g.liesS(
+        "<A><K><F2>a</F2></K><Zusatzdaten><N1>a</N1><N2>b</N2><N1>c</N1></Zusatzdaten>"
+        "<Zusatzdaten/><Zusatzdaten>nur Text</Zusatzdaten><K><F2>b</F2></K></A>");
     EXPECT_EQ(g.zusatzdaten, (std::map<std::string, std::string>{{"N1", "a"}, {"N2", "b"}}));
     EXPECT_EQ(Gelesen::eintraege(g.daten),
               (std::vector<Eintrag>{{"/A/K/F2", {1, 1, 1}, "a"}, {"/A/K/F2", {1, 2, 1}, "b"}}));
@@ -85,8 +85,7 @@ TEST(SXMLReader, NullTargetsDropTheirEntries) {
     XMLReaderErgebnis e;
     e.Daten = &daten;
     SXMLReader reader(sxmltest::meta(), sxmltest::knoten());
-    reader.read("<A version=\"1\" b=\"x\"><Zusatzdaten><N>a</N></Zusatzdaten><X/><F1>1</F1></A>", e, nullptr,
-                nullptr);
+    reader.read("<A version=\"1\" b=\"x\"><Zusatzdaten><N>a</N></Zusatzdaten><X/><F1>1</F1></A>", e, nullptr, nullptr);
     EXPECT_EQ(Gelesen::eintraege(daten), (std::vector<Eintrag>{{"/A/F1", {1, 1}, "1"}}));
 
     XMLReaderErgebnis ohneDaten;
@@ -150,9 +149,7 @@ TEST(SXMLReader, ParseFailuresAndRefusedDocumentsBecomeXmlExceptions) {
 
 // A DOCTYPE with neither an id nor an internal subset never reaches the lexical handler's DTD
 // start; the reader refuses it all the same.
-TEST(SXMLReader, BareDoctypeIsRefused) {
-    erwarteParseFehler(DEKL + "<!DOCTYPE A><A><F1>1</F1></A>", "DOCTYPE");
-}
+TEST(SXMLReader, BareDoctypeIsRefused) { erwarteParseFehler(DEKL + "<!DOCTYPE A><A><F1>1</F1></A>", "DOCTYPE"); }
 
 TEST(SXMLReader, ExternalEntityFileIsNeverOpened) {
     char verzeichnis[] = "/tmp/sxml_entity_XXXXXX";
@@ -164,8 +161,7 @@ TEST(SXMLReader, ExternalEntityFileIsNeverOpened) {
     ASSERT_GE(inotify_add_watch(beobachter, datei.c_str(), IN_OPEN | IN_ACCESS), 0);
 
     for (const std::string& ziel : {datei, "file://" + datei}) {
-        erwarteParseFehler(DEKL + "<!DOCTYPE A [<!ENTITY e SYSTEM \"" + ziel + "\">]><A><F1>&e;</F1></A>",
-                           "DOCTYPE");
+        erwarteParseFehler(DEKL + "<!DOCTYPE A [<!ENTITY e SYSTEM \"" + ziel + "\">]><A><F1>&e;</F1></A>", "DOCTYPE");
     }
     char puffer[4096];
     EXPECT_LT(::read(beobachter, puffer, sizeof puffer), 0) << "the entity file was opened";

@@ -10,13 +10,13 @@
 #include <xercesc/framework/MemBufFormatTarget.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "rules_checks/DarstellungsInformation.h"
 #include "rules_base/IDaten.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/UniversalStringTranscoder.h"
+#include "rules_checks/DarstellungsInformation.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
 #include "sxml/InstanceNode.h"
-#include "rules_base/RtStringUtil.h"
-#include "rules_base/UniversalStringTranscoder.h"
 
 namespace tarvelrules_33_0 {
 
@@ -35,8 +35,7 @@ int32_t knotenIndex(const XmlSchemaKnoten& knoten, const IIdentifier& id, bool e
     const std::vector<int32_t>& indices = id.getIndices();
     auto an = [&](int32_t position) {
         if (position < 0 || std::size_t(position) >= indices.size()) {
-            throw std::invalid_argument("Fuer das Feld '" + id.getName() +
-                                        "' sind zu wenige Indices angegeben.");
+            throw std::invalid_argument("Fuer das Feld '" + id.getName() + "' sind zu wenige Indices angegeben.");
         }
         return indices[std::size_t(position)];
     };
@@ -48,15 +47,15 @@ int32_t knotenIndex(const XmlSchemaKnoten& knoten, const IIdentifier& id, bool e
         return knoten.isMzi() ? an(1) : 1;
     }
     switch (art) {
-    case 'F':
-        return an(pathDepth(knoten.getFeldPfad()));
-    case 'K':
-    case 'S':
-        return an(pathDepth(knoten.getKontextPfad()));
-    case 'V':
-        return an(0);
-    default:
-        return 1;
+        case 'F':
+            return an(pathDepth(knoten.getFeldPfad()));
+        case 'K':
+        case 'S':
+            return an(pathDepth(knoten.getKontextPfad()));
+        case 'V':
+            return an(0);
+        default:
+            return 1;
     }
 }
 
@@ -102,8 +101,8 @@ InstanceNode* baueVorfahren(InstanceNode& wurzel, const XmlSchemaKnoten& knoten,
         if (it == nachPfad.end()) {
             throw std::invalid_argument("Das XML-Schema enthaelt keinen Knoten fuer '" + praefix + "'.");
         }
-        aktuell = aktuell->einfuegen(
-            std::make_unique<InstanceNode>(praefix, it->second->getId(), indexFuer(*it->second)));
+        aktuell =
+            aktuell->einfuegen(std::make_unique<InstanceNode>(praefix, it->second->getId(), indexFuer(*it->second)));
         pos = grenze;
     }
 }
@@ -199,8 +198,8 @@ private:
 SXMLWriter::SXMLWriter(const IMetaDatenartVZApp& meta, const std::vector<XmlSchemaKnoten>& knoten)
     : meta_(&meta), knoten_(&knoten) {}
 
-std::string SXMLWriter::write(IDaten* daten, std::map<std::string, std::string>* zusatzdaten,
-                              XMLWriterModus* modus, void*) {
+std::string SXMLWriter::write(IDaten* daten, std::map<std::string, std::string>* zusatzdaten, XMLWriterModus* modus,
+                              void*) {
     if (modus == nullptr) {
         throw std::invalid_argument("Uebergebener XMLWriterModus darf nicht NULL sein");
     }
@@ -274,7 +273,8 @@ std::string SXMLWriter::write(IDaten* daten, std::map<std::string, std::string>*
                 }
                 if (anzahl == 0) {
                     throw std::invalid_argument("Der als Zusatzdaten-Key angegebene Pseudo-XPath-Ausdruck '" +
-                                                schluessel + "' aus den Zusatzdaten ist laut XML-Schema nicht gueltig.");
+                                                schluessel +
+                                                "' aus den Zusatzdaten ist laut XML-Schema nicht gueltig.");
                 }
                 if (anzahl > 1) {
                     throw std::invalid_argument("Der als Zusatzdaten-Key angegebene Pseudo-XPath-Ausdruck '" +
@@ -283,8 +283,7 @@ std::string SXMLWriter::write(IDaten* daten, std::map<std::string, std::string>*
             }
             auto eins = [](const XmlSchemaKnoten&) { return 1; };
             InstanceNode* eltern = baueVorfahren(wurzel, *treffer, nachPfad, eins);
-            eltern->einfuegen(std::make_unique<InstanceNode>(treffer->getXPath(), treffer->getId(), 1))
-                ->setWert(wert);
+            eltern->einfuegen(std::make_unique<InstanceNode>(treffer->getXPath(), treffer->getId(), 1))->setWert(wert);
         }
     }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "beschreibung/FormalUngueltigException.h"
+#include "rules_base/RtExternalIdentifier.h"
 #include "rules_checks/DarstellungsInformation.h"
 #include "sxml/InstanceNode.h"
-#include "rules_base/RtExternalIdentifier.h"
 #include "test_support/SXMLTestFormular.h"
 #include "test_support/TestFormularTabellen.h"
 
@@ -54,9 +54,13 @@ TEST(SXMLWriter, MissingInstancesBecomePlaceholdersInSchemaOrder) {
 TEST(SXMLWriter, ZusatzdatenKeysNameOneNodeByPathOrLastStep) {
     EXPECT_NE(schreibe({}, {{"/{}:A/{}:F2", "v"}}).find("<F2>v</F2>"), std::string::npos);
     EXPECT_NE(schreibe({}, {{"F1", "w"}}).find("<F1>w</F1>"), std::string::npos);
-    EXPECT_EQ(fehlerText([] { schreibe({}, {{"F2", "v"}}); }),
+    EXPECT_EQ(fehlerText([] {
+                  schreibe({}, {{"F2", "v"}});
+              }),
               "Der als Zusatzdaten-Key angegebene Pseudo-XPath-Ausdruck 'F2' ist nicht eindeutig.");
-    EXPECT_EQ(fehlerText([] { schreibe({}, {{"Kz", "v"}}); }),
+    EXPECT_EQ(fehlerText([] {
+                  schreibe({}, {{"Kz", "v"}});
+              }),
               "Der als Zusatzdaten-Key angegebene Pseudo-XPath-Ausdruck 'Kz' aus den Zusatzdaten ist laut "
               "XML-Schema nicht gueltig.");
 
@@ -138,10 +142,10 @@ TEST(SXMLWriter, WrittenFragmentReadsBack) {
     g.liesS(schreibe(werte, {{"@version", "3"}}));
     EXPECT_EQ(g.steuerung.version, "3");
     EXPECT_EQ(test::Gelesen::eintraege(g.daten), (std::vector<Eintrag>{{"/A/F1", {1, 1}, "f\374r \244"},
-                                                                      {"/A/K/F2", {1, 1, 1}, ""},
-                                                                      {"/A/K/F2", {1, 1, 2}, "b"},
-                                                                      {"/A/K/F2", {1, 3, 1}, "c"},
-                                                                      {"/A/K/a", {1, 2, 1}, "att"}}));
+                                                                       {"/A/K/F2", {1, 1, 1}, ""},
+                                                                       {"/A/K/F2", {1, 1, 2}, "b"},
+                                                                       {"/A/K/F2", {1, 3, 1}, "c"},
+                                                                       {"/A/K/a", {1, 2, 1}, "att"}}));
     EXPECT_TRUE(g.fehler.empty());
 }
 

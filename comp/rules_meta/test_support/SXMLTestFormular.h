@@ -12,30 +12,30 @@
 
 #include "rules_base/DatenImpl.h"
 #include "rules_checks/FormatVorgaben.h"
-#include "testing/KXMLTestHilfen.h"
 #include "rules_meta/MetaDatenartVZApp.h"
 #include "rules_meta/MetaTabellen.h"
 #include "rules_meta/SXMLReader.h"
 #include "rules_meta/XmlSchemaKnoten.h"
+#include "testing/KXMLTestHilfen.h"
 
 namespace tarvelrules_33_0::sxmltest {
 
 inline const FormatVorgabeString TEXT = {-1, 20, 1, 20, "", "", false, false};
 
 inline const MetaFeldDefinition FELDER[] = {
-    {0, 0, nullptr, 0, nullptr, "F1", "/A/F1", 1, false, 1, &TEXT, "", "", "", false, "0", false, false, "", "", "",
-     ""},
-    {1, 0, nullptr, 0, nullptr, "F2", "/A/K/F2", 2, false, 1, &TEXT, "", "", "", false, "0", false, false, "", "", "",
-     ""},
-    {2, 0, nullptr, 0, nullptr, "Attr", "/A/K/a", 1, false, 1, &TEXT, "", "", "", false, "0", false, false, "", "",
-     "", ""},
+    {0,  0,  nullptr, 0,     nullptr, "F1",  "/A/F1", 1,  false, 1,  &TEXT,
+     "", "", "",      false, "0",     false, false,   "", "",    "", ""},
+    {1,  0,  nullptr, 0,     nullptr, "F2",  "/A/K/F2", 2,  false, 1,  &TEXT,
+     "", "", "",      false, "0",     false, false,     "", "",    "", ""},
+    {2,  0,  nullptr, 0,     nullptr, "Attr", "/A/K/a", 1,  false, 1,  &TEXT,
+     "", "", "",      false, "0",     false,  false,    "", "",    "", ""},
     {3, 0, nullptr, 0, nullptr, "T", "/A/T", 1, false, 1, &TEXT, "", "", "", false, "0", false, true, "", "", "", ""},
-    {4, 0, nullptr, 0, nullptr, "Ohne", "/A/Ohne", 1, false, 1, &TEXT, "", "", "", false, "0", false, false, "", "",
-     "", ""},
-    {5, 0, nullptr, 0, nullptr, "F2b", "/A/F2", 1, false, 1, &TEXT, "", "", "", false, "0", false, false, "", "", "",
-     ""},
-    {0, 0, nullptr, 0, nullptr, nullptr, nullptr, 0, false, 9, nullptr, nullptr, nullptr, nullptr, false, nullptr,
-     false, false, nullptr, nullptr, nullptr, nullptr},
+    {4,  0,  nullptr, 0,     nullptr, "Ohne", "/A/Ohne", 1,  false, 1,  &TEXT,
+     "", "", "",      false, "0",     false,  false,     "", "",    "", ""},
+    {5,  0,  nullptr, 0,     nullptr, "F2b", "/A/F2", 1,  false, 1,  &TEXT,
+     "", "", "",      false, "0",     false, false,   "", "",    "", ""},
+    {0,       0,       nullptr, 0,     nullptr, nullptr, nullptr, 0,       false,   9,       nullptr,
+     nullptr, nullptr, nullptr, false, nullptr, false,   false,   nullptr, nullptr, nullptr, nullptr},
 };
 inline const MetaFeldDefinition* const FELD_TABELLEN[] = {FELDER, nullptr};
 inline const MetaContainerDefinition CONTAINER[] = {
@@ -45,13 +45,14 @@ inline const MetaContainerDefinition CONTAINER[] = {
 };
 
 inline MetaDatenartKopf kopf(bool eindeutig) {
-    return {"33.0.2", '.', false,  false, nullptr, nullptr, "Test", "Test", 2016, 2016, "", "quba", "1", "",
-            true,     -1,  "gen", "host", eindeutig, false, false, false, false};
+    return {"33.0.2", '.', false, false, nullptr, nullptr, "Test",    "Test", 2016,  2016,  "",   "quba",
+            "1",      "",  true,  -1,    "gen",   "host",  eindeutig, false,  false, false, false};
 }
 
 // The form's meta data, built once per process; unique field names on request.
 inline const MetaDatenartVZApp& meta(bool eindeutig = false) {
-    static const MetaDatenartVZApp* const normal = new MetaDatenartVZApp(kopf(false), FELD_TABELLEN, nullptr, CONTAINER);
+    static const MetaDatenartVZApp* const normal =
+        new MetaDatenartVZApp(kopf(false), FELD_TABELLEN, nullptr, CONTAINER);
     static const MetaDatenartVZApp* const mitEindeutigen =
         new MetaDatenartVZApp(kopf(true), FELD_TABELLEN, nullptr, CONTAINER);
     return eindeutig ? *mitEindeutigen : *normal;

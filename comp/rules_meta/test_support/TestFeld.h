@@ -48,4 +48,4 @@ private:
     boost::any leer_;
 };
 
-} // namespace tarvelrules_33_0::testfeld
+}  // namespace tarvelrules_33_0::testfeld

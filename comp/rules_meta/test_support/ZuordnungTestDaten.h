@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "rules_base/ErgebnisFacade.h"
+#include "rules_base/RtExternalIdentifier.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_meta/IQZValidator.h"
-#include "rules_meta/IfCondition.h"
 #include "rules_meta/IQuellDatenart.h"
+#include "rules_meta/IfCondition.h"
 #include "rules_meta/MetaApplikationsDefinition.h"
 #include "rules_meta/MetaDatenartVZApp.h"
 #include "rules_meta/MetaTabellen.h"
-#include "rules_base/RtExternalIdentifier.h"
 #include "rules_meta/Zuordnungsbeschreibung.h"
 
 namespace tarvelrules_33_0::zuordnungtest {
@@ -26,19 +26,19 @@ inline const FormatVorgabeString S20 = {-1, 20, 1, 20, "", "", false, false};
 // Whole numbers with up to two decimals.
 inline const FormatVorgabeZahl Z02 = {true, true, false, 13, 0, 2, -1, 1, 16, 16, 0, "", ""};
 
-inline const MetaDatenartKopf ZIEL_KOPF = {
-    "33.0.2", ',', false, false, nullptr, nullptr, "Ziel", "Ziel", 2016, 2016, "", "quba", "1.0", "",
-    true, -1, "", "", false, false, false, false, false};
+inline const MetaDatenartKopf ZIEL_KOPF = {"33.0.2", ',',  false, false,  nullptr, nullptr, "Ziel", "Ziel",
+                                           2016,     2016, "",    "quba", "1.0",   "",      true,   -1,
+                                           "",       "",   false, false,  false,   false,   false};
 
 inline const MetaFeldDefinition ZIEL_FELDER[] = {
-    {0, 0, nullptr, 0, nullptr, "ZName", "/Ziel/Name", 9, false, 1, &S3, "", "", "", false, "0", false, false, "", "",
-     "", ""},
-    {1, 0, nullptr, 0, nullptr, "ZBetrag", "/Ziel/Betrag", 9, false, 0, &Z02, "", "", "", false, "0", false, false, "",
-     "", "", ""},
-    {2, 0, nullptr, 0, nullptr, "ZText", "/Ziel/Text", 9, false, 1, &S20, "", "", "", false, "0", false, false, "", "",
-     "", ""},
-    {0, 0, nullptr, 0, nullptr, nullptr, nullptr, 0, false, 9, nullptr, nullptr, nullptr, nullptr, false, nullptr,
-     false, false, nullptr, nullptr, nullptr, nullptr},
+    {0,  0,  nullptr, 0,     nullptr, "ZName", "/Ziel/Name", 9,  false, 1,  &S3,
+     "", "", "",      false, "0",     false,   false,        "", "",    "", ""},
+    {1,  0,  nullptr, 0,     nullptr, "ZBetrag", "/Ziel/Betrag", 9,  false, 0,  &Z02,
+     "", "", "",      false, "0",     false,     false,          "", "",    "", ""},
+    {2,  0,  nullptr, 0,     nullptr, "ZText", "/Ziel/Text", 9,  false, 1,  &S20,
+     "", "", "",      false, "0",     false,   false,        "", "",    "", ""},
+    {0,       0,       nullptr, 0,     nullptr, nullptr, nullptr, 0,       false,   9,       nullptr,
+     nullptr, nullptr, nullptr, false, nullptr, false,   false,   nullptr, nullptr, nullptr, nullptr},
 };
 inline const MetaFeldDefinition* const ZIEL_TABELLEN[] = {ZIEL_FELDER, nullptr};
 inline const MetaContainerDefinition ZIEL_CONTAINER[] = {
@@ -47,16 +47,16 @@ inline const MetaContainerDefinition ZIEL_CONTAINER[] = {
 };
 
 inline const MetaFeldDefinition QUELL_FELDER[] = {
-    {0, 0, nullptr, 0, nullptr, "Vorname", "/Quelle/Vorname", 9, false, 1, &S20, "", "", "", false, "0", false, false,
-     "", "", "", ""},
-    {1, 0, nullptr, 0, nullptr, "Nachname", "/Quelle/Nachname", 9, false, 1, &S20, "", "", "", false, "0", false,
-     false, "", "", "", ""},
-    {2, 0, nullptr, 0, nullptr, "Betrag", "/Quelle/Betrag", 9, false, 0, &Z02, "", "", "", false, "0", false, false, "",
-     "", "", ""},
-    {3, 0, nullptr, 0, nullptr, "Text", "/Quelle/Text", 9, false, 1, &S20, "", "", "", false, "0", false, false, "", "",
-     "", ""},
-    {0, 0, nullptr, 0, nullptr, nullptr, nullptr, 0, false, 9, nullptr, nullptr, nullptr, nullptr, false, nullptr,
-     false, false, nullptr, nullptr, nullptr, nullptr},
+    {0,     0,     nullptr, 0,  nullptr, "Vorname", "/Quelle/Vorname", 9, false, 1, &S20, "", "", "", false, "0",
+     false, false, "",      "", "",      ""},
+    {1,     0,     nullptr, 0,  nullptr, "Nachname", "/Quelle/Nachname", 9, false, 1, &S20, "", "", "", false, "0",
+     false, false, "",      "", "",      ""},
+    {2,     0,     nullptr, 0,  nullptr, "Betrag", "/Quelle/Betrag", 9, false, 0, &Z02, "", "", "", false, "0",
+     false, false, "",      "", "",      ""},
+    {3,  0,  nullptr, 0,     nullptr, "Text", "/Quelle/Text", 9,  false, 1,  &S20,
+     "", "", "",      false, "0",     false,  false,          "", "",    "", ""},
+    {0,       0,       nullptr, 0,     nullptr, nullptr, nullptr, 0,       false,   9,       nullptr,
+     nullptr, nullptr, nullptr, false, nullptr, false,   false,   nullptr, nullptr, nullptr, nullptr},
 };
 inline const MetaFeldDefinition* const QUELL_TABELLEN[] = {QUELL_FELDER, nullptr};
 
@@ -144,4 +144,4 @@ inline std::string text(const IIdentifier& id) {
     return t + "]";
 }
 
-} // namespace tarvelrules_33_0::zuordnungtest
+}  // namespace tarvelrules_33_0::zuordnungtest

@@ -38,4 +38,4 @@ inline char zeichen(const IMetaFeld& feld, const std::string& schluessel) {
     return boost::any_cast<char>(wert);
 }
 
-} // namespace tarvelrules_33_0::feldeigenschaft
+}  // namespace tarvelrules_33_0::feldeigenschaft

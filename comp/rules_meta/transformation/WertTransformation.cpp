@@ -69,7 +69,7 @@ const std::map<std::string, const WertTransformation*>& nachFeldtyp() {
 // a caller from another translation unit's load-time code safe as well.
 [[maybe_unused]] const auto& GELADEN = nachFeldtyp();
 
-} // namespace
+}  // namespace
 
 WertTransformation::~WertTransformation() = default;
 
@@ -113,4 +113,4 @@ std::string transformiereWert(const WertTransformation& transformation, const st
     return transformation.transformiere(wert, konvertierung, quelle, ziel);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -48,4 +48,4 @@ const WertTransformation& getWertTransformation(const std::string& feldtyp);
 std::string transformiereWert(const WertTransformation& transformation, const std::string& wert,
                               const Konvertierung& konvertierung, const IMetaFeld& quelle, const IMetaFeld& ziel);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

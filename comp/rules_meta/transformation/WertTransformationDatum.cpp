@@ -5,8 +5,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "transformation/FeldEigenschaften.h"
 #include "rules_base/RtStringUtil.h"
+#include "transformation/FeldEigenschaften.h"
 
 namespace tarvelrules_33_0 {
 
@@ -40,10 +40,11 @@ int32_t jahrAlsZahl(const std::string& jahr) {
     return toInt(jahr);
 }
 
-} // namespace
+}  // namespace
 
 WertTransformationDatum::WertTransformationDatum()
-    : WertTransformation({Konvertierungsart::NONE, Konvertierungsart::FOLGE_JAHR, Konvertierungsart::KONSTANTE_ZUORDNUNG}) {}
+    : WertTransformation(
+          {Konvertierungsart::NONE, Konvertierungsart::FOLGE_JAHR, Konvertierungsart::KONSTANTE_ZUORDNUNG}) {}
 
 std::string WertTransformationDatum::formatiere(const std::string& wert, const std::string& quellFormatText,
                                                 const std::string& zielFormatText, int32_t art) {
@@ -101,8 +102,8 @@ std::string WertTransformationDatumBereich::transformiere(const std::string& wer
     const std::size_t zweiteQuelle = quellFormat.size() - k;
     const std::size_t l = zielFormat.size() / 2;
     const std::size_t zweitesZiel = zielFormat.size() - l;
-    std::string ergebnis = formatiere(wert.substr(0, k), quellFormat.substr(0, k), zielFormat.substr(0, l),
-                                      konvertierung.art);
+    std::string ergebnis =
+        formatiere(wert.substr(0, k), quellFormat.substr(0, k), zielFormat.substr(0, l), konvertierung.art);
     if (zielFormat.size() % 2 == 1) {
         ergebnis += zielFormat[l];
     }
@@ -110,4 +111,4 @@ std::string WertTransformationDatumBereich::transformiere(const std::string& wer
                                  zielFormat.substr(zweitesZiel), konvertierung.art);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

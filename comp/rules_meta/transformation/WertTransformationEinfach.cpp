@@ -3,13 +3,14 @@
 
 #include <map>
 
-#include "transformation/FeldEigenschaften.h"
 #include "rules_base/RtUtf8.h"
+#include "transformation/FeldEigenschaften.h"
 
 namespace tarvelrules_33_0 {
 
 WertTransformationString::WertTransformationString()
-    : WertTransformation({Konvertierungsart::NONE, Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::TRUNCATE}) {}
+    : WertTransformation(
+          {Konvertierungsart::NONE, Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::TRUNCATE}) {}
 
 std::string WertTransformationString::transformiere(const std::string& wert, const Konvertierung& konvertierung,
                                                     const IMetaFeld&, const IMetaFeld& ziel) const {
@@ -80,4 +81,4 @@ std::string WertTransformationVordefiniert::transformiere(const std::string& wer
     return wert;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "transformation/FeldEigenschaften.h"
 #include "rules_base/RationalNumber.h"
 #include "rules_base/RtStringUtil.h"
+#include "transformation/FeldEigenschaften.h"
 
 namespace tarvelrules_33_0 {
 
@@ -34,7 +34,7 @@ std::string aufStellen(const std::string& wert, int32_t n, char quellTrenner, ch
     return quellTrenner == '\0' ? text : replaceChar(text, quellTrenner, zielTrenner);
 }
 
-} // namespace
+}  // namespace
 
 WertTransformationZahl::WertTransformationZahl()
     : WertTransformation({Konvertierungsart::NONE, Konvertierungsart::ABRUNDEN,
@@ -57,42 +57,42 @@ std::string WertTransformationZahl::transformiere(const std::string& wert, const
     const RationalNumber zahlWert(s == '\0' ? wert : replaceChar(wert, s, '.'));
     std::string ergebnis;
     switch (konvertierung.art) {
-    case Konvertierungsart::RUNDEN:
-    case Konvertierungsart::AUFRUNDEN:
-    case Konvertierungsart::ABRUNDEN: {
-        const int32_t modus = konvertierung.art;  // the kinds 0, 1, 2 are the rounding modes
-        ergebnis = zahlWert.runde(0, modus).toString(n, modus);
-        break;
-    }
-    case Konvertierungsart::AUFRUNDEN_UND_VORZEICHEN_WECHSEL:
-    case Konvertierungsart::ABRUNDEN_UND_VORZEICHEN_WECHSEL:
-    case Konvertierungsart::RUNDEN_UND_VORZEICHEN_WECHSEL: {
-        const int32_t modus = konvertierung.art == Konvertierungsart::AUFRUNDEN_UND_VORZEICHEN_WECHSEL   ? 1
-                              : konvertierung.art == Konvertierungsart::ABRUNDEN_UND_VORZEICHEN_WECHSEL ? 2
-                                                                                                        : 0;
-        ergebnis = (zahlWert.runde(0, modus) * RationalNumber(-1)).toString(n, modus);
-        break;
-    }
-    case Konvertierungsart::VORZEICHEN_WECHSEL: {
-        int32_t d = n;
-        const std::size_t trenner = s == '\0' ? std::string::npos : wert.find(s);
-        if (n == 0 && trenner != std::string::npos) {
-            d = static_cast<int32_t>(wert.size() - trenner - 1);
-            d = d > m ? m : d;
-            d = d < 0 ? 0 : d;
+        case Konvertierungsart::RUNDEN:
+        case Konvertierungsart::AUFRUNDEN:
+        case Konvertierungsart::ABRUNDEN: {
+            const int32_t modus = konvertierung.art;  // the kinds 0, 1, 2 are the rounding modes
+            ergebnis = zahlWert.runde(0, modus).toString(n, modus);
+            break;
         }
-        ergebnis = stripTrailingZeros((zahlWert * RationalNumber(-1)).toString(d, 0), static_cast<std::size_t>(n));
-        break;
-    }
-    case Konvertierungsart::NONE:
-        ergebnis = aufStellen(wert, n, s, t);
-        break;
-    case Konvertierungsart::KONSTANTE_ZUORDNUNG:
-        ergebnis = konvertierung.wert;
-        break;
-    default:
-        throw std::runtime_error("Konvertierungsart '" + toString(konvertierung.art) +
-                                 "' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.");
+        case Konvertierungsart::AUFRUNDEN_UND_VORZEICHEN_WECHSEL:
+        case Konvertierungsart::ABRUNDEN_UND_VORZEICHEN_WECHSEL:
+        case Konvertierungsart::RUNDEN_UND_VORZEICHEN_WECHSEL: {
+            const int32_t modus = konvertierung.art == Konvertierungsart::AUFRUNDEN_UND_VORZEICHEN_WECHSEL  ? 1
+                                  : konvertierung.art == Konvertierungsart::ABRUNDEN_UND_VORZEICHEN_WECHSEL ? 2
+                                                                                                            : 0;
+            ergebnis = (zahlWert.runde(0, modus) * RationalNumber(-1)).toString(n, modus);
+            break;
+        }
+        case Konvertierungsart::VORZEICHEN_WECHSEL: {
+            int32_t d = n;
+            const std::size_t trenner = s == '\0' ? std::string::npos : wert.find(s);
+            if (n == 0 && trenner != std::string::npos) {
+                d = static_cast<int32_t>(wert.size() - trenner - 1);
+                d = d > m ? m : d;
+                d = d < 0 ? 0 : d;
+            }
+            ergebnis = stripTrailingZeros((zahlWert * RationalNumber(-1)).toString(d, 0), static_cast<std::size_t>(n));
+            break;
+        }
+        case Konvertierungsart::NONE:
+            ergebnis = aufStellen(wert, n, s, t);
+            break;
+        case Konvertierungsart::KONSTANTE_ZUORDNUNG:
+            ergebnis = konvertierung.wert;
+            break;
+        default:
+            throw std::runtime_error("Konvertierungsart '" + toString(konvertierung.art) +
+                                     "' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.");
     }
     if (konvertierung.nullStattNegativ && ergebnis.find('-') != std::string::npos) {
         ergebnis = aufStellen("0", n, '\0', t);
@@ -100,4 +100,4 @@ std::string WertTransformationZahl::transformiere(const std::string& wert, const
     return t == '\0' ? ergebnis : replaceChar(ergebnis, ',', t);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -16,15 +16,18 @@ using testformular::fehlerText;
 namespace {
 
 TestFeld zahlFeld(const std::string& typ, int32_t n, int32_t m, char trenner) {
-    return TestFeld({{"Name", std::string("Kz81")}, {"Feldtyp", typ}, {"Nachkommastellen", n},
-                     {"MaxNachkommastellen", m}, {"DezimalTrenner", trenner}});
+    return TestFeld({{"Name", std::string("Kz81")},
+                     {"Feldtyp", typ},
+                     {"Nachkommastellen", n},
+                     {"MaxNachkommastellen", m},
+                     {"DezimalTrenner", trenner}});
 }
 
 TestFeld datumFeld(const std::string& typ, const std::string& format) {
     return TestFeld({{"Name", std::string("Datum")}, {"Feldtyp", typ}, {"Format", format}});
 }
 
-} // namespace
+}  // namespace
 
 TEST(KonvertierungTest, TextsOfTheKinds) {
     EXPECT_EQ(konvertierungsartAusText("runden"), Konvertierungsart::RUNDEN);
@@ -36,7 +39,8 @@ TEST(KonvertierungTest, TextsOfTheKinds) {
               "Die Konvertierungsart 'FOLGEJAHR' wird nicht unterstuetzt.");
     EXPECT_EQ(konvertierungsartAlsText(9), "FOLGE_JAHR");
     EXPECT_EQ(fehlerText([] { konvertierungsartAlsText(12); }), "Unbekannte KovnertierungsArt.");
-    EXPECT_EQ(fehlerText([] { getWertTransformation("Unbekannt"); }), "Der Feldtyp 'Unbekannt' wird nicht unterstuetzt.");
+    EXPECT_EQ(fehlerText([] { getWertTransformation("Unbekannt"); }),
+              "Der Feldtyp 'Unbekannt' wird nicht unterstuetzt.");
     EXPECT_EQ(&getWertTransformation("GeldBetragMitCent"), &getWertTransformation("Zahl"));
     EXPECT_EQ(getWertTransformation("DatumBereich").getKonvertierungsarten(), (std::set<int32_t>{10, 11}));
 }
@@ -47,8 +51,9 @@ TEST(WertTransformationTest, ConstantAndUnsupportedKinds) {
     const WertTransformation& zahl = getWertTransformation("Zahl");
     // The number transformation lacks kind 10, the constant still comes back.
     EXPECT_EQ(transformiereWert(zahl, "12.5", Konvertierung(std::string("K")), quelle, ziel), "K");
-    EXPECT_EQ(fehlerText([&] { transformiereWert(zahl, "1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
-              "Die Konvertierungsart 'TRUNCATE' wird fuer das Feld 'Kz81' nicht unterstuetzt\n");
+    EXPECT_EQ(
+        fehlerText([&] { transformiereWert(zahl, "1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
+        "Die Konvertierungsart 'TRUNCATE' wird fuer das Feld 'Kz81' nicht unterstuetzt\n");
     EXPECT_EQ(fehlerText([&] { zahl.transformiere("1", Konvertierung(Konvertierungsart::TRUNCATE), quelle, ziel); }),
               "Konvertierungsart '3' fuer Quellfelder vom Typ Zahl und GeldBetrag nicht erlaubt.");
 }
@@ -129,9 +134,9 @@ TEST(WertTransformationTest, DateValuesThatDoNotFitTheirFormatGiveRuntimeErrors)
     EXPECT_THROW(transformiereWert(datum, "15.03.2016", Konvertierung(), datumFeld("Datum", "dd.MM"), ziel),
                  std::runtime_error);
     const TestFeld bereich = datumFeld("DatumBereich", "dd.MM.yyyy-dd.MM.yyyy");
-    EXPECT_THROW(transformiereWert(getWertTransformation("DatumBereich"), "01.01.2016-31.12", Konvertierung(), bereich,
-                                   bereich),
-                 std::runtime_error);
+    EXPECT_THROW(
+        transformiereWert(getWertTransformation("DatumBereich"), "01.01.2016-31.12", Konvertierung(), bereich, bereich),
+        std::runtime_error);
 }
 
 TEST(WertTransformationTest, DateRanges) {
@@ -140,9 +145,10 @@ TEST(WertTransformationTest, DateRanges) {
                                 datumFeld("DatumBereich", "dd.MM.yyyy-dd.MM.yyyy"),
                                 datumFeld("DatumBereich", "yyyyMMdd/yyyyMMdd")),
               "20160101/20161231");
-    EXPECT_EQ(transformiereWert(bereich, "2016010120161231", Konvertierung(), datumFeld("DatumBereich", "yyyyMMddyyyyMMdd"),
-                                datumFeld("DatumBereich", "dd.MM.yyyy dd.MM.yyyy")),
-              "01.01.2016 31.12.2016");
+    EXPECT_EQ(
+        transformiereWert(bereich, "2016010120161231", Konvertierung(), datumFeld("DatumBereich", "yyyyMMddyyyyMMdd"),
+                          datumFeld("DatumBereich", "dd.MM.yyyy dd.MM.yyyy")),
+        "01.01.2016 31.12.2016");
     EXPECT_THROW(transformiereWert(bereich, "x", Konvertierung(Konvertierungsart::FOLGE_JAHR),
                                    datumFeld("DatumBereich", "dd.MM.yyyy-dd.MM.yyyy"),
                                    datumFeld("DatumBereich", "dd.MM.yyyy-dd.MM.yyyy")),
@@ -163,10 +169,10 @@ TEST(WertTransformationTest, TextsFlagsAndEnumerations) {
     EXPECT_EQ(transformiereWert(string, "abcdef", Konvertierung(), text, bytes), "abcdef");
 
     const TestFeld ja({{"Name", std::string("Ja")}, {"Feldtyp", std::string("Ja")}, {"WertWahr", std::string("J")}});
-    const TestFeld jaNein({{"Feldtyp", std::string("JaNein")}, {"WertWahr", std::string("1")},
-                           {"WertFalsch", std::string("2")}});
-    const TestFeld jaNeinQuelle({{"Feldtyp", std::string("JaNein")}, {"WertWahr", std::string("J")},
-                                 {"WertFalsch", std::string("N")}});
+    const TestFeld jaNein(
+        {{"Feldtyp", std::string("JaNein")}, {"WertWahr", std::string("1")}, {"WertFalsch", std::string("2")}});
+    const TestFeld jaNeinQuelle(
+        {{"Feldtyp", std::string("JaNein")}, {"WertWahr", std::string("J")}, {"WertFalsch", std::string("N")}});
     EXPECT_EQ(transformiereWert(getWertTransformation("Ja"), "J", Konvertierung(), ja, jaNein), "1");
     EXPECT_EQ(transformiereWert(getWertTransformation("Ja"), "J", Konvertierung(), ja, text), "J");
     EXPECT_EQ(transformiereWert(getWertTransformation("JaNein"), "N", Konvertierung(), jaNeinQuelle, jaNein), "2");

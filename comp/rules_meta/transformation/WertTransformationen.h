@@ -81,4 +81,4 @@ public:
                               const IMetaFeld& ziel) const override;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "rules_checks/FormatDefinitionString.h"
-#include "rules_checks/IFormatDefinition.h"
 #include "beschreibung/MetaContainer.h"
-#include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_meta/IMetaAppSicht.h"
 #include "beschreibung/MetaFeld.h"
 #include "beschreibung/MetaRegel.h"
+#include "rules_base/MetaDataValidierungUtil.h"
 #include "rules_base/RtInternalIdentifier.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_meta/IMetaAppSicht.h"
 
 namespace tarvelrules_33_0 {
 
@@ -24,15 +24,21 @@ std::invalid_argument feldNichtDefiniert(const std::string& name) {
     return std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
 }
 
-} // namespace
+}  // namespace
 
 MetaDataValidierungIntern::MetaDataValidierungIntern(const IMetaAppSicht& app, char dezimaltrenner,
                                                      const std::vector<std::string>* feldnamenListe, int32_t vzNummer,
                                                      const boost::gregorian::date* vzDatum, bool quelldatenartKennung,
                                                      const std::map<std::string, int32_t>* maxUSB,
                                                      const std::map<std::string, int32_t>* maxZeile)
-    : app_(&app), dezimaltrenner_(dezimaltrenner), feldnamenListe_(feldnamenListe), vzNummer_(vzNummer),
-      vzDatum_(vzDatum), quelldatenartKennung_(quelldatenartKennung), maxUSB_(maxUSB), maxZeile_(maxZeile) {
+    : app_(&app),
+      dezimaltrenner_(dezimaltrenner),
+      feldnamenListe_(feldnamenListe),
+      vzNummer_(vzNummer),
+      vzDatum_(vzDatum),
+      quelldatenartKennung_(quelldatenartKennung),
+      maxUSB_(maxUSB),
+      maxZeile_(maxZeile) {
     feldnamenEindeutig_ = flagWert(IMetaAppSicht::KEY_Feldnamen_Eindeutig);
     hatIndexFelder_ = flagWert(IMetaAppSicht::KEY_IndexFields);
     encodingUTF8_ = flagWert(IMetaAppSicht::KEY_EncodingUTF8);
@@ -67,8 +73,9 @@ const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::feldDaten
 void MetaDataValidierungIntern::baueTabellen() {
     const IMetaAppSicht& app = *app_;
     for (const auto& [pfad, container] : app.getContainerNachPfad()) {
-        container_.emplace(pfad, ContainerDaten{container, boost::any_cast<std::string>(
-                                                               &container->getWert(MetaContainer::KEY_PfadName))});
+        container_.emplace(
+            pfad,
+            ContainerDaten{container, boost::any_cast<std::string>(&container->getWert(MetaContainer::KEY_PfadName))});
     }
     // Every key of the application's field maps, with what its lookups answer for it; any
     // other name finds nothing there either.
@@ -96,10 +103,10 @@ void MetaDataValidierungIntern::baueAuskunft() {
             const std::string& eindeutig = getEindeutigerName(name);
             const IFormatDefinition* format = getFormatDefinition(eindeutig);
             const auto* text = dynamic_cast<const FormatDefinitionString*>(format);
-            auskunft_.emplace(name, FeldAuskunft{&eindeutig, &getPfadName(eindeutig), &getMaxIndices(eindeutig), format,
-                                                 getMaxUSB(eindeutig), existiertEindeutigesFeld(eindeutig),
-                                                 istIndexFeld(eindeutig),
-                                                 text != nullptr && text->isNoValueValidation(), -1});
+            auskunft_.emplace(
+                name, FeldAuskunft{&eindeutig, &getPfadName(eindeutig), &getMaxIndices(eindeutig), format,
+                                   getMaxUSB(eindeutig), existiertEindeutigesFeld(eindeutig), istIndexFeld(eindeutig),
+                                   text != nullptr && text->isNoValueValidation(), -1});
             namen.emplace_back(eindeutig, std::vector<int32_t>(), 0);
         } catch (const std::exception&) {
             // no entry: the run asks the single questions
@@ -118,7 +125,8 @@ const FeldAuskunft* MetaDataValidierungIntern::getFeldAuskunft(const std::string
     return it == auskunft_.end() ? nullptr : &it->second;
 }
 
-const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::findeFeld(const std::string& nameOderPfad) const {
+const MetaDataValidierungIntern::FeldDaten* MetaDataValidierungIntern::findeFeld(
+    const std::string& nameOderPfad) const {
     const auto it = felder_.find(nameOderPfad);
     return it == felder_.end() ? nullptr : it->second;
 }
@@ -156,9 +164,7 @@ const std::string& MetaDataValidierungIntern::getDatenart() const { return textW
 bool MetaDataValidierungIntern::isVZbasiert() const { return flagWert(IMetaAppSicht::KEY_VZbasiert); }
 bool MetaDataValidierungIntern::isEncodingUTF8() const { return encodingUTF8_; }
 const std::string& MetaDataValidierungIntern::getVZ() const { return textWert(IMetaAppSicht::KEY_VZ); }
-const std::string& MetaDataValidierungIntern::getAppVersion() const {
-    return textWert(IMetaAppSicht::KEY_AppVersion);
-}
+const std::string& MetaDataValidierungIntern::getAppVersion() const { return textWert(IMetaAppSicht::KEY_AppVersion); }
 const std::string& MetaDataValidierungIntern::getVersion() const { return textWert(IMetaAppSicht::KEY_Version); }
 bool MetaDataValidierungIntern::isFeldnamenEindeutig() const { return feldnamenEindeutig_; }
 bool MetaDataValidierungIntern::hatIndexFelder() const { return hatIndexFelder_; }
@@ -206,9 +212,7 @@ const std::string& MetaDataValidierungIntern::getEindeutigerName(const std::stri
     throw feldNichtDefiniert(name);
 }
 
-bool MetaDataValidierungIntern::existiertMetaFeld(const std::string& name) const {
-    return findeFeld(name) != nullptr;
-}
+bool MetaDataValidierungIntern::existiertMetaFeld(const std::string& name) const { return findeFeld(name) != nullptr; }
 
 bool MetaDataValidierungIntern::existiertMetaContainer(const std::string& pfad) const {
     return findeContainer(pfad) != nullptr;
@@ -254,7 +258,8 @@ bool MetaDataValidierungIntern::istIndexFeld(const std::string& feldName) const 
     return istIndexFeldBerechnet(*feld->feld, getPfadName(feldName));
 }
 
-const RtInternalIdentifierZeigerMenge& MetaDataValidierungIntern::getReferenzierteFelder(const std::string& regel) const {
+const RtInternalIdentifierZeigerMenge& MetaDataValidierungIntern::getReferenzierteFelder(
+    const std::string& regel) const {
     const MetaRegel* gefunden = app_->findeRegel(regel);
     if (gefunden == nullptr) {
         return leereIdentifierMenge_;
@@ -287,4 +292,4 @@ bool istTransientField(const IMetaFeld& feld) {
     return boost::any_cast<bool>(feld.getWert(MetaFeld::KEY_TransientField));
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

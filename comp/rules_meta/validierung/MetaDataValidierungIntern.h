@@ -10,8 +10,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <deque>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -127,4 +127,4 @@ bool istZahlFeld(const std::string& uniqueName, const IMetaDataValidierung& meta
 // The field's "TransientField".
 bool istTransientField(const IMetaFeld& feld);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "beschreibung/MetaFeld.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_base/RtInternalIdentifier.h"
 #include "rules_checks/FormatDefinitionString.h"
 #include "rules_checks/IFormatDefinition.h"
-#include "rules_base/MetaDataValidierungUtil.h"
-#include "beschreibung/MetaFeld.h"
 #include "rules_meta/MetaTabellen.h"
-#include "rules_base/RtInternalIdentifier.h"
 #include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
@@ -18,7 +18,7 @@ namespace {
 
 IMetaDataValidierung& sicht() { return testformular::buildTestFormular().getMetaDataValidierung(); }
 
-} // namespace
+}  // namespace
 
 TEST(MetaDataValidierungTest, SettingsOfTheDataKind) {
     const IMetaDataValidierung& m = sicht();
@@ -102,8 +102,8 @@ TEST(MetaDataValidierungTest, StrictLookupsNameTheMissingEntry) {
 TEST(MetaDataValidierungTest, IndexFieldsOfARepeatedGroup) {
     static const FormatVorgabeString text{-1, 10, 1, 10, "", "", false, false};
     auto feld = [](int32_t nummer, const char* name, const char* pfad) {
-        return MetaFeldDefinition{nummer, 0, nullptr, 0, nullptr, name, pfad, 1, false, 1, &text, "", "", "",
-                                  false, "", false, false, "", "", "", ""};
+        return MetaFeldDefinition{nummer, 0,  nullptr, 0,     nullptr, name,  pfad,  1,  false, 1,  &text,
+                                  "",     "", "",      false, "",      false, false, "", "",    "", ""};
     };
     MetaFeldDefinition felder[] = {feld(0, "Art", "/Form/Gruppe/Art"), feld(1, "Betrag", "/Form/Gruppe/Betrag"),
                                    feld(2, "Name", "/Form/Name"), MetaFeldDefinition{}};

@@ -4,13 +4,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "beschreibung/MetaFeld.h"
 #include "rules_base/IDaten.h"
 #include "rules_base/IDatenIterator.h"
-#include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_meta/IMetaAppSicht.h"
-#include "beschreibung/MetaFeld.h"
 #include "rules_meta/MetaZuordnung.h"
 
 namespace tarvelrules_33_0 {
@@ -47,8 +47,7 @@ bool passtInMaxima(const IIdentifier& id, const MetaFeld& feld, const IMetaDataV
             return false;
         }
     }
-    const int32_t maxUSB =
-        getMaxUSB(boost::any_cast<const std::string&>(feld.getWert(MetaFeld::KEY_UniqueName)), meta);
+    const int32_t maxUSB = getMaxUSB(boost::any_cast<const std::string&>(feld.getWert(MetaFeld::KEY_UniqueName)), meta);
     if (maxUSB == -2) {
         return id.getUsb() == -2;
     }
@@ -107,7 +106,7 @@ Anweisungen uebertrage(const IMetaAppSicht& app, const IDaten& daten, IDefdatenS
     return ergebnis;
 }
 
-} // namespace
+}  // namespace
 
 boost::any uebernehmeWerte(const IMetaAppSicht& app, const std::string& schluessel,
                            const std::vector<boost::any>& parameter) {
@@ -128,14 +127,18 @@ boost::any uebernehmeWerte(const IMetaAppSicht& app, const std::string& schluess
     WertMap* abgelehnt = nullptr;
     if (vorjahr) {
         parameterAls<WertMap*>(parameter[1], "Der zweite" + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
-        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[2], "Der dritte" + PRAEFIX + "IDefdatenSteuernummer* sein.", true);
-        abgelehnt = parameterAls<WertMap*>(parameter[3], "Der vierte" + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
+        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[2],
+                                                        "Der dritte" + PRAEFIX + "IDefdatenSteuernummer* sein.", true);
+        abgelehnt =
+            parameterAls<WertMap*>(parameter[3], "Der vierte" + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
     } else {
-        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[1], "Der zweite" + PRAEFIX + "IDefdatenSteuernummer sein.", true);
+        defdaten = parameterAls<IDefdatenSteuernummer*>(parameter[1],
+                                                        "Der zweite" + PRAEFIX + "IDefdatenSteuernummer sein.", true);
         const std::string ordinal = "dritte";
-        abgelehnt = parameterAls<WertMap*>(parameter[2], "Der " + ordinal + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
+        abgelehnt = parameterAls<WertMap*>(parameter[2],
+                                           "Der " + ordinal + PRAEFIX + "std::map<PIIdentifier, std::string>* sein.");
     }
     return uebertrage(app, *daten, defdaten, *abgelehnt);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -23,4 +23,4 @@ class IMetaAppSicht;
 boost::any uebernehmeWerte(const IMetaAppSicht& app, const std::string& schluessel,
                            const std::vector<boost::any>& parameter);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

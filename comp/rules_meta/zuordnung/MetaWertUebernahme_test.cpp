@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "rules_base/DatenImpl.h"
+#include "rules_base/RtExternalIdentifier.h"
 #include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_meta/MetaZuordnung.h"
-#include "rules_base/RtExternalIdentifier.h"
 #include "test_support/TestFormularTabellen.h"
 
 using namespace tarvelrules_33_0;
@@ -22,19 +22,19 @@ using Anweisungen = std::vector<std::vector<IMetaZuordnung*>>;
 
 const MetaDatenartVZApp& app() { return testformular::buildTestFormular(); }
 
-} // namespace
+}  // namespace
 
 TEST(MetaWertUebernahmeTest, AcceptedValuesBecomeInstructions) {
     DatenImpl daten;
     daten.setWert(RtExternalIdentifier("Kz81", {1, 1, 1, 1}, -2), "100");
     daten.setWert(RtExternalIdentifier("Hausnummer_0", {1, 1, 1, 1}, -2), "12a");  // formally invalid
-    daten.setWert(RtExternalIdentifier("Kz10_1", {1, 1, 2, 1}, -2), "1");         // index beyond its maximum
+    daten.setWert(RtExternalIdentifier("Kz10_1", {1, 1, 2, 1}, -2), "1");          // index beyond its maximum
     daten.setWert(RtExternalIdentifier("Fehlt", {1, 1}, -2), "x");                 // no such field
     WertMap abgelehnt;
-    const boost::any ergebnis = app().getWertParams(
-        "DatenuebernahmeInnerhalbVonVZ",
-        {boost::any(static_cast<IDaten*>(&daten)), boost::any(static_cast<IDefdatenSteuernummer*>(nullptr)),
-         boost::any(&abgelehnt)});
+    const boost::any ergebnis =
+        app().getWertParams("DatenuebernahmeInnerhalbVonVZ",
+                            {boost::any(static_cast<IDaten*>(&daten)),
+                             boost::any(static_cast<IDefdatenSteuernummer*>(nullptr)), boost::any(&abgelehnt)});
     const auto& anweisungen = boost::any_cast<const Anweisungen&>(ergebnis);
     ASSERT_EQ(anweisungen.size(), 1u);
     std::unique_ptr<IMetaZuordnung> z(anweisungen[0].at(0));
@@ -72,16 +72,19 @@ TEST(MetaWertUebernahmeTest, ParameterErrors) {
         {{d, &map, keine, 1}, "Der vierte" + mitte + "std::map<PIIdentifier, std::string>* sein."},
     };
     for (const auto& [parameter, text] : vorjahr) {
-        EXPECT_EQ(fehlerText([&parameter = parameter] { app().getWertParams("EinfuelldatenAusVorjahr", parameter); }), text);
+        EXPECT_EQ(fehlerText([&parameter = parameter] { app().getWertParams("EinfuelldatenAusVorjahr", parameter); }),
+                  text);
     }
     const std::pair<std::vector<boost::any>, std::string> innerhalb[] = {
         {{d, keine}, "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 3 sein."},
         {{d, 1, &map}, "Der zweite" + mitte + "IDefdatenSteuernummer sein."},
         {{d, keine, 1}, "Der dritte" + mitte + "std::map<PIIdentifier, std::string>* sein."},
-        {{static_cast<IDaten*>(nullptr), keine, &map}, "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein."},
+        {{static_cast<IDaten*>(nullptr), keine, &map},
+         "Die zum Schluessel uebergebenen Parameter duerfen nicht null sein."},
     };
     for (const auto& [parameter, text] : innerhalb) {
-        EXPECT_EQ(fehlerText([&parameter = parameter] { app().getWertParams("DatenuebernahmeInnerhalbVonVZ", parameter); }),
-                  text);
+        EXPECT_EQ(
+            fehlerText([&parameter = parameter] { app().getWertParams("DatenuebernahmeInnerhalbVonVZ", parameter); }),
+            text);
     }
 }

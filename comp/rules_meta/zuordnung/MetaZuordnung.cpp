@@ -33,4 +33,4 @@ MetaZuordnung::MetaZuordnung(EigeneIdentifier quellen, std::vector<std::pair<Eig
     eigenschaften_.setWert(KEY_GruppenIDFuerNaechsteFreie, gruppenId);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

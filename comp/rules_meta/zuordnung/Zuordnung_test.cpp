@@ -10,8 +10,8 @@
 #include "rules_meta/IfCondition.h"
 #include "rules_meta/MetaZuordnung.h"
 #include "rules_meta/RtZuordnungUtil.h"
-#include "test_support/ZuordnungTestDaten.h"
 #include "rules_meta/Zuordnungsbeschreibung.h"
+#include "test_support/ZuordnungTestDaten.h"
 
 using namespace tarvelrules_33_0;
 using namespace tarvelrules_33_0::zuordnungtest;
@@ -38,7 +38,8 @@ std::string beschreibe(const Anweisungen& anweisungen) {
     std::string t;
     for (const auto& z : anweisungen) {
         t += t.empty() ? "" : " | ";
-        t += "g" + std::to_string(boost::any_cast<int32_t>(z->getWert(MetaZuordnung::KEY_GruppenIDFuerNaechsteFreie))) + ":";
+        t += "g" + std::to_string(boost::any_cast<int32_t>(z->getWert(MetaZuordnung::KEY_GruppenIDFuerNaechsteFreie))) +
+             ":";
         for (const IIdentifier* q : getQuelleinheit(*z)) {
             t += " " + text(*q);
         }
@@ -53,8 +54,8 @@ std::string beschreibe(const Anweisungen& anweisungen) {
     return t;
 }
 
-Anweisungen lauf(const Zuordnungsbeschreibung& beschreibung, const TestQuelle& quelle, const ZuordnungsWerte& quellWerte,
-                 const ZuordnungsWerte& zielWerte = {}) {
+Anweisungen lauf(const Zuordnungsbeschreibung& beschreibung, const TestQuelle& quelle,
+                 const ZuordnungsWerte& quellWerte, const ZuordnungsWerte& zielWerte = {}) {
     Anweisungen ergebnis;
     const auto regeln = beschreibung.erzeugeRegeln(quellWerte, zielWerte, quelle);
     if (regeln == nullptr) {
@@ -76,7 +77,7 @@ const Zieleintrag NAME_ZIEL[] = {Zieleintrag("ZName[-1,1]", Konvertierung(), fal
 const Zielgruppe NAME_GRUPPE[] = {Zielgruppe(NAME_ZIEL, true)};
 const Zielgruppe* const NAME_LISTEN[] = {NAME_GRUPPE};
 
-} // namespace
+}  // namespace
 
 TEST(IfConditionTest, ComparesAsDecimalNumbers) {
     struct Fall {
@@ -86,9 +87,9 @@ TEST(IfConditionTest, ComparesAsDecimalNumbers) {
         bool erwartet;
     };
     const Fall faelle[] = {
-        {6, "", "abc", true},      {6, "100", "1", true},      {1, "100", "100", true},  {1, "100", "99,99", false},
+        {6, "", "abc", true},       {6, "100", "1", true},       {1, "100", "100", true},  {1, "100", "99,99", false},
         {4, "100", "100,00", true}, {4, "100", "100.01", false}, {9, "100", "x", true},    {0, "100", "100", false},
-        {2, "100", "99.5", true},  {3, "100", "100", true},     {5, "100", "100", false},
+        {2, "100", "99.5", true},   {3, "100", "100", true},     {5, "100", "100", false},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(IfCondition(f.op, f.referenz).istErfuellt(f.text), f.erwartet) << f.op << " " << f.text;
@@ -171,8 +172,8 @@ TEST(ZuordnungTest, TargetIndexConditionAndUnchangedTargets) {
 }
 
 TEST(ZuordnungTest, AnInstructionWithoutEntriesStaysWhileItsGroupCarriesAText) {
-    const Zieleintrag unveraendert[] = {
-        Zieleintrag("ZText[-1,1]", Konvertierung(), false, false, IfCondition(), true), Zieleintrag()};
+    const Zieleintrag unveraendert[] = {Zieleintrag("ZText[-1,1]", Konvertierung(), false, false, IfCondition(), true),
+                                        Zieleintrag()};
     const Zielgruppe gruppen[] = {Zielgruppe(unveraendert, false), Zielgruppe(NAME_ZIEL, false)};
     const Zielgruppe* const listen[] = {gruppen};
     const char* const quellen[] = {"Text[1,1]", "Vorname[1,1]", nullptr};

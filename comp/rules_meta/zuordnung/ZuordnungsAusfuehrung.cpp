@@ -11,16 +11,16 @@
 
 #include <boost/any.hpp>
 
-#include "transformation/FeldEigenschaften.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtIdentifierListUtil.h"
+#include "rules_base/RtStringUtil.h"
+#include "rules_base/RtUtf8.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
 #include "rules_meta/MetaZuordnung.h"
-#include "rules_base/RtExternalIdentifier.h"
-#include "rules_base/RtIdentifierListUtil.h"
 #include "rules_meta/RtMetaFeldUtil.h"
-#include "rules_base/RtStringUtil.h"
-#include "rules_base/RtUtf8.h"
 #include "rules_meta/RtZuordnungUtil.h"
+#include "transformation/FeldEigenschaften.h"
 #include "transformation/WertTransformation.h"
 
 namespace tarvelrules_33_0 {
@@ -39,8 +39,8 @@ struct Sammler {
     explicit Sammler(const IMetaDatenartVZApp* meta) : zielMeta(meta) {}
 
     void erfasse(Eigene quellen, Ziele ziele, bool benutzerEntscheidet, int32_t id) {
-        gruppen[id].push_back(std::make_unique<MetaZuordnung>(std::move(quellen), std::move(ziele),
-                                                               benutzerEntscheidet, id));
+        gruppen[id].push_back(
+            std::make_unique<MetaZuordnung>(std::move(quellen), std::move(ziele), benutzerEntscheidet, id));
     }
 
     const IMetaDatenartVZApp* zielMeta;
@@ -142,7 +142,8 @@ public:
 private:
     Ziele bewerte(const Zielgruppe& gruppe, const Eigene& quellen, int modus) const;
     std::string aggregiert(const Eigene& quellen, int modus) const;
-    std::string eintragsWert(const std::string& wert, const Eigene& quellen, int modus, const Zieleintrag& eintrag) const;
+    std::string eintragsWert(const std::string& wert, const Eigene& quellen, int modus,
+                             const Zieleintrag& eintrag) const;
 
     const Zuordnungsregel& regel_;
     const ZuordnungsWerte& quellWerte_;
@@ -162,53 +163,53 @@ void Gruppenauswertung::werteAus(std::size_t i, int32_t kleinsterIndex, Sammler&
     const bool entscheidet = gruppe.benutzerEntscheidet;
     const int modus = art == SUMME ? MODUS_SUMME : (vorlagen.size() <= 1 ? MODUS_ERSTER : MODUS_VERBINDEN);
     switch (art) {
-    case ANFANGSINDEX: {
-        Eigene quellen = gesetzt(vorlagen, erster, position);
-        Ziele ziele = bewerte(gruppe, quellen, modus);
-        sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
-        break;
-    }
-    case JEDER_INDEX:
-        for (const int32_t index : aktiv) {
-            Eigene quellen = gesetzt(vorlagen, index, position);
-            Ziele ziele = bewerte(gruppe, quellen, modus);
-            sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, index);
-        }
-        break;
-    case VERTEILT: {
-        Eigene quellen = wieGeschrieben(vorlagen);
-        const bool mitWert = regel_.wertInJedeWiederholung || erster == kleinsterIndex;
-        Ziele ziele = mitWert ? bewerte(gruppe, quellen, modus) : bewerte(gruppe, Eigene(), modus);
-        const Ziele vorlage = regel_.wertInJedeWiederholung ? klone(ziele) : Ziele();
-        sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
-        for (std::size_t k = 1; k < aktiv.size(); ++k) {
-            Ziele weitere = regel_.wertInJedeWiederholung ? klone(vorlage) : bewerte(gruppe, Eigene(), modus);
-            if (aktiv[k] != erster) {
-                sammler.erfasse(wieGeschrieben(vorlagen), std::move(weitere), entscheidet, aktiv[k]);
-            }
-        }
-        break;
-    }
-    case EINMALIG:
-        if (erster == kleinsterIndex) {
-            Eigene quellen = wieGeschrieben(vorlagen);
+        case ANFANGSINDEX: {
+            Eigene quellen = gesetzt(vorlagen, erster, position);
             Ziele ziele = bewerte(gruppe, quellen, modus);
             sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
+            break;
         }
-        break;
-    case SUMME: {
-        Eigene quellen;
-        for (const int32_t index : aktiv) {
-            for (auto& id : gesetzt(vorlagen, index, position)) {
-                quellen.push_back(std::move(id));
+        case JEDER_INDEX:
+            for (const int32_t index : aktiv) {
+                Eigene quellen = gesetzt(vorlagen, index, position);
+                Ziele ziele = bewerte(gruppe, quellen, modus);
+                sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, index);
             }
+            break;
+        case VERTEILT: {
+            Eigene quellen = wieGeschrieben(vorlagen);
+            const bool mitWert = regel_.wertInJedeWiederholung || erster == kleinsterIndex;
+            Ziele ziele = mitWert ? bewerte(gruppe, quellen, modus) : bewerte(gruppe, Eigene(), modus);
+            const Ziele vorlage = regel_.wertInJedeWiederholung ? klone(ziele) : Ziele();
+            sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
+            for (std::size_t k = 1; k < aktiv.size(); ++k) {
+                Ziele weitere = regel_.wertInJedeWiederholung ? klone(vorlage) : bewerte(gruppe, Eigene(), modus);
+                if (aktiv[k] != erster) {
+                    sammler.erfasse(wieGeschrieben(vorlagen), std::move(weitere), entscheidet, aktiv[k]);
+                }
+            }
+            break;
         }
-        Ziele ziele = bewerte(gruppe, quellen, modus);
-        sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
-        break;
-    }
-    default:
-        throw std::runtime_error("Unbekannte Wiederholungsart " + toString(art));
+        case EINMALIG:
+            if (erster == kleinsterIndex) {
+                Eigene quellen = wieGeschrieben(vorlagen);
+                Ziele ziele = bewerte(gruppe, quellen, modus);
+                sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
+            }
+            break;
+        case SUMME: {
+            Eigene quellen;
+            for (const int32_t index : aktiv) {
+                for (auto& id : gesetzt(vorlagen, index, position)) {
+                    quellen.push_back(std::move(id));
+                }
+            }
+            Ziele ziele = bewerte(gruppe, quellen, modus);
+            sammler.erfasse(std::move(quellen), std::move(ziele), entscheidet, erster);
+            break;
+        }
+        default:
+            throw std::runtime_error("Unbekannte Wiederholungsart " + toString(art));
     }
 }
 
@@ -223,7 +224,8 @@ Ziele Gruppenauswertung::bewerte(const Zielgruppe& gruppe, const Eigene& quellen
             if (offen != indices.end()) {
                 *offen = regel_.zielIndex;
             }
-            ids.push_back(std::make_unique<RtExternalIdentifier>(vorlage.getName(), std::move(indices), vorlage.getUsb()));
+            ids.push_back(
+                std::make_unique<RtExternalIdentifier>(vorlage.getName(), std::move(indices), vorlage.getUsb()));
         }
         std::string text = eintragsWert(wert, quellen, modus, eintrag);
         if (eintrag.nurWennGeaendert && !ids.empty()) {
@@ -386,7 +388,7 @@ void entferneLeereGruppen(Sammler& sammler) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void ausfuehren(std::vector<Zuordnungsregel>& regeln, const ZuordnungsWerte& quellWerte,
                 const ZuordnungsWerte& zielWerte, std::vector<IMetaZuordnung*>& out) {
@@ -431,4 +433,4 @@ void ausfuehren(std::vector<Zuordnungsregel>& regeln, const ZuordnungsWerte& que
     }
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

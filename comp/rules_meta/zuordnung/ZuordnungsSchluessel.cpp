@@ -9,10 +9,10 @@
 #include "rules_base/IDaten.h"
 #include "rules_base/IDatenIterator.h"
 #include "rules_base/IErgebnis.h"
-#include "rules_meta/IMetaZuordnung.h"
-#include "rules_meta/IQuellDatenart.h"
 #include "rules_base/LoggerImpl.h"
 #include "rules_base/RtIdentifierListUtil.h"
+#include "rules_meta/IMetaZuordnung.h"
+#include "rules_meta/IQuellDatenart.h"
 #include "rules_meta/Zuordnungsbeschreibung.h"
 
 namespace tarvelrules_33_0 {
@@ -25,17 +25,19 @@ const std::string PARAMETER = " zusaetzlich zum Schluessel uebergebene Parameter
 
 const WertMap& werteParameter(const boost::any& wert, const std::string& ordinal, const std::string& inhalt) {
     if (wert.empty()) {
-        throw std::runtime_error("Der " + ordinal + PARAMETER + "die " + inhalt + " enthalten und darf nicht empty sein.");
+        throw std::runtime_error("Der " + ordinal + PARAMETER + "die " + inhalt +
+                                 " enthalten und darf nicht empty sein.");
     }
     const auto* map = boost::any_cast<WertMap>(&wert);
     if (map == nullptr) {
         throw std::runtime_error(
-            "Die zusaetzlich zum Schluessel uebergebenen Parameter muessen vom Typ std::map<PIIdentifier, std::string> sein.");
+            "Die zusaetzlich zum Schluessel uebergebenen Parameter muessen vom Typ std::map<PIIdentifier, std::string> "
+            "sein.");
     }
     return *map;
 }
 
-} // namespace
+}  // namespace
 
 boost::any zuordnungEinfuelldaten(const IQuellDatenart& quelle, const std::vector<boost::any>& parameter) {
     if (parameter.size() != 2) {
@@ -90,13 +92,15 @@ boost::any zuordnungEinfuelldaten(const IQuellDatenart& quelle, const std::vecto
 
 boost::any zuordnungBenoetigteZielFelder(const IQuellDatenart& quelle, const std::vector<boost::any>& parameter) {
     if (parameter.size() != 2 && parameter.size() != 3) {
-        throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss zwei oder drei sein.");
+        throw std::runtime_error(
+            "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss zwei oder drei sein.");
     }
     if (parameter[0].empty()) {
         throw std::runtime_error("Der erste" + PARAMETER + "die Quellfelder enthalten und darf nicht empty sein.");
     }
     if (parameter[1].empty()) {
-        throw std::runtime_error("Der zweite" + PARAMETER + "eine Instanz von IErgebnis enthalten und darf nicht null sein.");
+        throw std::runtime_error("Der zweite" + PARAMETER +
+                                 "eine Instanz von IErgebnis enthalten und darf nicht null sein.");
     }
     IDaten* const* daten = boost::any_cast<IDaten*>(&parameter[0]);
     if (daten == nullptr) {
@@ -110,7 +114,8 @@ boost::any zuordnungBenoetigteZielFelder(const IQuellDatenart& quelle, const std
         throw std::runtime_error("Der zweite" + PARAMETER + "vom Typ IErgebnis* sein.");
     }
     if (*ergebnis == nullptr) {
-        throw std::runtime_error("Der zweite" + PARAMETER + "eine Instanz von IErgebnis enthalten und darf nicht null sein.");
+        throw std::runtime_error("Der zweite" + PARAMETER +
+                                 "eine Instanz von IErgebnis enthalten und darf nicht null sein.");
     }
     LoggerImpl ohneLogger;
     ILogger* logger = &ohneLogger;
@@ -139,7 +144,8 @@ boost::any zuordnungBenoetigteZielFelder(const IQuellDatenart& quelle, const std
             continue;
         }
         angewandt = true;
-        for (const auto* liste : {&beschreibung->getBenoetigteZielfelder1(), &beschreibung->getBenoetigteZielfelder2()}) {
+        for (const auto* liste :
+             {&beschreibung->getBenoetigteZielfelder1(), &beschreibung->getBenoetigteZielfelder2()}) {
             for (const auto& id : *liste) {
                 felder.insert(id.get());
             }
@@ -148,4 +154,4 @@ boost::any zuordnungBenoetigteZielFelder(const IQuellDatenart& quelle, const std
     return angewandt ? boost::any(felder) : boost::any();
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

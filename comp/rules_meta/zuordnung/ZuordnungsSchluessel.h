@@ -30,4 +30,4 @@ boost::any zuordnungEinfuelldaten(const IQuellDatenart& quelle, const std::vecto
 // and what the validation throws.
 boost::any zuordnungBenoetigteZielFelder(const IQuellDatenart& quelle, const std::vector<boost::any>& parameter);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -9,9 +9,9 @@
 
 #include "rules_base/DatenImpl.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/LoggerImpl.h"
 #include "rules_meta/IMetaFeld.h"
 #include "rules_meta/IMetaZuordnung.h"
-#include "rules_base/LoggerImpl.h"
 #include "rules_meta/RtZuordnungUtil.h"
 #include "test_support/ZuordnungTestDaten.h"
 
@@ -43,7 +43,7 @@ struct Zuordnung {
     Zuordnungsbeschreibung name;
 };
 
-} // namespace
+}  // namespace
 
 TEST(QuellMetaDatenTest, SecondConstructorBuildsTheSourceKindsMetaData) {
     TestQuelle quelle;
@@ -72,17 +72,19 @@ TEST(QuellMetaDatenTest, ValueTransferIntoAFieldOfTheTargetKind) {
         boost::any_cast<const IMetaFeld*>(quelle.app.getWertParams("MetaFeld", {std::string("Betrag")}));
     const IMetaFeld* zielBetrag =
         boost::any_cast<const IMetaFeld*>(zielApp().getWertParams("MetaFeld", {std::string("ZBetrag")}));
-    const IMetaFeld* zielName = boost::any_cast<const IMetaFeld*>(zielApp().getWertParams("MetaFeld", {std::string("ZName")}));
+    const IMetaFeld* zielName =
+        boost::any_cast<const IMetaFeld*>(zielApp().getWertParams("MetaFeld", {std::string("ZName")}));
     auto transformiere = [&](const IMetaFeld* ziel, const std::string& wert, const std::string& art, bool flag) {
         return boost::any_cast<std::string>(betrag->getWertParams(
-            "WertTransformation", {boost::any(wert), boost::any(ziel), boost::any(art), boost::any(std::string()),
-                                   boost::any(flag)}));
+            "WertTransformation",
+            {boost::any(wert), boost::any(ziel), boost::any(art), boost::any(std::string()), boost::any(flag)}));
     };
     EXPECT_EQ(transformiere(zielBetrag, "12.25", "NONE", false), "12,25");
     EXPECT_EQ(transformiere(zielBetrag, "12.5", "runden", false), "13");
     EXPECT_EQ(transformiere(zielBetrag, "12.5", "VORZEICHEN_WECHSEL", true), "0");
-    EXPECT_EQ(fehlerText([&] { transformiere(zielBetrag, "1", "FOLGEJAHR", false); }),
-              "Der Wert '1' kann nicht vom Quellfeld '/Quelle/Betrag' ins Zielfeld '/Ziel/Betrag' transformiert werden.");
+    EXPECT_EQ(
+        fehlerText([&] { transformiere(zielBetrag, "1", "FOLGEJAHR", false); }),
+        "Der Wert '1' kann nicht vom Quellfeld '/Quelle/Betrag' ins Zielfeld '/Ziel/Betrag' transformiert werden.");
     EXPECT_EQ(fehlerText([&] { transformiere(zielName, "1234.5", "NONE", false); }),
               "Der Wert '1234,5' ist fuer das Zielfeld '/Ziel/Name' nicht gueltig.");
     EXPECT_EQ(fehlerText([&] { betrag->getWertParams("WertTransformation", {boost::any(std::string("1"))}); }),
@@ -95,7 +97,8 @@ TEST(ZuordnungsSchluesselTest, FillInDataRunEveryDescriptionThatApplies) {
     const RtExternalIdentifier textId("Text", {1, 1}, -2);
     const RtExternalIdentifier andere("Betrag", {1, 1}, -2);
     const WertMap quell = {{&textId, "hallo"}, {&andere, "1"}};
-    const boost::any antwort = z.quelle.app.getWertParams("ZuordnungEinfuelldaten", {boost::any(quell), boost::any(WertMap())});
+    const boost::any antwort =
+        z.quelle.app.getWertParams("ZuordnungEinfuelldaten", {boost::any(quell), boost::any(WertMap())});
     const auto& ergebnis = boost::any_cast<const Ergebnis&>(antwort);
     // The second description names no field of the values.
     ASSERT_EQ(ergebnis.size(), 1u);
@@ -138,9 +141,9 @@ TEST(ZuordnungsSchluesselTest, NeededTargetFieldsAfterTheSourceKindsValidation) 
     DatenImpl daten;
     daten.setWert(RtExternalIdentifier("Text", {1, 1}, -2), "a");
     ErgebnisFacade ergebnis;
-    const boost::any antwort = app.getWertParams("ZuordnungBenoetigteZielFelder",
-                                                 {boost::any(static_cast<IDaten*>(&daten)),
-                                                  boost::any(static_cast<IErgebnis*>(&ergebnis))});
+    const boost::any antwort =
+        app.getWertParams("ZuordnungBenoetigteZielFelder",
+                          {boost::any(static_cast<IDaten*>(&daten)), boost::any(static_cast<IErgebnis*>(&ergebnis))});
     std::vector<std::string> felder;
     for (const IIdentifier* id : boost::any_cast<const IdentifierPtrSet&>(antwort)) {
         felder.push_back(text(*id));
@@ -152,16 +155,16 @@ TEST(ZuordnungsSchluesselTest, NeededTargetFieldsAfterTheSourceKindsValidation) 
     DatenImpl fremd;
     fremd.setWert(RtExternalIdentifier("Betrag", {1, 1}, -2), "1");
     EXPECT_TRUE(app.getWertParams("ZuordnungBenoetigteZielFelder", {boost::any(static_cast<IDaten*>(&fremd)),
-                                                                      boost::any(static_cast<IErgebnis*>(&ergebnis))})
+                                                                    boost::any(static_cast<IErgebnis*>(&ergebnis))})
                     .empty());
 
     // An error of the validation: an empty set, reported to the sink.
     z.quelle.validator.fehler = true;
     LoggerImpl logger;
-    const boost::any mitFehler = app.getWertParams(
-        "ZuordnungBenoetigteZielFelder", {boost::any(static_cast<IDaten*>(&daten)),
-                                          boost::any(static_cast<IErgebnis*>(&ergebnis)),
-                                          boost::any(static_cast<const ILogger*>(&logger))});
+    const boost::any mitFehler =
+        app.getWertParams("ZuordnungBenoetigteZielFelder",
+                          {boost::any(static_cast<IDaten*>(&daten)), boost::any(static_cast<IErgebnis*>(&ergebnis)),
+                           boost::any(static_cast<const ILogger*>(&logger))});
     EXPECT_TRUE(boost::any_cast<const IdentifierPtrSet&>(mitFehler).empty());
     EXPECT_EQ(ergebnis.getAnzahl(IErgebnis::WERT_FEHLER), 1);
 }
@@ -195,7 +198,8 @@ TEST(ZuordnungsSchluesselTest, NeededTargetFieldsParameterErrors) {
 }
 
 TEST(ZuordnungsSchluesselTest, FormTablesAreNoMappingSource) {
-    const std::string satz = "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.";
+    const std::string satz =
+        "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.";
     EXPECT_EQ(fehlerText([] { zielApp().getWertParams("ZuordnungEinfuelldaten", {}); }),
               "Der Schluessel 'ZuordnungEinfuelldaten" + satz);
     EXPECT_EQ(fehlerText([] { zielApp().getWertParams("ZuordnungBenoetigteZielFelder", {}); }),

@@ -1,7 +1,7 @@
 #include "rules_meta/Zuordnungsbeschreibung.h"
 
-#include "rules_meta/IQuellDatenart.h"
 #include "rules_base/RtIdentifierListUtil.h"
+#include "rules_meta/IQuellDatenart.h"
 
 namespace tarvelrules_33_0 {
 
@@ -15,7 +15,7 @@ std::vector<std::unique_ptr<IIdentifier>> identifierListe(const char* text) {
     return liste;
 }
 
-} // namespace
+}  // namespace
 
 Zuordnungsbeschreibung::Zuordnungsbeschreibung(int32_t nummer, const char* const* quellListenTexte,
                                                const Zielgruppe* const* zielgruppenTabellen,
@@ -23,8 +23,11 @@ Zuordnungsbeschreibung::Zuordnungsbeschreibung(int32_t nummer, const char* const
                                                int32_t anzahlZielgruppenListen, int32_t anzahlGruppen,
                                                const IMetaDatenartVZApp* zielMeta, bool wertInJedeWiederholung,
                                                const int32_t* wiederholungsarten, const int32_t* indexPositionen)
-    : nummer_(nummer), zielMeta_(zielMeta), benoetigt1_(identifierListe(benoetigteZielfelder1)),
-      benoetigt2_(identifierListe(benoetigteZielfelder2)), wertInJedeWiederholung_(wertInJedeWiederholung) {
+    : nummer_(nummer),
+      zielMeta_(zielMeta),
+      benoetigt1_(identifierListe(benoetigteZielfelder1)),
+      benoetigt2_(identifierListe(benoetigteZielfelder2)),
+      wertInJedeWiederholung_(wertInJedeWiederholung) {
     for (const char* const* t = quellListenTexte; t != nullptr && *t != nullptr; ++t) {
         quellListen_.push_back(identifierListe(*t));
     }
@@ -39,9 +42,8 @@ Zuordnungsbeschreibung::Zuordnungsbeschreibung(int32_t nummer, const char* const
 
 Zuordnungsbeschreibung::~Zuordnungsbeschreibung() { quellMeta_ = nullptr; }
 
-std::unique_ptr<std::vector<Zuordnungsregel>> Zuordnungsbeschreibung::erzeugeRegeln(const ZuordnungsWerte& quellWerte,
-                                                                                    const ZuordnungsWerte& zielWerte,
-                                                                                    const IQuellDatenart& quelle) const {
+std::unique_ptr<std::vector<Zuordnungsregel>> Zuordnungsbeschreibung::erzeugeRegeln(
+    const ZuordnungsWerte& quellWerte, const ZuordnungsWerte& zielWerte, const IQuellDatenart& quelle) const {
     const Zuordnungsauswahl auswahl = quelle.waehleZielgruppen(nummer_, quellWerte, zielWerte);
     if (auswahl.kandidaten.empty()) {
         return nullptr;
@@ -70,4 +72,4 @@ std::unique_ptr<std::vector<Zuordnungsregel>> Zuordnungsbeschreibung::erzeugeReg
     return regeln;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -2,8 +2,7 @@
 // minimum). A combiner folds one value into an accumulator and says which open marks an
 // aggregate gets that missed values (an empty instance, or an iteration narrowed to the data).
 // Stateless; one shared instance per combiner may be used from any thread.
-#ifndef TARVELRULES_BEDINGUNGSOPERATORHELPER_H
-#define TARVELRULES_BEDINGUNGSOPERATORHELPER_H
+#pragma once
 
 #include "rules_base/QIMRationalNumber.h"
 
@@ -48,5 +47,3 @@ public:
 
 }  // namespace BedingungsOperatorHelper
 }  // namespace tarvelrules_33_0
-
-#endif

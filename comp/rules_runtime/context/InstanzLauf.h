@@ -1,7 +1,6 @@
 // Walking the instances of a prepared TemplateIteration inside the rule context: the visitor
 // answers true to stop the walk. Internal to the rule context's sources.
-#ifndef TARVELRULES_INSTANZLAUF_H
-#define TARVELRULES_INSTANZLAUF_H
+#pragma once
 
 #include "rules_base/TemplateCursor.h"
 #include "rules_base/TemplateIteration.h"
@@ -21,5 +20,3 @@ bool durchlaufe(const TemplateIteration& iteration, Besucher&& besucher) {
 }
 
 }  // namespace tarvelrules_33_0
-
-#endif

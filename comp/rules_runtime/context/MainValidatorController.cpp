@@ -1,13 +1,13 @@
 #include "rules_runtime/MainValidatorController.h"
 
-#include "rules_checks/FormatMeldung.h"
-#include "rules_runtime/IApplikationsBed.h"
 #include "rules_base/IErgebnis.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/TemplateIteration.h"
 #include "rules_base/UniversalStringTranscoder.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_runtime/IApplikationsBed.h"
 #include "rules_runtime/ValidationState.h"
 #include "rules_runtime/ValidatorException.h"
 
@@ -32,7 +32,8 @@ bool enthaeltOffenenIndex(const IIdentifier& identifier) {
 
 MainValidatorController::MainValidatorController(IErgebnis& ergebnis_, ValidationState& state_,
                                                  ValidationLogger& logger_, const ValidierungsModus& modus_,
-                                                 const IMetaDataValidierung& metaData_, IFormalerFehlerMelder& checkCommand)
+                                                 const IMetaDataValidierung& metaData_,
+                                                 IFormalerFehlerMelder& checkCommand)
     : RuntimeController(ergebnis_, state_, logger_, modus_, metaData_), checkCommand_(checkCommand) {}
 
 MainValidatorController::~MainValidatorController() = default;
@@ -130,13 +131,12 @@ Wahrheitswert MainValidatorController::evaluateApplicationCondition(const std::s
 
     std::string meldung;
     try {
-        return bedingung->second->evaluate(state.getDaten(), aufgeloest, relevante, ausgeschlossen,
-                                           logger.getLogger())
+        return bedingung->second->evaluate(state.getDaten(), aufgeloest, relevante, ausgeschlossen, logger.getLogger())
                    ? 0
                    : 2;
     } catch (const std::exception& fehler) {
-        meldung = "Applikationsbedingung '" + name + "' in Regel '" + regel_ + "' wirft Exception: '" +
-                  fehler.what() + "'.";
+        meldung =
+            "Applikationsbedingung '" + name + "' in Regel '" + regel_ + "' wirft Exception: '" + fehler.what() + "'.";
     } catch (...) {
         meldung = "Applikationsbedingung '" + name + "' in Regel '" + regel_ + "' wirft unbekannte Exception";
     }
@@ -162,7 +162,8 @@ void MainValidatorController::computeRelevantIndexMask() {
         const std::string& name = identifier.getName();
         const bool feld = metaData.existiertEindeutigesFeld(name);
         const std::vector<int32_t>& indices = identifier.getIndices();
-        const std::vector<int32_t>& maxima = feld ? metaData.getMaxIndices(name) : metaData.getContainerMaxIndices(name);
+        const std::vector<int32_t>& maxima =
+            feld ? metaData.getMaxIndices(name) : metaData.getContainerMaxIndices(name);
         const std::size_t offen = indices.size() - (feld && !indices.empty() ? 1 : 0);
         for (std::size_t i = 0; i < offen; ++i) {
             if (indexMask.test(i + 1) && i < maxima.size() && maxima[i] > 1 && indices[i] != 0) {

@@ -3,8 +3,8 @@
 #include "rules_runtime/CheckCommand.h"
 #include "rules_runtime/IApplikationsBed.h"
 #include "rules_runtime/IValidatorIntern.h"
-#include "test_support/RegelKontextTestbasis.h"
 #include "rules_runtime/ValidatorException.h"
+#include "test_support/RegelKontextTestbasis.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,8 @@ TEST_F(MainValidatorControllerTest, EvaluationFailuresAreReportedWithTheirText) 
     meta.utf8 = true;
     k->reportException("Name", IterationState({-2, 1, 1}, ""), "99", std::runtime_error("NoSuchElement"));
     ASSERT_EQ(2u, sink.getEintraege().size());
-    EXPECT_EQ("Es trat ein Fehler beim Auswerten der Datenpr\374fung auf: NoSuchElement", sink.getEintraege()[0].meldung);
+    EXPECT_EQ("Es trat ein Fehler beim Auswerten der Datenpr\374fung auf: NoSuchElement",
+              sink.getEintraege()[0].meldung);
     EXPECT_EQ("Es trat ein Fehler beim Auswerten der Datenpr\303\274fung auf: NoSuchElement",
               sink.getEintraege()[1].meldung);
     EXPECT_EQ(1, sink.getEintraege()[0].kategorie);
@@ -225,8 +226,8 @@ TEST_F(MainValidatorControllerTest, RelevantIndexMask) {
     state->setRelevanteIdentifikatoren({RtInternalIdentifier("Wert", {2, 1}, 1)});
     auto k2 = kontext();
     k2->computeRelevantIndexMask();
-    EXPECT_FALSE(k2->getIndexMask().test(0));  // the sub-area is fixed
-    EXPECT_FALSE(k2->getIndexMask().test(1));  // and so is the copy
+    EXPECT_FALSE(k2->getIndexMask().test(0));     // the sub-area is fixed
+    EXPECT_FALSE(k2->getIndexMask().test(1));     // and so is the copy
     EXPECT_TRUE(k2->getIndexMask().lastIsSet());  // a single line
     EXPECT_TRUE(k2->usbCount().isUnbestimmt());
 }

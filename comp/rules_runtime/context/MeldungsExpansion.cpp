@@ -2,7 +2,6 @@
 #include "rules_runtime/MainValidatorController.h"
 
 #include "rules_base/IDaten.h"
-#include "rules_checks/IFormatDefinition.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/Matcher.h"
@@ -12,6 +11,7 @@
 #include "rules_base/TemplateIteration.h"
 #include "rules_base/TemplateParser.h"
 #include "rules_base/TemplateTexts.h"
+#include "rules_checks/IFormatDefinition.h"
 #include "rules_runtime/ValidationState.h"
 #include "rules_runtime/ValidierungsModus.h"
 

@@ -1,9 +1,9 @@
 #include "rules_runtime/RuntimeController.h"
 
 #include "rules_base/Evaluability.h"
-#include "rules_checks/IFormatDefinition.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/TemplateIteration.h"
+#include "rules_checks/IFormatDefinition.h"
 #include "rules_runtime/ValidationState.h"
 
 #include <algorithm>

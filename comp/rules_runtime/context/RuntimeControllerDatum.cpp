@@ -3,10 +3,10 @@
 #include "rules_runtime/RuntimeController.h"
 
 #include "rules_base/DatumBereichTeil.h"
-#include "rules_checks/DatumParser.h"
 #include "rules_base/Datumsteile.h"
-#include "rules_checks/FormatDefinitionDatum.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_checks/FormatDefinitionDatum.h"
 #include "rules_checks/Tagesnummer.h"
 #include "rules_checks/TeilbekanntesDatum.h"
 #include "rules_runtime/ValidierungsModus.h"
@@ -68,9 +68,7 @@ QIMDate RuntimeController::getDateOf(const RtInternalIdentifier& instance) {
     }
 }
 
-QIMDate RuntimeController::currentDate() {
-    return ausTagesnummer(modus.getAktuellesDatumFuerTest());
-}
+QIMDate RuntimeController::currentDate() { return ausTagesnummer(modus.getAktuellesDatumFuerTest()); }
 
 QIMDate RuntimeController::vzDate() {
     const boost::gregorian::date* datum = metaData.getVZDatum();
@@ -128,8 +126,8 @@ QIMDate RuntimeController::parseDate(const RtInternalIdentifier& instance, bool 
 
 QIMDate RuntimeController::dateFromParts(const QIMRationalNumber& tag, const QIMRationalNumber& monat,
                                          const QIMRationalNumber& jahr) {
-    const bool leer = tag.isEvtlHoeherOderNiedriger() || monat.isEvtlHoeherOderNiedriger() ||
-                      jahr.isEvtlHoeherOderNiedriger();
+    const bool leer =
+        tag.isEvtlHoeherOderNiedriger() || monat.isEvtlHoeherOderNiedriger() || jahr.isEvtlHoeherOderNiedriger();
     const bool unbestimmt = tag.isUnbestimmt() || monat.isUnbestimmt() || jahr.isUnbestimmt();
     return datumAusTeilen(teilAlsZahl(tag), teilAlsZahl(monat), jahr.toInt64(), leer, unbestimmt);
 }
@@ -139,8 +137,8 @@ QIMDate RuntimeController::dateFromParts(const QIMRationalNumber& tag, const QIM
                                          const QIMRationalNumber& jahrImJahrhundert) {
     const bool leer = tag.isEvtlHoeherOderNiedriger() || monat.isEvtlHoeherOderNiedriger() ||
                       jahrhundert.isEvtlHoeherOderNiedriger() || jahrImJahrhundert.isEvtlHoeherOderNiedriger();
-    const bool unbestimmt = tag.isUnbestimmt() || monat.isUnbestimmt() || jahrhundert.isUnbestimmt() ||
-                            jahrImJahrhundert.isUnbestimmt();
+    const bool unbestimmt =
+        tag.isUnbestimmt() || monat.isUnbestimmt() || jahrhundert.isUnbestimmt() || jahrImJahrhundert.isUnbestimmt();
     const int64_t jahr = static_cast<int64_t>(teilAlsZahl(jahrhundert)) * 100 + teilAlsZahl(jahrImJahrhundert);
     return datumAusTeilen(teilAlsZahl(tag), teilAlsZahl(monat), jahr, leer, unbestimmt);
 }

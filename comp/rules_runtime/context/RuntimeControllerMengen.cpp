@@ -156,8 +156,10 @@ Wahrheitswert RuntimeController::allValuesContained(const IterationState& s, con
         }
         return Sammelergebnis::VOLLSTAENDIG;
     };
-    if (sammle(a, [&](std::string wert) { werteA.texte.insert(std::move(wert)); return false; }) !=
-        Sammelergebnis::VOLLSTAENDIG) {
+    if (sammle(a, [&](std::string wert) {
+            werteA.texte.insert(std::move(wert));
+            return false;
+        }) != Sammelergebnis::VOLLSTAENDIG) {
         return 2;
     }
     const bool alsZahl = !b.empty() && isZahlFeld(std::string(b.front().getName()));

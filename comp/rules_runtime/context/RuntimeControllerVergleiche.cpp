@@ -4,8 +4,8 @@
 #include "rules_base/Matcher.h"
 #include "rules_base/PatternCache.h"
 #include "rules_base/SemanticIndexTemplate.h"
-#include "rules_runtime/ValidationState.h"
 #include "rules_base/Vergleiche.h"
+#include "rules_runtime/ValidationState.h"
 
 namespace tarvelrules_33_0 {
 
@@ -87,8 +87,8 @@ Wahrheitswert RuntimeController::instanceMissing(const std::string& container, i
     return 1;
 }
 
-int32_t RuntimeController::groupIndexForTemplate(const std::string& container, int32_t index,
-                                                 const IterationState& s, const RtIdentifierTemplate& tmpl) {
+int32_t RuntimeController::groupIndexForTemplate(const std::string& container, int32_t index, const IterationState& s,
+                                                 const RtIdentifierTemplate& tmpl) {
     if ((s.getIndices().empty() && s.getName().empty()) || tmpl.isEmpty()) {
         return index;
     }

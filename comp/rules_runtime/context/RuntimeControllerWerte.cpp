@@ -16,9 +16,7 @@ RtInternalIdentifier ersteInstanz(const IterationState& s, const RtIdentifierTem
     return TemplateIteration(tmpl, s).firstInstance();
 }
 
-bool nurZiffern(const std::string& text) {
-    return text.find_first_not_of("0123456789") == std::string::npos;
-}
+bool nurZiffern(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
 }  // namespace
 
@@ -116,6 +114,8 @@ QIMRationalNumber RuntimeController::betrag(const IterationState& s, const RtIde
     return getNumber(s, tmpl).abs();
 }
 
-QIMRationalNumber RuntimeController::betrag(const RtInternalIdentifier& instance) { return getNumberOf(instance).abs(); }
+QIMRationalNumber RuntimeController::betrag(const RtInternalIdentifier& instance) {
+    return getNumberOf(instance).abs();
+}
 
 }  // namespace tarvelrules_33_0

@@ -4,8 +4,8 @@
 #include "rules_runtime/RuntimeController.h"
 
 #include "context/BedingungsOperatorHelper.h"
-#include "rules_base/CombinedIteration.h"
 #include "context/InstanzLauf.h"
+#include "rules_base/CombinedIteration.h"
 #include "rules_runtime/ValidationState.h"
 
 #include <algorithm>

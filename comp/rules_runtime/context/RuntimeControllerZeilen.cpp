@@ -2,15 +2,15 @@
 // leave a gap, and gaps in the first or second indices of a sheet.
 #include "rules_runtime/RuntimeController.h"
 
+#include "context/InstanzLauf.h"
 #include "rules_base/DatumBereich.h"
 #include "rules_base/DatumBereichTeil.h"
-#include "rules_checks/DatumBereichText.h"
-#include "rules_checks/DatumParser.h"
-#include "rules_checks/FormatDefinitionDatumBereich.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexIteration.h"
 #include "rules_base/IndexIterator.h"
-#include "context/InstanzLauf.h"
+#include "rules_checks/DatumBereichText.h"
+#include "rules_checks/DatumParser.h"
+#include "rules_checks/FormatDefinitionDatumBereich.h"
 #include "rules_checks/KonvertierungsInformation.h"
 #include "rules_runtime/ValidationState.h"
 
@@ -35,16 +35,16 @@ QIMDate RuntimeController::rangeDate(const RtInternalIdentifier& instance, bool 
     if (wert.isEmpty()) {
         return QIMDate(QIMDate::KEIN_DATUM, wert.isLeer(), wert.isUnbestimmt());
     }
-    const auto* format = dynamic_cast<const FormatDefinitionDatumBereich*>(metaData.getFormatDefinition(instance.getName()));
+    const auto* format =
+        dynamic_cast<const FormatDefinitionDatumBereich*>(metaData.getFormatDefinition(instance.getName()));
     if (format == nullptr) {
         return QIMDate(QIMDate::KEIN_DATUM);
     }
     const std::string& datumsformat = format->getDatumsformat();
     const int32_t jahr = metaData.getVZJahr();
-    const auto [beginn, ende] =
-        zerlegeDatumBereich(wert.getText(), format->getBereichTrenner(), datumsformat,
-                            state.getKonvInfo().isStandardDatumsdarstellung(datumsformat), jahr,
-                            format->getBereichsModus());
+    const auto [beginn, ende] = zerlegeDatumBereich(wert.getText(), format->getBereichTrenner(), datumsformat,
+                                                    state.getKonvInfo().isStandardDatumsdarstellung(datumsformat), jahr,
+                                                    format->getBereichsModus());
     const DatumBereichTeil teil = DatumBereichTeil::ausBool(anfang);
     return QIMDate(static_cast<uint32_t>(parseDatumMitVorgabe(anfang ? beginn : ende, teil, jahr)));
 }
@@ -88,7 +88,8 @@ Wahrheitswert RuntimeController::rangeOverlapsAny(const IterationState& s, const
         iteration.installPrefixFilter(state);
         if (durchlaufe(iteration, [&](const RtInternalIdentifier& i) {
                 return instanceState(i) == MIT_WERT &&
-                       bereich.overlaps(DatumBereich(rangeStart(i).getTagNummer(), rangeEnd(i).getTagNummer(), &logger));
+                       bereich.overlaps(
+                           DatumBereich(rangeStart(i).getTagNummer(), rangeEnd(i).getTagNummer(), &logger));
             })) {
             return 0;
         }
@@ -161,10 +162,9 @@ Wahrheitswert RuntimeController::rowIsDuplicate(const IterationState& s, const T
                 }
                 const bool alsZahl = isZahlFeld(instanz.getName());
                 const std::string text = zustand == MIT_WERT ? state.convertedValue(instanz) : std::string();
-                zeile.eintraege.push_back(Zeileneintrag{zustand == MIT_WERT, alsZahl,
-                                                        alsZahl && zustand == MIT_WERT ? QIMRationalNumber(text)
-                                                                                       : QIMRationalNumber(),
-                                                        text});
+                zeile.eintraege.push_back(Zeileneintrag{
+                    zustand == MIT_WERT, alsZahl,
+                    alsZahl && zustand == MIT_WERT ? QIMRationalNumber(text) : QIMRationalNumber(), text});
                 gefuellt = gefuellt || zustand == MIT_WERT;
             }
             if (!auswertbar || !gefuellt) {

@@ -1,7 +1,7 @@
 #include "rules_runtime/RuntimeController.h"
 
-#include "test_support/RegelKontextTestbasis.h"
 #include "rules_checks/Tagesnummer.h"
+#include "test_support/RegelKontextTestbasis.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +132,10 @@ TEST_F(RuntimeControllerTest, DatesAndDateParts) {
     EXPECT_EQ(static_cast<uint32_t>(tagesnummer(1, 1, 2016)), k->parseDate(monat, true, "MM.yyyy").getTagNummer());
     EXPECT_EQ(static_cast<uint32_t>(tagesnummer(24, 12, 2016)), k->dateFromText("24.12", "dd.MM").getTagNummer());
     EXPECT_FALSE(k->dateFromText("", "dd.MM").hatGueltigesDatum());
-    EXPECT_EQ(static_cast<uint32_t>(tagesnummer(29, 2, 2016)),
-              k->dateFromParts(QIMRationalNumber(29), QIMRationalNumber(2), QIMRationalNumber(20), QIMRationalNumber(16))
-                  .getTagNummer());
+    EXPECT_EQ(
+        static_cast<uint32_t>(tagesnummer(29, 2, 2016)),
+        k->dateFromParts(QIMRationalNumber(29), QIMRationalNumber(2), QIMRationalNumber(20), QIMRationalNumber(16))
+            .getTagNummer());
     const QIMDate ohneTag = k->dateFromParts(QIMRationalNumber(0), QIMRationalNumber(2), QIMRationalNumber(2016));
     EXPECT_FALSE(ohneTag.hatGueltigesDatum());
     EXPECT_TRUE(k->dateFromParts(QIMRationalNumber::OFFEN, QIMRationalNumber(2), QIMRationalNumber(2016)).isLeer());
@@ -357,7 +358,8 @@ TEST_F(RuntimeControllerTest, RowsAndGaps) {
     EXPECT_EQ(0, k->rowIsDuplicate(zustand({-2, 1, 3}), zeile, 2, -1, cache));
     EXPECT_EQ(2, k->rowIsDuplicate(zustand({-2, 1, 4}), zeile, 2, -1, cache));
     int32_t nurBetrag = 0;
-    EXPECT_EQ(1, k->rowIsDuplicate(zustand({-2, 1, 4}), {feld("Betrag", -1, -1), feld("Name", -1, -1)}, 2, -1, nurBetrag));
+    EXPECT_EQ(1,
+              k->rowIsDuplicate(zustand({-2, 1, 4}), {feld("Betrag", -1, -1), feld("Name", -1, -1)}, 2, -1, nurBetrag));
 
     EXPECT_EQ(2, k->indexGap("Bogen", -2));
     EXPECT_EQ(2, k->secondIndicesContiguous(zustand(), {feld("Betrag", 1, 9)}));

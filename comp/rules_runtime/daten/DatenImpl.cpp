@@ -41,12 +41,10 @@ std::string DatenImpl::getPfad(const IIdentifier& identifier) const {
     return pfad;
 }
 
-std::unique_ptr<IDatenIterator> DatenImpl::iterator() const {
-    return std::make_unique<DatenIteratorImpl>(*this);
-}
+std::unique_ptr<IDatenIterator> DatenImpl::iterator() const { return std::make_unique<DatenIteratorImpl>(*this); }
 
 void DatenImpl::setWert(const IIdentifier& identifier, const std::string& wert) {
     eintraege_.emplace(RtExternalIdentifier(identifier), wert);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -7,9 +7,7 @@ namespace tarvelrules_33_0 {
 DatenIteratorImpl::DatenIteratorImpl(const DatenImpl& daten)
     : current_(daten.eintraege().begin()), end_(daten.eintraege().end()), daten_(daten) {}
 
-bool DatenIteratorImpl::hasNext() const {
-    return current_ != end_;
-}
+bool DatenIteratorImpl::hasNext() const { return current_ != end_; }
 
 void DatenIteratorImpl::next() {
     if (current_ != end_) {
@@ -29,4 +27,4 @@ std::string DatenIteratorImpl::getWert() const {
     return current_ == end_ ? std::string() : current_->second;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -2,8 +2,7 @@
 //
 // Ownership: does not own the DatenImpl, which must outlive it and stay unchanged while it is
 // in use. Not thread-safe.
-#ifndef TARVELRULES_DATENITERATORIMPL_H
-#define TARVELRULES_DATENITERATORIMPL_H
+#pragma once
 
 #include "rules_base/DatenImpl.h"
 #include "rules_base/IDatenIterator.h"
@@ -30,6 +29,4 @@ private:
     const DatenImpl& daten_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

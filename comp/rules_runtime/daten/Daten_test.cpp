@@ -52,14 +52,17 @@ TEST(DatenImplTest, SetWertKeepsFirstValueAndSeparatesUsb) {
 
 TEST(DatenImplTest, GetWertFindsExactlyTheEntryOfNameUsbAndIndices) {
     DatenImpl daten;
-    const RtExternalIdentifier eintraege[] = {{"F", V{1, 1}, -2}, {"F", V{1, 1, 1}, -2}, {"F", V{1, 2}, -2},
-                                              {"F1", V{1, 1}, -2}, {"F", V{1, 1}, 3},      {"", V{1}, -2}};
-    for (const RtExternalIdentifier& id : eintraege) daten.setWert(id, id.getName() + std::to_string(id.getUsb()) + std::to_string(id.getIndices().size()));
+    const RtExternalIdentifier eintraege[] = {{"F", V{1, 1}, -2},  {"F", V{1, 1, 1}, -2}, {"F", V{1, 2}, -2},
+                                              {"F1", V{1, 1}, -2}, {"F", V{1, 1}, 3},     {"", V{1}, -2}};
+    for (const RtExternalIdentifier& id : eintraege)
+        daten.setWert(id, id.getName() + std::to_string(id.getUsb()) + std::to_string(id.getIndices().size()));
     for (const RtExternalIdentifier& id : eintraege) {
-        EXPECT_EQ(daten.getWert(id), id.getName() + std::to_string(id.getUsb()) + std::to_string(id.getIndices().size()));
+        EXPECT_EQ(daten.getWert(id),
+                  id.getName() + std::to_string(id.getUsb()) + std::to_string(id.getIndices().size()));
     }
-    for (const RtExternalIdentifier& fehlt : {RtExternalIdentifier("F", V{1}, -2), RtExternalIdentifier("E", V{1, 1}, -2),
-                                              RtExternalIdentifier("F", V{1, 1}, 2), RtExternalIdentifier("F", V{}, -2)}) {
+    for (const RtExternalIdentifier& fehlt :
+         {RtExternalIdentifier("F", V{1}, -2), RtExternalIdentifier("E", V{1, 1}, -2),
+          RtExternalIdentifier("F", V{1, 1}, 2), RtExternalIdentifier("F", V{}, -2)}) {
         EXPECT_EQ(daten.getWert(fehlt), "");
     }
     // The iterator gives each entry's value as the lookup of its identifier does.
@@ -122,5 +125,5 @@ TEST(LoggerImplTest, EveryLevelIsOff) {
     l.error("ignored");
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

@@ -25,13 +25,12 @@ bool ErgebnisFacade::addFehler(const std::string& regel, const std::string& fehl
     return true;
 }
 
-int32_t ErgebnisFacade::getAnzahl(int32_t kategorie) const {
-    return getAnzahl(std::string(), kategorie);
-}
+int32_t ErgebnisFacade::getAnzahl(int32_t kategorie) const { return getAnzahl(std::string(), kategorie); }
 
 int32_t ErgebnisFacade::getAnzahl(const std::string&, int32_t kategorie) const {
-    return static_cast<int32_t>(std::count_if(eintraege_.begin(), eintraege_.end(),
-                                              [kategorie](const ErgebnisEintrag& e) { return e.kategorie == kategorie; }));
+    return static_cast<int32_t>(
+        std::count_if(eintraege_.begin(), eintraege_.end(),
+                      [kategorie](const ErgebnisEintrag& e) { return e.kategorie == kategorie; }));
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

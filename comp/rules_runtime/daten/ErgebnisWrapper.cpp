@@ -16,8 +16,7 @@ bool ErgebnisWrapper::addFehler(const std::string& regel, const std::string& feh
                                 const std::string& meldung, int32_t kategorie, const IdentifierPtrSet& refFelder,
                                 const IdentifierPtrSet& weitereFelder, const IdentifierPtrSet& offeneFelder) {
     eintraege_.push_back({regel, fehlerId, RtExternalIdentifier(identifier), meldung, kategorie, true});
-    return ergebnis_.addFehler(regel, fehlerId, identifier, meldung, kategorie, refFelder, weitereFelder,
-                               offeneFelder);
+    return ergebnis_.addFehler(regel, fehlerId, identifier, meldung, kategorie, refFelder, weitereFelder, offeneFelder);
 }
 
 int32_t ErgebnisWrapper::getAnzahl(int32_t kategorie) const { return ergebnis_.getAnzahl(kategorie); }

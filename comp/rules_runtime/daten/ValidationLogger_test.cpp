@@ -3,8 +3,8 @@
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
 #include "rules_base/ErgebnisWrapper.h"
-#include "testing/ProtokollLogger.h"
 #include "rules_base/RtExternalIdentifier.h"
+#include "testing/ProtokollLogger.h"
 #include "util/Clock.h"
 
 #include <gtest/gtest.h>

@@ -21,7 +21,7 @@ using tarvelrules_33_0::RationalNumber;
 namespace {
 
 void pruefe(const RationalNumber& r, const RationalNumber& a, int32_t stellen, int32_t modus) {
-    const bool vergleiche[] = {r == a, r != a, r < a, r > a, r <= a, r >= a};
+    const bool vergleiche[] = {r == a, r != a, r<a, r> a, r <= a, r >= a};
     if (r.isInvalid() || a.isInvalid()) {
         for (bool v : vergleiche) {
             if (v) {

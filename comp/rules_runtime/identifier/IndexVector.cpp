@@ -31,4 +31,4 @@ void subVector(const std::vector<int32_t>& source, int32_t from, int32_t to, std
     }
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -1,6 +1,5 @@
 // Operations on the index vectors of identifiers. Stateless free functions.
-#ifndef TARVELRULES_INDEXVECTOR_H
-#define TARVELRULES_INDEXVECTOR_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +13,4 @@ int32_t indexOf(const std::vector<int32_t>& vector, int32_t value);
 // std::invalid_argument when from is negative or beyond the source's size, or to is less than from.
 void subVector(const std::vector<int32_t>& source, int32_t from, int32_t to, std::vector<int32_t>& target);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

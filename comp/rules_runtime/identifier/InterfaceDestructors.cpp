@@ -12,4 +12,4 @@ IDaten::~IDaten() = default;
 
 void IDaten::setWert(const IIdentifier&, const std::string&) {}
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -31,4 +31,4 @@ bool RtExternalIdentifier::operator<(const RtExternalIdentifier& other) const {
     return indices_ < other.indices_;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

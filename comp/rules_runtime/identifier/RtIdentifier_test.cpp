@@ -1,9 +1,9 @@
-#include "testing/FakeMetaDataValidierung.h"
-#include "rules_base/IndexKonstante.h"
 #include "identifier/IndexVector.h"
+#include "rules_base/IndexKonstante.h"
 #include "rules_base/IterationState.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtInternalIdentifier.h"
+#include "testing/FakeMetaDataValidierung.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,9 @@ TEST(RtInternalIdentifierTest, OrdersShorterNameFirstThenBytesUsbIndices) {
     EXPECT_FALSE(kz10 < kz9);
 
     std::set<RtInternalIdentifier> ordered{
-        RtInternalIdentifier("B", V{1, 2}, 1),     RtInternalIdentifier("B", V{1}, 1),
-        RtInternalIdentifier("B", V{1, 1, 5}, 1),  RtInternalIdentifier("B", V{0}, 3),
-        RtInternalIdentifier("A", V{9}, 7),        RtInternalIdentifier("AA", V{}, -2),
+        RtInternalIdentifier("B", V{1, 2}, 1),    RtInternalIdentifier("B", V{1}, 1),
+        RtInternalIdentifier("B", V{1, 1, 5}, 1), RtInternalIdentifier("B", V{0}, 3),
+        RtInternalIdentifier("A", V{9}, 7),       RtInternalIdentifier("AA", V{}, -2),
     };
     std::vector<RtInternalIdentifier> expected{
         RtInternalIdentifier("A", V{9}, 7),       RtInternalIdentifier("B", V{1}, 1),
@@ -88,8 +88,8 @@ TEST(RtInternalIdentifierTest, FromIterationState) {
 
     // Only the first -6 is bound; a given reference replaces the prepared one.
     const RtInternalIdentifier ref("G", V{1}, -2);
-    const RtInternalIdentifier gegeben = RtInternalIdentifier::fromIterationState(
-        "F", IterationState(V{0, -6, -6}, "K"), "", RtIndexReference(ref));
+    const RtInternalIdentifier gegeben =
+        RtInternalIdentifier::fromIterationState("F", IterationState(V{0, -6, -6}, "K"), "", RtIndexReference(ref));
     EXPECT_EQ(gegeben.getIndices(), (V{-4, -6}));
     ASSERT_TRUE(gegeben.getReference().isIdentifier());
     EXPECT_EQ(*gegeben.getReference().getIdentifier(), ref);
@@ -111,7 +111,7 @@ TEST(RtIndexReferenceTest, CopiesChainDeeply) {
     const RtInternalIdentifier outer("Outer", V{-4}, -2, "", RtIndexReference(inner));
     RtIndexReference kopie{RtIndexReference(outer)};
     {
-        RtIndexReference zwischen = kopie; // copy, then let the copy die
+        RtIndexReference zwischen = kopie;  // copy, then let the copy die
         kopie = zwischen;
     }
     ASSERT_TRUE(kopie.isIdentifier());
@@ -162,12 +162,9 @@ TEST(RtInternalIdentifierTest, Matches) {
         bool expected;
     };
     const Case cases[] = {
-        {{"F", V{0, 2}, 0}, {"F", V{5, 2}, 3}, true},
-        {{"F", V{0, 2}, 0}, {"F", V{5, 3}, 3}, false},
-        {{"F", V{0, 2}, 1}, {"F", V{5, 2}, 3}, false},
-        {{"F", V{0, 2}, 0}, {"G", V{5, 2}, 3}, false},
-        {{"F", V{0, 2}, 0}, {"F", V{5, 2, 1}, 3}, false},
-        {{"F", V{1, 2}, -2}, {"F", V{1, 2}, -2}, true},
+        {{"F", V{0, 2}, 0}, {"F", V{5, 2}, 3}, true},     {{"F", V{0, 2}, 0}, {"F", V{5, 3}, 3}, false},
+        {{"F", V{0, 2}, 1}, {"F", V{5, 2}, 3}, false},    {{"F", V{0, 2}, 0}, {"G", V{5, 2}, 3}, false},
+        {{"F", V{0, 2}, 0}, {"F", V{5, 2, 1}, 3}, false}, {{"F", V{1, 2}, -2}, {"F", V{1, 2}, -2}, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.pattern.matches(c.other), c.expected) << c.pattern.getName() << " usb " << c.pattern.getUsb();
@@ -197,27 +194,22 @@ TEST(RtInternalIdentifierTest, MatchesWithMaxIndices) {
     const Case cases[] = {
         {{"F", V{1, 2}, 0}, {"F", V{0, 2}, 1}, true},   // index 0 accepted where the maximum is 1
         {{"F", V{1, 1}, 0}, {"F", V{1, 0}, 1}, false},  // but not where the maximum is 5
-        {{"F", V{0, 2}, 0}, {"F", V{3, 2}, 1}, true},
-        {{"F", V{1, 2}, 0}, {"F", V{2, 2}, 1}, false},
-        {{"F", V{1, 2}, 4}, {"F", V{1, 2}, 1}, false},
-        {{"F", V{1, 2}, 1}, {"F", V{1, 2}, 1}, true},
-        {{"F", V{1, 2}, 0}, {"F", V{1}, 1}, false},
-        {{"F", V{1, 2}, 0}, {"G", V{1, 2}, 1}, false},
+        {{"F", V{0, 2}, 0}, {"F", V{3, 2}, 1}, true},  {{"F", V{1, 2}, 0}, {"F", V{2, 2}, 1}, false},
+        {{"F", V{1, 2}, 4}, {"F", V{1, 2}, 1}, false}, {{"F", V{1, 2}, 1}, {"F", V{1, 2}, 1}, true},
+        {{"F", V{1, 2}, 0}, {"F", V{1}, 1}, false},    {{"F", V{1, 2}, 0}, {"G", V{1, 2}, 1}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.pattern.matchesWithMaxIndices(c.other, meta), c.expected)
-            << c.pattern.getIndices()[0] << "," << c.pattern.getIndices()[1] << " vs "
-            << c.other.getIndices()[0];
+            << c.pattern.getIndices()[0] << "," << c.pattern.getIndices()[1] << " vs " << c.other.getIndices()[0];
     }
 }
 
 TEST(RtInternalIdentifierTest, MatchesWithShorterMaximaThrows) {
     FakeMeta meta;
-    meta.maxIndices["F"] = V{5}; // no maximum for the line position
+    meta.maxIndices["F"] = V{5};  // no maximum for the line position
     const RtInternalIdentifier pattern("F", V{1, 1}, 0);
     EXPECT_TRUE(pattern.matchesWithMaxIndices(RtInternalIdentifier("F", V{1, 1}, 2), meta));
-    EXPECT_THROW(pattern.matchesWithMaxIndices(RtInternalIdentifier("F", V{1, 0}, 2), meta),
-                 std::invalid_argument);
+    EXPECT_THROW(pattern.matchesWithMaxIndices(RtInternalIdentifier("F", V{1, 0}, 2), meta), std::invalid_argument);
 }
 
 TEST(IndexVectorTest, IndexOf) {
@@ -234,8 +226,11 @@ TEST(IndexVectorTest, SubVector) {
         V expected;
     };
     const Case cases[] = {
-        {{7, 8, 9}, 1, 3, {8, 9}}, {{7, 8, 9}, 1, 5, {8, 9, 0, 0}}, {{7, 8, 9}, 3, 5, {}},
-        {{7, 8, 9}, 2, 2, {}},     {{}, 0, 0, {}},
+        {{7, 8, 9}, 1, 3, {8, 9}},
+        {{7, 8, 9}, 1, 5, {8, 9, 0, 0}},
+        {{7, 8, 9}, 3, 5, {}},
+        {{7, 8, 9}, 2, 2, {}},
+        {{}, 0, 0, {}},
     };
     for (const Case& c : cases) {
         V target{42};
@@ -247,12 +242,13 @@ TEST(IndexVectorTest, SubVector) {
         subVector(V{7, 8, 9}, 4, 5, target);
         FAIL() << "expected std::invalid_argument";
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Value for params i_from (4), i_to (5) and the size of input vector i_source (3) "
-                               "are incompatible.");
+        EXPECT_STREQ(e.what(),
+                     "Value for params i_from (4), i_to (5) and the size of input vector i_source (3) "
+                     "are incompatible.");
     }
     EXPECT_THROW(subVector(V{7, 8, 9}, 2, 1, target), std::invalid_argument);
     EXPECT_THROW(subVector(V{7, 8, 9}, -1, 1, target), std::invalid_argument);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

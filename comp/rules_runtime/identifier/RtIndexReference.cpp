@@ -12,7 +12,8 @@ RtIndexReference::RtIndexReference(const RtInternalIdentifier& identifier)
 RtIndexReference::RtIndexReference(std::string text) : kind_(TEXT), text_(std::move(text)) {}
 
 RtIndexReference::RtIndexReference(const RtIndexReference& other)
-    : kind_(other.kind_), identifier_(other.identifier_ ? other.identifier_->clone().release() : nullptr),
+    : kind_(other.kind_),
+      identifier_(other.identifier_ ? other.identifier_->clone().release() : nullptr),
       text_(other.text_) {}
 
 void RtIndexReference::Loescher::operator()(RtInternalIdentifier* identifier) const { delete identifier; }
@@ -34,4 +35,4 @@ bool RtIndexReference::operator<(const RtIndexReference& other) const {
     return text_ < other.text_;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -1,8 +1,8 @@
 #include "rules_base/RtInternalIdentifier.h"
 
+#include "identifier/IndexVector.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexKonstante.h"
-#include "identifier/IndexVector.h"
 #include "rules_base/IterationState.h"
 
 #include <stdexcept>
@@ -15,11 +15,14 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int32_t
 
 RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int32_t> indices, int32_t usb,
                                            std::string text, RtIndexReference reference)
-    : usb_(usb), indices_(std::move(indices)), name_(std::move(name)), reference_(std::move(reference)),
+    : usb_(usb),
+      indices_(std::move(indices)),
+      name_(std::move(name)),
+      reference_(std::move(reference)),
       text_(std::move(text)) {}
 
-RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<int32_t>& kombiniert,
-                                           std::string text, RtIndexReference reference)
+RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<int32_t>& kombiniert, std::string text,
+                                           RtIndexReference reference)
     : usb_(0), name_(std::move(name)), reference_(std::move(reference)), text_(std::move(text)) {
     if (kombiniert.empty()) {
         throw std::invalid_argument("Identifier " + name_ + " ohne Unterbereichsnummer");
@@ -125,4 +128,4 @@ bool RtInternalIdentifier::matchesWithMaxIndices(const RtInternalIdentifier& oth
     return true;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

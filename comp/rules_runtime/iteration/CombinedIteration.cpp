@@ -1,9 +1,9 @@
 #include "rules_base/CombinedIteration.h"
 
+#include "rules_base/IValidationStateView.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/IndexMask.h"
 #include "rules_base/RtIdentifierTemplate.h"
-#include "rules_base/IValidationStateView.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "rules_base/Evaluability.h"
 
+#include "rules_base/IValidationStateView.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/RtInternalIdentifier.h"
-#include "rules_base/IValidationStateView.h"
 
 #include <algorithm>
 

@@ -31,12 +31,16 @@ IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> 
 
 IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper,
                                std::vector<std::string> groupNames, IValidationStateView* groupSource)
-    : lower_(std::move(lower)), upper_(std::move(upper)), groupNames_(std::move(groupNames)), groupSource_(groupSource) {
+    : lower_(std::move(lower)),
+      upper_(std::move(upper)),
+      groupNames_(std::move(groupNames)),
+      groupSource_(groupSource) {
     initGroupPosition();
 }
 
-IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, IValidationStateView* prefixFilter,
-                               std::vector<std::string> groupNames, IValidationStateView* groupSource)
+IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper,
+                               IValidationStateView* prefixFilter, std::vector<std::string> groupNames,
+                               IValidationStateView* groupSource)
     : lower_(std::move(lower)),
       upper_(std::move(upper)),
       groupNames_(std::move(groupNames)),
@@ -45,8 +49,8 @@ IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> 
     initGroupPosition();
 }
 
-IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper, IValidationStateView* prefixFilter,
-                               int32_t offset)
+IndexIteration::IndexIteration(std::vector<int32_t> lower, std::vector<int32_t> upper,
+                               IValidationStateView* prefixFilter, int32_t offset)
     : lower_(std::move(lower)), upper_(std::move(upper)), offset_(offset), prefixFilter_(prefixFilter) {
     initGroupPosition();
 }

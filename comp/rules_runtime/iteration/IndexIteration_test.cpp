@@ -1,8 +1,8 @@
-#include "test_support/FakeValidationState.h"
 #include "rules_base/IndexIteration.h"
 #include "rules_base/IndexIterator.h"
 #include "rules_base/IterationState.h"
 #include "rules_base/RtIdentifierTemplateBuilder.h"
+#include "test_support/FakeValidationState.h"
 
 #include <gtest/gtest.h>
 
@@ -73,18 +73,16 @@ TEST(IndexIteration, CountIsSixtyFourBitAndNeverNegative) {
     const Case cases[] = {
         {{}, {}, 1},
         {{-2, 1, 1}, {-2, 2, 3}, 6},
-        {{1, 5}, {3, 1}, 0},                                   // one negative factor
-        {{5, 5}, {1, 1}, 0},                                   // two negative factors do not cancel
-        {{1, 1}, {100000, 100000}, 10000000000LL},             // beyond 32 bits
+        {{1, 5}, {3, 1}, 0},                        // one negative factor
+        {{5, 5}, {1, 1}, 0},                        // two negative factors do not cancel
+        {{1, 1}, {100000, 100000}, 10000000000LL},  // beyond 32 bits
         {{min}, {max}, 4294967296LL},
         {{min, min, min}, {max, max, max}, std::numeric_limits<int64_t>::max()},  // saturates
     };
     for (const Case& c : cases) EXPECT_EQ(IndexIteration(c.lower, c.upper).count(), c.expected);
 }
 
-TEST(IndexIteration, MismatchedBoundsAreRejected) {
-    EXPECT_THROW(IndexIteration({1, 1}, {1}), std::invalid_argument);
-}
+TEST(IndexIteration, MismatchedBoundsAreRejected) { EXPECT_THROW(IndexIteration({1, 1}, {1}), std::invalid_argument); }
 
 TEST(IndexIteration, FromTemplateTakesIterationIndicesFromTheState) {
     const RtIdentifierTemplate t = RtIdentifierTemplateBuilder().name("F").usb(-1).index(1).index(-1).build();

@@ -1,14 +1,13 @@
 #include "rules_base/IndexIterator.h"
 
-#include "rules_base/IndexKonstante.h"
 #include "rules_base/IValidationStateView.h"
+#include "rules_base/IndexKonstante.h"
 
 #include <stdexcept>
 
 namespace tarvelrules_33_0 {
 
-IndexIterator::IndexIterator(const IndexIteration& iteration)
-    : iteration_(iteration), current_(iteration.lower_) {
+IndexIterator::IndexIterator(const IndexIteration& iteration) : iteration_(iteration), current_(iteration.lower_) {
     hasNext_ = advance(0, true);
 }
 

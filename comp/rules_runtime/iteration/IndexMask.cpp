@@ -7,9 +7,7 @@ IndexMask::IndexMask(std::size_t count) : words_((count + 31) / 32, 0xFFFFFFFFu)
     if (count % 32 != 0) words_.back() = (1u << (count % 32)) - 1u;
 }
 
-bool IndexMask::test(std::size_t position) const {
-    return isEmpty() || position + 1 >= count_ || bit(position);
-}
+bool IndexMask::test(std::size_t position) const { return isEmpty() || position + 1 >= count_ || bit(position); }
 
 bool IndexMask::lastIsSet() const { return isEmpty() || bit(count_ - 1); }
 

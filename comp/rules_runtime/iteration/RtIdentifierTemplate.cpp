@@ -40,8 +40,8 @@ RtIdentifierTemplate RtIdentifierTemplate::fromIdentifier(const RtInternalIdenti
     for (int32_t i : identifier.getIndices()) ranges.emplace_back(i, i);
     const std::string& name = identifier.getName();
     const bool field = name.empty() || name[0] != '/';
-    return RtIdentifierTemplate(name, IndexRange(identifier.getUsb(), identifier.getUsb()), std::move(ranges),
-                                nullptr, identifier.getText(), field ? FELD : CONTAINER);
+    return RtIdentifierTemplate(name, IndexRange(identifier.getUsb(), identifier.getUsb()), std::move(ranges), nullptr,
+                                identifier.getText(), field ? FELD : CONTAINER);
 }
 
 namespace {

@@ -41,8 +41,6 @@ bool SemanticIndexTemplate::operator<(const SemanticIndexTemplate& o) const {
     return template_ < o.template_;
 }
 
-bool SemanticIndexTemplate::operator==(const SemanticIndexTemplate& o) const {
-    return !(*this < o) && !(o < *this);
-}
+bool SemanticIndexTemplate::operator==(const SemanticIndexTemplate& o) const { return !(*this < o) && !(o < *this); }
 
 }  // namespace tarvelrules_33_0

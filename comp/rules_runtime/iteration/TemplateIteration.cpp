@@ -1,12 +1,12 @@
 #include "rules_base/TemplateIteration.h"
 
 #include "rules_base/Evaluability.h"
-#include "rules_base/IndexKonstante.h"
+#include "rules_base/IValidationStateView.h"
 #include "rules_base/IndexIterator.h"
+#include "rules_base/IndexKonstante.h"
 #include "rules_base/IndexMask.h"
 #include "rules_base/RtIdentifierTemplate.h"
 #include "rules_base/TemplateCursor.h"
-#include "rules_base/IValidationStateView.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
+#include "rules_base/TemplateIteration.h"
 #include "rules_base/CombinedIteration.h"
 #include "rules_base/Evaluability.h"
-#include "test_support/FakeValidationState.h"
 #include "rules_base/IndexMask.h"
-#include "test_support/IterationTestHilfen.h"
 #include "rules_base/RtIdentifierTemplateBuilder.h"
 #include "rules_base/TemplateCursor.h"
-#include "rules_base/TemplateIteration.h"
+#include "test_support/FakeValidationState.h"
+#include "test_support/IterationTestHilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,9 @@ TEST(TemplateIteration, SingleInstanceAgreesWithTheCursor) {
         {"group iteration", RtIdentifierTemplateBuilder().name("/A/B").usb(-2).index(-6).index(2).build(),
          IterationState({}, "K"), false},
         {"group iteration from the state", field("F", {-2, -2}, {{-1, -1}}), IterationState({-2, -6}, "K"), false},
-        {"semantic index", RtIdentifierTemplateBuilder().name("F").isField(1).usb(-2).index(4).semanticTemplate(key).build(),
-         kOuter, false},
+        {"semantic index",
+         RtIdentifierTemplateBuilder().name("F").isField(1).usb(-2).index(4).semanticTemplate(key).build(), kOuter,
+         false},
         {"semantic text", RtIdentifierTemplateBuilder().name("F").isField(1).usb(-2).index(4).semanticText("G").build(),
          kOuter, false},
     };

@@ -1,6 +1,6 @@
+#include "rules_base/TemplateParser.h"
 #include "rules_base/MapBuilder.h"
 #include "rules_base/RtIdentifierTemplateBuilder.h"
-#include "rules_base/TemplateParser.h"
 #include "rules_base/VectorBuilder.h"
 
 #include <boost/lexical_cast.hpp>
@@ -167,7 +167,8 @@ TEST(TemplateBuilder, BuildFromATemporaryEqualsBuildFromANamedBuilderAndTextSurv
     EXPECT_EQ(target.getText(), "");
     target = std::move(copy);
     EXPECT_EQ(target, fromNamed);
-    EXPECT_LT(RtIdentifierTemplateBuilder().name("F").build(), RtIdentifierTemplateBuilder().name("F").text("a").build());
+    EXPECT_LT(RtIdentifierTemplateBuilder().name("F").build(),
+              RtIdentifierTemplateBuilder().name("F").text("a").build());
 }
 
 TEST(TemplateBuilder, NamesInsideAndBeyondTheInlineSpaceSurviveCopiesAndOrderByteWise) {
@@ -248,8 +249,8 @@ TEST(TemplateCollections, NamedVectorBuilderCopiesAndTemporaryMoves) {
     EXPECT_EQ(first[1], b);
 
     // The chain on a temporary stays an rvalue, so get moves the items out in order.
-    static_assert(std::is_same_v<decltype(VectorBuilder<RtIdentifierTemplate>(1).add(a)),
-                                 VectorBuilder<RtIdentifierTemplate>&&>);
+    static_assert(
+        std::is_same_v<decltype(VectorBuilder<RtIdentifierTemplate>(1).add(a)), VectorBuilder<RtIdentifierTemplate>&&>);
     static_assert(std::is_same_v<decltype(named.add(a)), VectorBuilder<RtIdentifierTemplate>&>);
     EXPECT_EQ(VectorBuilder<RtIdentifierTemplate>(2).add(a).add(b).get(), first);
     VectorBuilder<RtIdentifierTemplate> moved(1);

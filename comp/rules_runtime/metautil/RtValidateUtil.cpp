@@ -1,10 +1,10 @@
 #include "metautil/RtValidateUtil.h"
 
+#include "rules_base/RtIdentifierListUtil.h"
+#include "rules_base/RtStringUtil.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
-#include "rules_base/RtIdentifierListUtil.h"
 #include "rules_meta/RtMetaFeldUtil.h"
-#include "rules_base/RtStringUtil.h"
 
 #include <boost/any.hpp>
 

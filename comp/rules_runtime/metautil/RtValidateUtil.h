@@ -1,8 +1,7 @@
 // Single-value checks of values handed in from outside a validation run: the field must exist
 // in the meta data application, the identifier must have the field's number of indices and the
 // value must pass the field's format. Stateless; the meta data are only read.
-#ifndef TARVELRULES_RTVALIDATEUTIL_H
-#define TARVELRULES_RTVALIDATEUTIL_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 #include "rules_base/IdentifierZeigerMenge.h"
@@ -27,5 +26,3 @@ void validateValue(const IIdentifier& identifier, const IMetaDatenartVZApp& app,
 void validateValues(const IdentifierWerte& werte, const IMetaDatenartVZApp& app);
 
 }  // namespace tarvelrules_33_0
-
-#endif

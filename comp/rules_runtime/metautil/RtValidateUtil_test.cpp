@@ -1,8 +1,8 @@
 #include "metautil/RtValidateUtil.h"
 
+#include "rules_base/RtExternalIdentifier.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 #include "rules_meta/IMetaFeld.h"
-#include "rules_base/RtExternalIdentifier.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ public:
     const boost::any& getWert(const std::string&) const override { return leer_; }
     const std::string& getKennzahl(uint32_t, uint32_t) const override { return name_; }
     const std::string& getSB(uint32_t, uint32_t) const override { return name_; }
-    std::string convert(const std::string&, const DarstellungsInformation&, bool, IDefdatenSteuernummer*) const override {
+    std::string convert(const std::string&, const DarstellungsInformation&, bool,
+                        IDefdatenSteuernummer*) const override {
         throw std::logic_error("convert");
     }
     boost::any getWertParams(const std::string& schluessel, const std::vector<boost::any>& parameter) const override {
@@ -73,11 +74,17 @@ TEST(RtValidateUtilTest, ValidateValue) {
     App app;
     EXPECT_NO_THROW(validateValue(RtExternalIdentifier("F", {1, 1}, -2), app, "gut"));
     EXPECT_EQ(app.feld.geprueft, (std::vector<std::string>{"gut"}));
-    EXPECT_EQ(fehlerVon([&] { validateValue(RtExternalIdentifier("G", {1, 1}, -2), app, "gut"); }),
+    EXPECT_EQ(fehlerVon([&] {
+                  validateValue(RtExternalIdentifier("G", {1, 1}, -2), app, "gut");
+              }),
               "Feld G unbekannt.");
-    EXPECT_EQ(fehlerVon([&] { validateValue(RtExternalIdentifier("F", {1, 1}, -2), app, "falsch"); }),
+    EXPECT_EQ(fehlerVon([&] {
+                  validateValue(RtExternalIdentifier("F", {1, 1}, -2), app, "falsch");
+              }),
               "Der Wert 'falsch' ist fuer das Feld '/A/F' nicht gueltig.");
-    EXPECT_EQ(fehlerVon([&] { validateValue(RtExternalIdentifier("F", {1, 1, 1}, -2), app, "gut"); }),
+    EXPECT_EQ(fehlerVon([&] {
+                  validateValue(RtExternalIdentifier("F", {1, 1, 1}, -2), app, "gut");
+              }),
               "Anzahl der Indizes fuer Feld F muss 2 sein.");
     app.eindeutig = false;  // paths: one index per '/'
     EXPECT_NO_THROW(validateValue(RtExternalIdentifier("/A/F", {1, 1}, -2), app, "gut"));
@@ -88,7 +95,8 @@ TEST(RtValidateUtilTest, ValidateValuesInContentOrderAndRejectsBlankValues) {
     const RtExternalIdentifier erstes("F", {1, 1}, -2);
     const RtExternalIdentifier zweites("F", {1, 2}, -2);
     IdentifierWerte werte{{&zweites, "falsch"}, {&erstes, "gut"}};
-    EXPECT_EQ(fehlerVon([&] { validateValues(werte, app); }), "Der Wert 'falsch' ist fuer das Feld '/A/F' nicht gueltig.");
+    EXPECT_EQ(fehlerVon([&] { validateValues(werte, app); }),
+              "Der Wert 'falsch' ist fuer das Feld '/A/F' nicht gueltig.");
     EXPECT_EQ(app.feld.geprueft, (std::vector<std::string>{"gut", "falsch"}));
 
     for (const std::string leer : {"", " ", "\t\n\r"}) {

@@ -78,10 +78,14 @@ void gibMatchData(pcre2_match_data* daten) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Matcher::Matcher(const Pattern& pattern, const std::string& subject)
-    : subject_(subject), pattern_(pattern), matchData_(nullptr), startOffset_(0), hatTreffer_(false),
+    : subject_(subject),
+      pattern_(pattern),
+      matchData_(nullptr),
+      startOffset_(0),
+      hatTreffer_(false),
       letzterTrefferLeer_(false) {
     if (pattern.code() == nullptr) {
         throw std::invalid_argument("Matcher: Pattern ohne uebersetzten Ausdruck");
@@ -92,9 +96,7 @@ Matcher::Matcher(const Pattern& pattern, const std::string& subject)
     }
 }
 
-Matcher::~Matcher() {
-    gibMatchData(matchData_);
-}
+Matcher::~Matcher() { gibMatchData(matchData_); }
 
 bool Matcher::find() {
     hatTreffer_ = false;
@@ -118,8 +120,7 @@ bool Matcher::find() {
         return false;
     }
     if (rc <= 0) {
-        throw std::runtime_error("Fehler beim Mustervergleich (PCRE2 " + std::to_string(rc) +
-                                 "): " + pcre2Meldung(rc));
+        throw std::runtime_error("Fehler beim Mustervergleich (PCRE2 " + std::to_string(rc) + "): " + pcre2Meldung(rc));
     }
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
     letzterTrefferLeer_ = ovector[1] <= ovector[0];
@@ -153,8 +154,6 @@ std::string Matcher::group(int n) const {
     return subject_.substr(anfang, ende - anfang);
 }
 
-int Matcher::groupCount() const {
-    return static_cast<int>(pcre2_get_ovector_count(matchData_));
-}
+int Matcher::groupCount() const { return static_cast<int>(pcre2_get_ovector_count(matchData_)); }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -37,7 +37,7 @@ TEST(MatcherTest, GivesGroupsAndEmptyTextForUnsetOnes) {
     const std::string subject = "12";
     Matcher m(p, subject);
     EXPECT_EQ(m.groupCount(), 4);
-    EXPECT_EQ(m.group(0), ""); // nothing matched yet
+    EXPECT_EQ(m.group(0), "");  // nothing matched yet
     ASSERT_TRUE(m.matches());
     EXPECT_EQ(m.group(0), "12");
     EXPECT_EQ(m.group(1), "12");
@@ -78,7 +78,7 @@ TEST(MatcherTest, FindMovesOnAfterEmptyMatch) {
     while (m.find() && treffer < 10) {
         ++treffer;
     }
-    EXPECT_EQ(treffer, 2); // "aa", then the empty match at the end
+    EXPECT_EQ(treffer, 2);  // "aa", then the empty match at the end
     EXPECT_FALSE(m.find());
     EXPECT_TRUE(m.matches());
 }
@@ -101,7 +101,9 @@ TEST(MatcherTest, ReportsMatchErrorsInsteadOfNoMatch) {
     const std::string kaputt = "ab\xFF";
     Matcher mu(utf, kaputt);
     EXPECT_THROW(mu.matches(), std::runtime_error);
-    const std::string gut = "Stra\xC3\x9F" "e";
+    const std::string gut =
+        "Stra\xC3\x9F"
+        "e";
     Matcher mg(utf, gut);
     EXPECT_TRUE(mg.matches());
 }
@@ -136,7 +138,9 @@ TEST(PatternCacheTest, FirstRequestDecidesUtfMode) {
     const Pattern& mitUtf = getCachedPattern("Stra.e-cache-test", true);
     EXPECT_EQ(&ohneUtf, &mitUtf);
     // Without UTF mode '.' is one byte, so the two-byte sharp s does not match.
-    const std::string subject = "Stra\xC3\x9F" "e-cache-test";
+    const std::string subject =
+        "Stra\xC3\x9F"
+        "e-cache-test";
     Matcher m(mitUtf, subject);
     EXPECT_FALSE(m.matches());
 }
@@ -146,5 +150,5 @@ TEST(PatternCacheTest, InvalidPatternIsNotStored) {
     EXPECT_THROW(getCachedPattern("(cache-ungueltig", false), std::runtime_error);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

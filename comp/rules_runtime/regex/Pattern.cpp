@@ -46,8 +46,6 @@ Pattern& Pattern::operator=(Pattern&& other) noexcept {
     return *this;
 }
 
-Pattern::~Pattern() {
-    pcre2_code_free(code_);
-}
+Pattern::~Pattern() { pcre2_code_free(code_); }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

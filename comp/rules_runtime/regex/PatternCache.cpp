@@ -13,10 +13,10 @@ const Pattern& getCachedPattern(const std::string& text, bool utf) {
     const std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(text);
     if (it == cache.end()) {
-        Pattern neu(text, utf, 0); // throws for an invalid text before anything is stored
+        Pattern neu(text, utf, 0);  // throws for an invalid text before anything is stored
         it = cache.emplace(text, std::move(neu)).first;
     }
     return it->second;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -1,20 +1,19 @@
 // The validation run: construction, the full and the partial run and the mode gate.
 #include "rules_runtime/CheckCommand.h"
 
-#include "run/FormalePhase.h"
 #include "rules_base/IDaten.h"
 #include "rules_base/IErgebnis.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_base/RtStringUtil.h"
 #include "rules_checks/IFormaleFehlerConstants.h"
 #include "rules_runtime/IValidatorIntern.h"
 #include "rules_runtime/MainValidatorController.h"
-#include "rules_base/MetaDataValidierungUtil.h"
-#include "rules_base/RtStringUtil.h"
+#include "run/FormalePhase.h"
 
 #include <algorithm>
 
 namespace tarvelrules_33_0 {
-
 
 CheckCommand::CheckCommand(IValidatorIntern& regelwerk, const ValidierungsModus& modus,
                            const IMetaDataValidierung& meta, ILogger& logger)
@@ -91,8 +90,8 @@ void CheckCommand::formalePruefung(const std::set<RtInternalIdentifier>* relevan
     phase.laufe();
 }
 
-void CheckCommand::meldeFormalenFehler(IErgebnis& ergebnis, const IIdentifier& identifier,
-                                       const std::string& fehlerId, const std::string& meldung, int32_t kategorie) {
+void CheckCommand::meldeFormalenFehler(IErgebnis& ergebnis, const IIdentifier& identifier, const std::string& fehlerId,
+                                       const std::string& meldung, int32_t kategorie) {
     if (!formaleFehlerMelden_) {
         return;
     }
@@ -106,8 +105,8 @@ void CheckCommand::meldeFormalenFehler(IErgebnis& ergebnis, const IIdentifier& i
                        IdentifierPtrSet{});
 }
 
-void CheckCommand::meldeFormalenFehler(IErgebnis& ergebnis, const IIdentifier& identifier,
-                                       const std::string& fehlerId, const std::string& meldung) {
+void CheckCommand::meldeFormalenFehler(IErgebnis& ergebnis, const IIdentifier& identifier, const std::string& fehlerId,
+                                       const std::string& meldung) {
     if (!formaleFehlerMelden_) {
         return;
     }
@@ -120,22 +119,22 @@ void CheckCommand::meldeFormalenFehler(IErgebnis& ergebnis, const IIdentifier& i
 
 bool CheckCommand::regelnLaufen(const IErgebnis& ergebnis, int32_t vorher) {
     switch (modus_.getPruefungsart()) {
-    case ValidierungsModus::NUR_FORMAL:
-        if (logger_.isInfoEnabled()) {
-            logger_.info("Ende der Plausibilitaetspruefung, da nur formale Pruefung.");
-        }
-        return false;
-    case ValidierungsModus::ABBRUCH_BEI_FORMALEN_FEHLERN:
-        // Only what this run reported counts, not what the sink held before it.
-        if (ergebnis.getAnzahl(IErgebnis::WERT_FEHLER) - vorher > testIdAnzahl_) {
+        case ValidierungsModus::NUR_FORMAL:
             if (logger_.isInfoEnabled()) {
-                logger_.info("Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung");
+                logger_.info("Ende der Plausibilitaetspruefung, da nur formale Pruefung.");
             }
             return false;
-        }
-        return true;
-    default:
-        return true;
+        case ValidierungsModus::ABBRUCH_BEI_FORMALEN_FEHLERN:
+            // Only what this run reported counts, not what the sink held before it.
+            if (ergebnis.getAnzahl(IErgebnis::WERT_FEHLER) - vorher > testIdAnzahl_) {
+                if (logger_.isInfoEnabled()) {
+                    logger_.info("Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung");
+                }
+                return false;
+            }
+            return true;
+        default:
+            return true;
     }
 }
 

@@ -1,10 +1,10 @@
 // Validation runs of the test rule set over in-memory data in every check kind and rule kind,
 // fully and for relevant fields: the mode gate, the findings and their messages.
 #include "rules_checks/IFormatDefinition.h"
-#include "test_support/LaufTestHilfen.h"
-#include "testing/ProtokollLogger.h"
 #include "rules_checks/PruefKontext.h"
 #include "test_support/FakeMetaDaten.h"
+#include "test_support/LaufTestHilfen.h"
+#include "testing/ProtokollLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,8 @@ public:
 const std::vector<std::string> FEHLERREGELN = {"Erstellungsdatum_Pflichtfeld", "Pemox_Laenge_Kz09",
                                                "Pemox_Steuernummer_Pflichtfeld", "Pemox_Kz10_11_Gemeinsam"};
 const std::vector<std::string> HINWEISREGELN = {"Pemox_Zeitraum_Dezember"};
-const std::vector<std::string> ALLE = {"Erstellungsdatum_Pflichtfeld", "Pemox_Zeitraum_Dezember",
-                                       "Pemox_Laenge_Kz09", "Pemox_Steuernummer_Pflichtfeld",
-                                       "Pemox_Kz10_11_Gemeinsam"};
+const std::vector<std::string> ALLE = {"Erstellungsdatum_Pflichtfeld", "Pemox_Zeitraum_Dezember", "Pemox_Laenge_Kz09",
+                                       "Pemox_Steuernummer_Pflichtfeld", "Pemox_Kz10_11_Gemeinsam"};
 
 struct Fall {
     int32_t pruefungsart;

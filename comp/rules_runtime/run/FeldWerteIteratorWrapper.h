@@ -3,8 +3,7 @@
 //
 // Owns the wrapped iterator; the logger (may be null) belongs to the caller and must outlive the
 // wrapper. One thread at a time.
-#ifndef TARVELRULES_FELDWERTEITERATORWRAPPER_H
-#define TARVELRULES_FELDWERTEITERATORWRAPPER_H
+#pragma once
 
 #include "rules_base/IDatenIterator.h"
 
@@ -39,5 +38,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

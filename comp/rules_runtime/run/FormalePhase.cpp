@@ -1,21 +1,21 @@
 #include "run/FormalePhase.h"
 
-#include "rules_runtime/CheckCommand.h"
 #include "rules_base/FeldFragen.h"
-#include "run/FeldWerteIteratorWrapper.h"
-#include "rules_checks/FormatDefinitionString.h"
-#include "rules_checks/FormatEigenschaften.h"
-#include "rules_checks/FormatMeldung.h"
 #include "rules_base/IDaten.h"
 #include "rules_base/IErgebnis.h"
-#include "rules_checks/IFormaleFehlerConstants.h"
-#include "rules_checks/IFormatDefinition.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexKonstante.h"
-#include "rules_checks/PruefKontext.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_base/RtUtf8.h"
+#include "rules_checks/FormatDefinitionString.h"
+#include "rules_checks/FormatEigenschaften.h"
+#include "rules_checks/FormatMeldung.h"
+#include "rules_checks/IFormaleFehlerConstants.h"
+#include "rules_checks/IFormatDefinition.h"
+#include "rules_checks/PruefKontext.h"
+#include "rules_runtime/CheckCommand.h"
+#include "run/FeldWerteIteratorWrapper.h"
 
 #include <boost/any.hpp>
 
@@ -104,8 +104,7 @@ void FormalePhase::laufe() {
     }
 }
 
-void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it,
-                              const FeldAuskunft* auskunft) {
+void FormalePhase::pruefeFeld(const IIdentifier& h, const FeldWerteIteratorWrapper& it, const FeldAuskunft* auskunft) {
     const std::string& eindeutig =
         auskunft != nullptr ? *auskunft->eindeutigerName : meta_.getEindeutigerName(h.getName());
     const FeldFragen feld(meta_, eindeutig, auskunft);

@@ -7,8 +7,7 @@
 //
 // Lives on the stack of CheckCommand::formalePruefung; references the run and the sink, owns the
 // value table of the walk. Not thread-safe.
-#ifndef TARVELRULES_FORMALEPHASE_H
-#define TARVELRULES_FORMALEPHASE_H
+#pragma once
 
 #include "rules_base/RtInternalIdentifier.h"
 
@@ -115,5 +114,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

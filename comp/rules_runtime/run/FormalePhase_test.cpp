@@ -1,7 +1,7 @@
 // The formal phase over the test form: index, sub-area and value checks, what is stored and
 // what is excluded.
-#include "run/FeldWerteIteratorWrapper.h"
 #include "run/FormalePhase.h"
+#include "run/FeldWerteIteratorWrapper.h"
 #include "test_support/LaufTestHilfen.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +80,11 @@ TEST(FormalePhase, MeldungTraegtDenPfadUndWirdGeloggt) {
 
     const std::string pfad = daten.getPfad(steuerfall("Zeitraum"));
     ASSERT_EQ(ergebnis.getEintraege().size(), 1u);
-    EXPECT_EQ(ergebnis.getEintraege().front().meldung, "Der Wert des Feldes '$" + pfad + "$' darf kein Leerstring sein.");
-    EXPECT_TRUE(hatZeile(log, "Feld <" + pfad + "> hat formalen Fehler feldLeer: Der Wert des Feldes '$<fieldName>$' darf "
-                        "kein Leerstring sein."));
+    EXPECT_EQ(ergebnis.getEintraege().front().meldung,
+              "Der Wert des Feldes '$" + pfad + "$' darf kein Leerstring sein.");
+    EXPECT_TRUE(hatZeile(log, "Feld <" + pfad +
+                                  "> hat formalen Fehler feldLeer: Der Wert des Feldes '$<fieldName>$' darf "
+                                  "kein Leerstring sein."));
     EXPECT_EQ(lauf.getState().getAusgeschlossenExtern().count(steuerfall("Zeitraum")), 1u);
 }
 

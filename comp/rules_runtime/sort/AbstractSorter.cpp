@@ -24,7 +24,7 @@ DataGroupNode& instanz(std::vector<DataGroupNode>& liste, const std::string& pfa
     return liste.emplace_back(pfad, index);
 }
 
-} // namespace
+}  // namespace
 
 IDaten* AbstractSorter::sort(IDaten* daten, IErgebnis& ergebnis, ILogger* logger) {
     if (daten == nullptr) {
@@ -114,4 +114,4 @@ void AbstractSorter::schreibe(const DataGroupMap& gruppen, const std::vector<int
     }
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,7 @@
 #include "rules_runtime/DataGroupNode.h"
 
-#include "rules_checks/IFormatDefinition.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_checks/IFormatDefinition.h"
 
 #include <limits>
 
@@ -37,4 +37,4 @@ bool DataGroupNodeComparator::operator()(const DataGroupNode& a, const DataGroup
     return a.index < b.index;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

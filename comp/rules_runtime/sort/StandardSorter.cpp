@@ -1,10 +1,10 @@
 #include "rules_runtime/StandardSorter.h"
 
-#include "rules_runtime/CheckCommand.h"
-#include "rules_meta/DolvErgebnisImpl.h"
-#include "rules_meta/DolvLoggerImpl.h"
 #include "rules_base/IErgebnis.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_meta/DolvErgebnisImpl.h"
+#include "rules_meta/DolvLoggerImpl.h"
+#include "rules_runtime/CheckCommand.h"
 #include "sort/ValidatorInternDummy.h"
 
 namespace tarvelrules_33_0 {
@@ -39,4 +39,4 @@ const StandardSorterFabrik& StandardSorterFabrik::instanz() {
     return fabrik;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

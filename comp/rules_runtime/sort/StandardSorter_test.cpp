@@ -9,13 +9,13 @@
 
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
-#include "rules_checks/FormatVorgaben.h"
 #include "rules_base/IDatenIterator.h"
 #include "rules_base/ILogger.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_checks/FormatVorgaben.h"
 #include "rules_meta/MetaDatenartVZApp.h"
 #include "rules_meta/MetaTabellen.h"
-#include "rules_base/RtExternalIdentifier.h"
 
 using namespace tarvelrules_33_0;
 using testhilfe::fehlerText;
@@ -31,21 +31,19 @@ const MetaSortInfoDefinition SORTIERUNG[] = {
     {"/F/Pos", POS_SCHLUESSEL}, {"/F/Pos/Unter", ZAHL_SCHLUESSEL}, {nullptr, nullptr}};
 
 MetaDatenartKopf kopf(const MetaSortInfoDefinition* sortInfo) {
-    return {"33.0.2", ',', false, false, nullptr, sortInfo, "Test", "Test", 2016, 2016, "", "quba", "1.0", "",
-            true, -1, "", "", false, false, false, false, false};
+    return {"33.0.2", ',', false, false, nullptr, sortInfo, "Test", "Test", 2016,  2016,  "",   "quba",
+            "1.0",    "",  true,  -1,    "",      "",       false,  false,  false, false, false};
 }
 
 MetaFeldDefinition feld(int32_t nummer, const char* name, const char* pfad, int32_t maxZeile, int32_t format,
                         const void* vorgabe) {
-    return {nummer, 0, nullptr, 0, nullptr, name, pfad, maxZeile, false, format, vorgabe, "", "", "", false, "0",
-            false, false, "", "", "", ""};
+    return {nummer, 0,  nullptr, 0,     nullptr, name,  pfad,  maxZeile, false, format, vorgabe,
+            "",     "", "",      false, "0",     false, false, "",       "",    "",     ""};
 }
 
 const MetaFeldDefinition FELDER[] = {
-    feld(0, "Kopf", "/F/Kopf", 1, 1, &S5),
-    feld(1, "Name", "/F/Pos/Name", 1, 1, &S5),
-    feld(2, "Wert", "/F/Pos/Wert", 3, 1, &S5),
-    feld(3, "Zahl", "/F/Pos/Unter/Zahl", 1, 0, &Z0),
+    feld(0, "Kopf", "/F/Kopf", 1, 1, &S5),     feld(1, "Name", "/F/Pos/Name", 1, 1, &S5),
+    feld(2, "Wert", "/F/Pos/Wert", 3, 1, &S5), feld(3, "Zahl", "/F/Pos/Unter/Zahl", 1, 0, &Z0),
     feld(0, nullptr, nullptr, 0, 9, nullptr),
 };
 const MetaFeldDefinition* const TABELLEN[] = {FELDER, nullptr};
@@ -98,13 +96,15 @@ std::string inhalt(const IDaten& d) {
 }
 
 // Sorts through the meta data; the result is owned by the caller.
-std::unique_ptr<IDaten> sortiert(const MetaDatenartVZApp& app, std::unique_ptr<DatenImpl> eingabe, IErgebnis& ergebnis) {
+std::unique_ptr<IDaten> sortiert(const MetaDatenartVZApp& app, std::unique_ptr<DatenImpl> eingabe,
+                                 IErgebnis& ergebnis) {
     IDaten* roh = eingabe.release();
-    const boost::any antwort = app.getWertParams("SortedData", {boost::any(roh), boost::any(static_cast<IErgebnis*>(&ergebnis))});
+    const boost::any antwort =
+        app.getWertParams("SortedData", {boost::any(roh), boost::any(static_cast<IErgebnis*>(&ergebnis))});
     return std::unique_ptr<IDaten>(boost::any_cast<IDaten*>(antwort));
 }
 
-} // namespace
+}  // namespace
 
 TEST(StandardSorterTest, WithoutSortInformationTheSameObjectComesBack) {
     Formular formular(false);

@@ -1,7 +1,6 @@
 // ValidatorInternDummy: a rule set without rules, for validation runs that are needed for their
 // formal phase only. Stateless; safe to share.
-#ifndef TARVELRULES_VALIDATORINTERNDUMMY_H
-#define TARVELRULES_VALIDATORINTERNDUMMY_H
+#pragma once
 
 #include "rules_runtime/IValidatorIntern.h"
 
@@ -14,6 +13,4 @@ public:
     void check(MainValidatorController&, const ValidierungsModus&, const RelevanteMuster&) override {}
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -2,11 +2,11 @@
 
 #include "rules_base/FeldFragen.h"
 #include "rules_base/IMetaDataValidierung.h"
-#include "rules_meta/IMetaFeld.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "state/RtFormatZugriff.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IMetaFeld.h"
+#include "state/RtFormatZugriff.h"
 
 #include <boost/any.hpp>
 

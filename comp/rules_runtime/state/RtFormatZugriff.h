@@ -1,8 +1,7 @@
 // What the run state reads from a field's format definition: its field type, its enumeration
 // values, the attribute table of string formats and the conversion into display form.
 // Stateless; the definitions are only read.
-#ifndef TARVELRULES_RTFORMATZUGRIFF_H
-#define TARVELRULES_RTFORMATZUGRIFF_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -25,5 +24,3 @@ std::string zurDarstellung(const IFormatDefinition& format, const std::string& w
                            const KonvertierungsInformation& konvInfo, IDefdatenSteuernummer* defdaten);
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -6,11 +6,11 @@
 #include "rules_base/IndexIterator.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/IndexMask.h"
-#include "test_support/IterationTestHilfen.h"
 #include "rules_base/RtIdentifierTemplateBuilder.h"
 #include "rules_base/TemplateCursor.h"
 #include "rules_base/TemplateIteration.h"
 #include "rules_runtime/ValidationState.h"
+#include "test_support/IterationTestHilfen.h"
 #include "test_support/TestFormular.h"
 
 #include <gtest/gtest.h>

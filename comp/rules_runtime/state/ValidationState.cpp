@@ -6,13 +6,13 @@
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "state/RtFormatZugriff.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_runtime/ValidierungsModus.h"
+#include "state/RtFormatZugriff.h"
 
 #include <algorithm>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace tarvelrules_33_0 {
@@ -59,8 +59,8 @@ void ValidationState::registerInstance(const RtInternalIdentifier& identifier, c
         }
         // Fields of one sheet mostly come in a row: the entry made last needs no second search.
         const int32_t usb = identifier.getUsb();
-        if (!letzterVordruck_ || letzterVordruck_->usb != usb ||
-            letzterVordruck_->ersterIndex != indices.front() || *letzterVordruck_->blatt != teil) {
+        if (!letzterVordruck_ || letzterVordruck_->usb != usb || letzterVordruck_->ersterIndex != indices.front() ||
+            *letzterVordruck_->blatt != teil) {
             auto vordrucke = vordruckeJeUsb_.find(teil);
             if (vordrucke == vordruckeJeUsb_.end()) {
                 vordrucke = vordruckeJeUsb_.emplace(std::string(teil), VordruckeJeUsb()).first;
@@ -122,9 +122,10 @@ void ValidationState::registerAncestors(const RtInternalIdentifier& identifier, 
     const auto& indices = identifier.getIndices();
     for (std::size_t ebene = 0; ebene + 2 <= schraegstriche; ++ebene) {
         const std::size_t anzahl = alleIndizes ? indices.size() : std::min(ebene + 1, indices.size());
-        registerRelevant(RtInternalIdentifier(prefixUpTo(pfad, ebene),
-                                              std::vector<int32_t>(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(anzahl)),
-                                              identifier.getUsb()));
+        registerRelevant(RtInternalIdentifier(
+            prefixUpTo(pfad, ebene),
+            std::vector<int32_t>(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(anzahl)),
+            identifier.getUsb()));
     }
 }
 

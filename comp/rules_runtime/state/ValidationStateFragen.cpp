@@ -2,12 +2,12 @@
 #include "rules_runtime/ValidationState.h"
 
 #include "rules_base/IMetaDataValidierung.h"
-#include "rules_meta/IMetaFeld.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/IndexMask.h"
 #include "rules_base/MetaDataValidierungUtil.h"
-#include "state/RtFormatZugriff.h"
 #include "rules_base/RtStringUtil.h"
+#include "rules_meta/IMetaFeld.h"
+#include "state/RtFormatZugriff.h"
 
 #include <algorithm>
 #include <boost/any.hpp>

@@ -1,8 +1,7 @@
 // Meta data view for tests of the rule context: fields and containers are entered in public
 // tables; every other question has a plain default answer. The combined field lookup answers
 // null, so callers ask the single questions.
-#ifndef TARVELRULES_FAKEMETADATEN_H
-#define TARVELRULES_FAKEMETADATEN_H
+#pragma once
 
 #include "rules_base/IMetaDataValidierung.h"
 
@@ -34,10 +33,9 @@ public:
     ErlaubteZeichen zeichen;
     SortInfoMap sortInfo;
 
-    void feld(const std::string& name, const std::string& pfad, std::vector<int32_t> maxIndices,
-              int32_t maxUsb = -2, const IFormatDefinition* format = nullptr) {
-        felder[name] = Feld{pfad, std::move(maxIndices), maxUsb, format,
-                            1};
+    void feld(const std::string& name, const std::string& pfad, std::vector<int32_t> maxIndices, int32_t maxUsb = -2,
+              const IFormatDefinition* format = nullptr) {
+        felder[name] = Feld{pfad, std::move(maxIndices), maxUsb, format, 1};
     }
 
     const Feld& lies(const std::string& name) const {
@@ -111,5 +109,3 @@ public:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

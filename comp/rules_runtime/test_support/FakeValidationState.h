@@ -1,10 +1,9 @@
 // A run state for tests: every answer is a public field, and the prefix and group-key
 // questions are recorded so tests can see when the iteration asked them.
-#ifndef TARVELRULES_FAKEVALIDATIONSTATE_H
-#define TARVELRULES_FAKEVALIDATIONSTATE_H
+#pragma once
 
-#include "rules_base/IndexKonstante.h"
 #include "rules_base/IValidationStateView.h"
+#include "rules_base/IndexKonstante.h"
 
 #include <algorithm>
 #include <map>
@@ -56,7 +55,8 @@ public:
         const auto& indices = id.getIndices();
         std::size_t p = 0;
         while (p < indices.size() && indices[p] != IndexKonstante::REFERENZ) ++p;
-        std::vector<int32_t> key(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::min(p + 2, indices.size())));
+        std::vector<int32_t> key(indices.begin(),
+                                 indices.begin() + static_cast<std::ptrdiff_t>(std::min(p + 2, indices.size())));
         key.back() = 1;
         return RtInternalIdentifier(keyField, key, IndexKonstante::KEINE, std::string(), id.getReference());
     }
@@ -76,5 +76,3 @@ public:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

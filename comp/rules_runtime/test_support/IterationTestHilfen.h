@@ -1,7 +1,6 @@
 // Test support (used by *_test.cpp files only): building field templates and walking the
 // instances of a template iteration as index tuples (usb first, then the indices).
-#ifndef TARVELRULES_ITERATIONTESTHILFEN_H
-#define TARVELRULES_ITERATIONTESTHILFEN_H
+#pragma once
 
 #include "rules_base/IndexRange.h"
 #include "rules_base/RtIdentifierTemplate.h"
@@ -39,5 +38,3 @@ inline RtIdentifierTemplate field(const std::string& name, IndexRange usb, std::
 }
 
 }  // namespace tarvelrules_33_0::testhilfe
-
-#endif

@@ -1,10 +1,9 @@
 // Test support (used by *_test.cpp files only): one validation run over the test form with a
 // chosen check kind and rule kind, with its rule set, a recording logger and a result sink.
-#ifndef TARVELRULES_LAUFTESTHILFEN_H
-#define TARVELRULES_LAUFTESTHILFEN_H
+#pragma once
 
-#include "rules_runtime/CheckCommand.h"
 #include "rules_base/ErgebnisFacade.h"
+#include "rules_runtime/CheckCommand.h"
 #include "testing/KXMLTestHilfen.h"
 #include "testing/PruefFormular.h"
 
@@ -46,5 +45,3 @@ inline std::vector<std::string> fehlerIds(const ErgebnisFacade& ergebnis) {
 }
 
 }  // namespace tarvelrules_33_0::pruefformular
-
-#endif

@@ -1,23 +1,22 @@
 // Shared set-up of the rule-context tests: a small form in the meta data stand-in, a run state
 // filled through its storing operations, a recording logger and template helpers.
-#ifndef TARVELRULES_REGELKONTEXTTESTBASIS_H
-#define TARVELRULES_REGELKONTEXTTESTBASIS_H
+#pragma once
 
-#include "rules_checks/DarstellungsInformation.h"
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
-#include "test_support/FakeMetaDaten.h"
+#include "rules_base/RtExternalIdentifier.h"
+#include "rules_base/RtIdentifierTemplateBuilder.h"
+#include "rules_base/ValidationLogger.h"
+#include "rules_checks/DarstellungsInformation.h"
 #include "rules_checks/FormatDefinitionDatum.h"
 #include "rules_checks/FormatDefinitionDatumBereich.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_checks/KonvertierungsInformation.h"
-#include "testing/ProtokollLogger.h"
-#include "rules_base/RtExternalIdentifier.h"
-#include "rules_base/RtIdentifierTemplateBuilder.h"
 #include "rules_runtime/RuntimeController.h"
-#include "rules_base/ValidationLogger.h"
 #include "rules_runtime/ValidationState.h"
 #include "rules_runtime/ValidierungsModus.h"
+#include "test_support/FakeMetaDaten.h"
+#include "testing/ProtokollLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +90,13 @@ protected:
 
     static RtIdentifierTemplate feld(const std::string& name, int32_t zeileVon = 1, int32_t zeileBis = 1,
                                      int32_t usbVon = -2, int32_t usbBis = -2) {
-        return RtIdentifierTemplateBuilder().name(name).isField(1).usbRange(usbVon, usbBis).index(1).indexRange(zeileVon, zeileBis).build();
+        return RtIdentifierTemplateBuilder()
+            .name(name)
+            .isField(1)
+            .usbRange(usbVon, usbBis)
+            .index(1)
+            .indexRange(zeileVon, zeileBis)
+            .build();
     }
 
     static IterationState zustand(std::vector<int32_t> indices = {-2, 1, 1}) {
@@ -115,5 +120,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -6,17 +6,16 @@
 // (up to 5 instances) whose index field Key is a closed enumeration "x", "y" with the attribute
 // "Farbe" (x: rot, y: blau), and a field Betrag; container /S lies on a sheet with up to three
 // sub-areas and holds U (two sheets, one line).
-#ifndef TARVELRULES_TESTFORMULAR_H
-#define TARVELRULES_TESTFORMULAR_H
+#pragma once
 
+#include "rules_base/IndexKonstante.h"
 #include "rules_checks/DarstellungsInformation.h"
 #include "rules_checks/FormatDefinitionString.h"
 #include "rules_checks/FormatVorgaben.h"
-#include "testing/FakeMetaDataValidierung.h"
-#include "rules_meta/IMetaFeld.h"
-#include "rules_base/IndexKonstante.h"
 #include "rules_checks/KonvertierungsInformation.h"
+#include "rules_meta/IMetaFeld.h"
 #include "rules_runtime/ValidierungsModus.h"
+#include "testing/FakeMetaDataValidierung.h"
 
 #include <map>
 #include <memory>
@@ -42,7 +41,8 @@ public:
         return getWert(schluessel);
     }
     const std::string& getSB(uint32_t, uint32_t) const override { return leer_; }
-    std::string convert(const std::string&, const DarstellungsInformation&, bool, IDefdatenSteuernummer*) const override {
+    std::string convert(const std::string&, const DarstellungsInformation&, bool,
+                        IDefdatenSteuernummer*) const override {
         throw std::logic_error("convert");
     }
 
@@ -113,14 +113,13 @@ public:
     }
     bool existiertMetaContainer(const std::string& pfad) const override { return container_.count(pfad) != 0; }
     bool existiertEindeutigesFeld(const std::string& name) const override { return felder_.count(name) != 0; }
-    const std::vector<int32_t>& getMaxIndices(const std::string& name) const override {
-        return feld(name).maxIndices;
-    }
+    const std::vector<int32_t>& getMaxIndices(const std::string& name) const override { return feld(name).maxIndices; }
     const std::vector<int32_t>& getContainerMaxIndices(const std::string& pfad) const override {
         return container_.at(pfad);
     }
     const std::vector<const IMetaFeld*>& getIndexFelder(const std::string& pfad) const override {
-        if (container_.count(pfad) == 0) throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
+        if (container_.count(pfad) == 0)
+            throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
         return pfad == "/A/G" ? indexFelderG_ : keine_;
     }
     bool istIndexFeld(const std::string& name) const override { return name == "Key" || name == "/A/G/Key"; }
@@ -166,5 +165,3 @@ struct Lauf {
 };
 
 }  // namespace tarvelrules_33_0::testformular
-
-#endif

@@ -38,7 +38,7 @@ void forEachListItem(const std::string& text, Add add) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void parseInternalIdentifierList(const std::string& text, std::vector<RtInternalIdentifier>& out) {
     forEachListItem(text, [&out](const std::string& name, std::vector<int32_t> indices) {
@@ -52,8 +52,8 @@ void parseExternalIdentifierList(const std::string& text, std::vector<std::uniqu
     });
 }
 
-void toExternalIdentifiers(const std::vector<RtInternalIdentifier>& identifiers, int32_t value,
-                           std::size_t position, std::vector<std::unique_ptr<IIdentifier>>& out) {
+void toExternalIdentifiers(const std::vector<RtInternalIdentifier>& identifiers, int32_t value, std::size_t position,
+                           std::vector<std::unique_ptr<IIdentifier>>& out) {
     for (const RtInternalIdentifier& id : identifiers) {
         std::vector<int32_t> indices = id.getIndices();
         indices.at(position) = value;
@@ -87,14 +87,10 @@ namespace {
 int32_t maxIndexOf(const std::vector<int32_t>& indices) {
     return std::max(1, indices.empty() ? 1 : *std::max_element(indices.begin(), indices.end()));
 }
-} // namespace
+}  // namespace
 
-int32_t maxIndex(const IIdentifier& identifier) {
-    return maxIndexOf(identifier.getIndices());
-}
+int32_t maxIndex(const IIdentifier& identifier) { return maxIndexOf(identifier.getIndices()); }
 
-int32_t maxIndex(const RtInternalIdentifier& identifier) {
-    return maxIndexOf(identifier.getIndices());
-}
+int32_t maxIndex(const RtInternalIdentifier& identifier) { return maxIndexOf(identifier.getIndices()); }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

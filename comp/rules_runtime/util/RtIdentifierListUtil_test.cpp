@@ -1,5 +1,5 @@
-#include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtIdentifierListUtil.h"
+#include "rules_base/RtExternalIdentifier.h"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
@@ -78,5 +78,5 @@ TEST(RtIdentifierListUtilTest, MaxIndexIsAtLeastOne) {
     EXPECT_EQ(maxIndex(RtInternalIdentifier("A", V{}, -2)), 1);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

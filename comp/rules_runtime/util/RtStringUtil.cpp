@@ -78,22 +78,14 @@ std::size_t countChar(const std::string& text, char c) {
 }
 
 namespace {
-bool isBlankOrTab(char c) {
-    return c == ' ' || c == '\t';
-}
-} // namespace
+bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
 
-bool startsWithBlank(const std::string& text) {
-    return !text.empty() && isBlankOrTab(text.front());
-}
+bool startsWithBlank(const std::string& text) { return !text.empty() && isBlankOrTab(text.front()); }
 
-bool endsWithBlank(const std::string& text) {
-    return !text.empty() && isBlankOrTab(text.back());
-}
+bool endsWithBlank(const std::string& text) { return !text.empty() && isBlankOrTab(text.back()); }
 
-bool isNullOrEmpty(const std::string& text) {
-    return text.empty() || text == "null";
-}
+bool isNullOrEmpty(const std::string& text) { return text.empty() || text == "null"; }
 
 bool isBlank(const std::string& text) {
     std::string rest = text;
@@ -128,21 +120,13 @@ int32_t toInt(const std::string& text) {
         std::clamp<int64_t>(wert, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-std::string toString(int32_t value) {
-    return std::to_string(value);
-}
+std::string toString(int32_t value) { return std::to_string(value); }
 
-std::string toString(int64_t value) {
-    return std::to_string(value);
-}
+std::string toString(int64_t value) { return std::to_string(value); }
 
-std::size_t countSlashes(const std::string& path) {
-    return countChar(path, '/');
-}
+std::size_t countSlashes(const std::string& path) { return countChar(path, '/'); }
 
-int32_t pathDepth(const std::string& path) {
-    return static_cast<int32_t>(countSlashes(path)) - 1;
-}
+int32_t pathDepth(const std::string& path) { return static_cast<int32_t>(countSlashes(path)) - 1; }
 
 std::string prefixUpTo(const std::string& path, std::size_t level) {
     std::size_t pos = 0;
@@ -173,4 +157,4 @@ std::string stripTrailingZeros(const std::string& text, std::size_t minDecimals)
     return result;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

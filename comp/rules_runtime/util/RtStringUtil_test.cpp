@@ -48,7 +48,7 @@ TEST(RtStringUtilTest, TrimAndBlankTests) {
     EXPECT_TRUE(isBlank(""));
     EXPECT_TRUE(isBlank(" \t\n\r"));
     EXPECT_TRUE(isBlank("\r\n"));
-    EXPECT_FALSE(isBlank("\t \t")); // blanks are stripped before tabs, one kind at a time
+    EXPECT_FALSE(isBlank("\t \t"));  // blanks are stripped before tabs, one kind at a time
     EXPECT_FALSE(isBlank(" a "));
 
     EXPECT_TRUE(startsWithBlank("\tx"));
@@ -113,7 +113,7 @@ TEST(RtStringUtilTest, StripTrailingZeros) {
         std::string expected;
     };
     const Case cases[] = {
-        {"12,5000", 2, "12,50"}, {"7.000", 0, "7"}, {"100", 0, "100"}, {"3,7500", 0, "3,75"},
+        {"12,5000", 2, "12,50"}, {"7.000", 0, "7"},  {"100", 0, "100"}, {"3,7500", 0, "3,75"},
         {"1.0", 3, "1.0"},       {"0,00", 1, "0,0"}, {"5.", 0, "5"},
     };
     for (const Case& c : cases) {
@@ -121,5 +121,5 @@ TEST(RtStringUtilTest, StripTrailingZeros) {
     }
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

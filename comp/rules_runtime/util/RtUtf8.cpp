@@ -86,4 +86,4 @@ void utf8Append(std::ostream& out, uint16_t codePoint) {
     out << bytes;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

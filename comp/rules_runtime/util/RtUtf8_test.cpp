@@ -7,7 +7,7 @@
 namespace tarvelrules_33_0 {
 namespace {
 
-const std::string strasse = "Stra\303\237e"; // "Strasse" with sharp s, UTF-8
+const std::string strasse = "Stra\303\237e";  // "Strasse" with sharp s, UTF-8
 
 TEST(RtUtf8Test, DecodeValidAndInvalidSequences) {
     struct Case {
@@ -18,13 +18,13 @@ TEST(RtUtf8Test, DecodeValidAndInvalidSequences) {
     const Case cases[] = {
         {"A", 'A', 1},
         {"\303\237", 0xDF, 2},
-        {"\342\202\254", 0x20AC, 3},      // euro sign
-        {"\200", UTF8_UNGUELTIG, 0},      // stray continuation byte
-        {"\377", UTF8_UNGUELTIG, 0},      // never valid
-        {"\360\237\230\200", UTF8_UNGUELTIG, 0}, // four-byte sequence
-        {"\303", UTF8_UNGUELTIG, 0},      // truncated
-        {"\342\202", UTF8_UNGUELTIG, 0},  // truncated
-        {"\303A", UTF8_UNGUELTIG, 0},     // bad continuation
+        {"\342\202\254", 0x20AC, 3},              // euro sign
+        {"\200", UTF8_UNGUELTIG, 0},              // stray continuation byte
+        {"\377", UTF8_UNGUELTIG, 0},              // never valid
+        {"\360\237\230\200", UTF8_UNGUELTIG, 0},  // four-byte sequence
+        {"\303", UTF8_UNGUELTIG, 0},              // truncated
+        {"\342\202", UTF8_UNGUELTIG, 0},          // truncated
+        {"\303A", UTF8_UNGUELTIG, 0},             // bad continuation
     };
     for (const Case& c : cases) {
         std::size_t position = 0;
@@ -76,5 +76,5 @@ TEST(RtUtf8Test, AppendRoundTrips) {
     EXPECT_EQ(out.str(), "\303\237");
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

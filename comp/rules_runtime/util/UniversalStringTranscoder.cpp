@@ -21,9 +21,8 @@ std::unique_ptr<xercesc::XMLTranscoder> erzeuge(const char* name) {
     }
     try {
         xercesc::XMLTransService::Codes code = xercesc::XMLTransService::Ok;
-        std::unique_ptr<xercesc::XMLTranscoder> t(
-            xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-                name, code, BLOCKGROESSE, xercesc::XMLPlatformUtils::fgMemoryManager));
+        std::unique_ptr<xercesc::XMLTranscoder> t(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+            name, code, BLOCKGROESSE, xercesc::XMLPlatformUtils::fgMemoryManager));
         if (code != xercesc::XMLTransService::Ok || !t) {
             throw std::runtime_error(fehler);
         }
@@ -34,8 +33,7 @@ std::unique_ptr<xercesc::XMLTranscoder> erzeuge(const char* name) {
 }
 
 [[noreturn]] void wirfUnvollstaendig(xercesc::XMLExcepts::Codes code) {
-    throw xercesc::TranscodingException(__FILE__, __LINE__, code,
-                                        xercesc::XMLPlatformUtils::fgMemoryManager);
+    throw xercesc::TranscodingException(__FILE__, __LINE__, code, xercesc::XMLPlatformUtils::fgMemoryManager);
 }
 
 // Texts that are pure 7-bit ASCII mean the same in both encodings and in UTF-16, so they are
@@ -66,9 +64,8 @@ XMLChString dekodiere(xercesc::XMLTranscoder& t, const std::string& text) {
     XMLChString ergebnis(n + 1, XMLCh(0));
     std::vector<unsigned char> zeichenGroessen(n + 2);
     XMLSize_t gegessen = 0;
-    const XMLSize_t anzahl =
-        t.transcodeFrom(reinterpret_cast<const XMLByte*>(text.data()), n, ergebnis.data(), n + 1,
-                        gegessen, zeichenGroessen.data());
+    const XMLSize_t anzahl = t.transcodeFrom(reinterpret_cast<const XMLByte*>(text.data()), n, ergebnis.data(), n + 1,
+                                             gegessen, zeichenGroessen.data());
     if (gegessen != n) {
         // A sequence cut off at the end is an error, never silently dropped.
         wirfUnvollstaendig(xercesc::XMLExcepts::Trans_BadSrcSeq);
@@ -86,8 +83,8 @@ std::string kodiere(xercesc::XMLTranscoder& t, const XMLCh* text, XMLSize_t m) {
     }
     std::string ergebnis(4 * m + 1, '\0');
     XMLSize_t gegessen = 0;
-    const XMLSize_t anzahl = t.transcodeTo(text, m, reinterpret_cast<XMLByte*>(ergebnis.data()),
-                                           4 * m, gegessen, xercesc::XMLTranscoder::UnRep_Throw);
+    const XMLSize_t anzahl = t.transcodeTo(text, m, reinterpret_cast<XMLByte*>(ergebnis.data()), 4 * m, gegessen,
+                                           xercesc::XMLTranscoder::UnRep_Throw);
     if (gegessen != m) {
         wirfUnvollstaendig(xercesc::XMLExcepts::Trans_Unrepresentable);
     }
@@ -105,9 +102,7 @@ UniversalStringTranscoder::~UniversalStringTranscoder() {
     utf8Transcoder_.reset();
 }
 
-XMLChString UniversalStringTranscoder::toXMLCh(const std::string& text) const {
-    return dekodiere(gewaehlt(), text);
-}
+XMLChString UniversalStringTranscoder::toXMLCh(const std::string& text) const { return dekodiere(gewaehlt(), text); }
 
 XMLChString UniversalStringTranscoder::utf8ToXMLCh(const std::string& text) const {
     return dekodiere(*utf8Transcoder_, text);
@@ -124,8 +119,7 @@ std::string UniversalStringTranscoder::fromXMLCh(const XMLCh* text, XMLSize_t la
     return kodiere(gewaehlt(), text, laenge);
 }
 
-void UniversalStringTranscoder::anhaengen(std::string& ziel, const XMLCh* text,
-                                          XMLSize_t laenge) const {
+void UniversalStringTranscoder::anhaengen(std::string& ziel, const XMLCh* text, XMLSize_t laenge) const {
     if (text != nullptr && istAscii(text, laenge)) {
         ziel.append(text, text + laenge);
     } else {

@@ -10,8 +10,8 @@
 #include "rules_base/MetaDataValidierungUtil.h"
 #include "rules_base/RtStringUtil.h"
 #include "rules_checks/Tagesnummer.h"
-#include "rules_runtime/ValidierungsModus.h"
 #include "rules_meta/XmlText.h"
+#include "rules_runtime/ValidierungsModus.h"
 
 #include <algorithm>
 #include <cstdio>

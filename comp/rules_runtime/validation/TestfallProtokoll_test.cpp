@@ -3,10 +3,10 @@
 #include "rules_base/DatenImpl.h"
 #include "rules_base/ErgebnisFacade.h"
 #include "rules_base/ErgebnisWrapper.h"
-#include "testing/ProtokollLogger.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_checks/Tagesnummer.h"
 #include "test_support/TestFormular.h"
+#include "testing/ProtokollLogger.h"
 #include "util/xml/HardenedSaxReader.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ protected:
         lauf.modus.setRegelart(0);
         lauf.modus.setAktuellesDatumFuerTest(tagesnummer(5, 3, 2017));
         const IdentifierPtrSet leer;
-        wrapper.addFehler("/R1", "110", RtExternalIdentifier("/A/F", {1, 2}, -2), "a < b & \"c\" 'd' >", 0, leer,
-                          leer, leer);
+        wrapper.addFehler("/R1", "110", RtExternalIdentifier("/A/F", {1, 2}, -2), "a < b & \"c\" 'd' >", 0, leer, leer,
+                          leer);
         wrapper.addHinweis("/R2", "111", RtExternalIdentifier("/A/G/Key", {1, 5}, 2), "Hinweis", 1, leer, leer, leer);
     }
 
@@ -96,9 +96,11 @@ TEST_F(TestfallProtokollTest, DocumentOfACheckAllCall) {
         "aktuellesDatumFuerTest=\"05.03.2017\"/>"
         "<Daten><Feld name=\"/[]/A[1]/F[2]\"/><Feld name=\"/[2]/A[1]/G[]/Key[5]\"/></Daten>"
         "<Ergebnis>"
-        "<Fehler name=\"/[]/A[1]/F[2]\" meldungsart=\"Fehler\" id=\"110\" regel=\"/R1\" kategory=\"AUSLASSUNGS_FEHLER\" "
+        "<Fehler name=\"/[]/A[1]/F[2]\" meldungsart=\"Fehler\" id=\"110\" regel=\"/R1\" "
+        "kategory=\"AUSLASSUNGS_FEHLER\" "
         "fehlerText=\"a &lt; b &amp; &quot;c&quot; &apos;d&apos; &gt;\"/>"
-        "<Fehler name=\"/[2]/A[1]/G[]/Key[5]\" meldungsart=\"Hinweis\" id=\"111\" regel=\"/R2\" kategory=\"WERT_FEHLER\" "
+        "<Fehler name=\"/[2]/A[1]/G[]/Key[5]\" meldungsart=\"Hinweis\" id=\"111\" regel=\"/R2\" "
+        "kategory=\"WERT_FEHLER\" "
         "fehlerText=\"Hinweis\"/>"
         "</Ergebnis></Testfall>";
     EXPECT_EQ(protokoll(TestfallProtokoll::METHODE_CHECK_ALL).erstelleDokument(), erwartet);
@@ -162,8 +164,9 @@ TEST_F(TestfallProtokollTest, SchreibeLogsOnlyWithDebugAndSurvivesFailures) {
     TestfallProtokoll q(kaputt, wrapper, relevant, bedingungen, lauf.modus, logger, lauf.meta,
                         TestfallProtokoll::METHODE_CHECK_ALL);
     EXPECT_NO_THROW(q.schreibe());
-    EXPECT_EQ(logger.zeilen.back(), "debug: Validierungsergebnis (Quba_Pemox_2016 1): Beim Erstellen der "
-                                    "Debug-Ausgabe fliegt folgende Exception: ");
+    EXPECT_EQ(logger.zeilen.back(),
+              "debug: Validierungsergebnis (Quba_Pemox_2016 1): Beim Erstellen der "
+              "Debug-Ausgabe fliegt folgende Exception: ");
     EXPECT_THROW(q.erstelleKopf(), std::logic_error);  // the meta data view is forgotten
 }
 

@@ -9,7 +9,8 @@ namespace tarvelrules_33_0 {
 DatumBereich::DatumBereich(uint32_t anfang, uint32_t ende, ValidationLogger* logger)
     : anfang_(anfang), ende_(ende), logger_(logger) {
     if (anfang == QIMDate::KEIN_DATUM || ende == QIMDate::KEIN_DATUM) {
-        throw std::runtime_error("Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
+        throw std::runtime_error(
+            "Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
     }
 }
 
@@ -26,4 +27,4 @@ bool DatumBereich::overlapsAny(const std::vector<DatumBereich>& others) const no
     return false;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -83,7 +83,7 @@ bool ohneDifferenz(const QIMDate& a, const QIMDate& b, QIMRationalNumber& ergebn
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QIMRationalNumber jahrVon(const QIMDate& datum) {
     QIMRationalNumber ergebnis;
@@ -134,4 +134,4 @@ QIMRationalNumber tageZwischen(const QIMDate& datum1, const QIMDate& datum2) {
     return ergebnis;
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

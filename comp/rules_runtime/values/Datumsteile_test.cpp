@@ -11,9 +11,7 @@
 namespace tarvelrules_33_0 {
 namespace {
 
-QIMDate datum(int jahr, int monat, int tag) {
-    return QIMDate(boost::gregorian::date(jahr, monat, tag).day_number());
-}
+QIMDate datum(int jahr, int monat, int tag) { return QIMDate(boost::gregorian::date(jahr, monat, tag).day_number()); }
 
 int64_t ganz(const QIMRationalNumber& q) {
     EXPECT_FALSE(q.isEvtlHoeherOderNiedriger() || q.isUnbestimmt());
@@ -33,7 +31,7 @@ TEST(DatumsteileTest, PartsOfBoostDayNumbers) {
         EXPECT_EQ(ganz(tagVon(d)), c.tag);
     }
     EXPECT_TRUE(jahrVon(QIMDate(QIMDate::KEIN_DATUM)) == QIMRationalNumber(0));
-    EXPECT_TRUE(monatVon(QIMDate(QIMDate::KEIN_DATUM, true, false)).isEvtlHoeher()); // OFFEN
+    EXPECT_TRUE(monatVon(QIMDate(QIMDate::KEIN_DATUM, true, false)).isEvtlHoeher());  // OFFEN
     EXPECT_TRUE(tagVon(QIMDate(QIMDate::KEIN_DATUM, true, true)).isUnbestimmt());
 }
 
@@ -46,15 +44,11 @@ TEST(DatumsteileTest, FullYearsMonthsAndDays) {
         int64_t tage;
     };
     const Case cases[] = {
-        {datum(2015, 2, 28), datum(2016, 2, 28), 0, 12, 365}, // 28.02.2015 moves to 29.02.2016
-        {datum(2015, 2, 28), datum(2016, 2, 29), 1, 12, 366},
-        {datum(2015, 1, 31), datum(2015, 2, 27), 0, 0, 27},
-        {datum(2015, 1, 31), datum(2015, 2, 28), 0, 1, 28},
-        {datum(2015, 1, 31), datum(2015, 3, 30), 0, 1, 58},
-        {datum(2015, 1, 31), datum(2015, 3, 31), 0, 2, 59},
-        {datum(2015, 4, 30), datum(2015, 5, 30), 0, 1, 30},
-        {datum(2010, 6, 15), datum(2016, 6, 14), 5, 71, 2191},
-        {datum(2016, 6, 14), datum(2010, 6, 15), -5, -71, -2191},
+        {datum(2015, 2, 28), datum(2016, 2, 28), 0, 12, 365},  // 28.02.2015 moves to 29.02.2016
+        {datum(2015, 2, 28), datum(2016, 2, 29), 1, 12, 366},  {datum(2015, 1, 31), datum(2015, 2, 27), 0, 0, 27},
+        {datum(2015, 1, 31), datum(2015, 2, 28), 0, 1, 28},    {datum(2015, 1, 31), datum(2015, 3, 30), 0, 1, 58},
+        {datum(2015, 1, 31), datum(2015, 3, 31), 0, 2, 59},    {datum(2015, 4, 30), datum(2015, 5, 30), 0, 1, 30},
+        {datum(2010, 6, 15), datum(2016, 6, 14), 5, 71, 2191}, {datum(2016, 6, 14), datum(2010, 6, 15), -5, -71, -2191},
         {datum(2016, 3, 1), datum(2016, 3, 1), 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -107,5 +101,5 @@ TEST(DatumBereichTeilTest, MonthTextsAndBoolConversion) {
     EXPECT_EQ(DatumBereichTeil::ausBool(false), DatumBereichTeil::ENDE);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,6 @@
 // DivisionByZero: thrown when the integer part of an invalid number is asked for.
 // Carries only its message text; copyable like every standard exception.
-#ifndef TARVELRULES_DIVISIONBYZERO_H
-#define TARVELRULES_DIVISIONBYZERO_H
+#pragma once
 
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,4 @@ public:
     explicit DivisionByZero(const std::string& message) : std::runtime_error(message) {}
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -4,4 +4,4 @@ namespace tarvelrules_33_0 {
 
 QIMDate::~QIMDate() = default;
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

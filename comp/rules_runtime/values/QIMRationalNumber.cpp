@@ -15,14 +15,13 @@ struct OffeneMarken {
 OffeneMarken produktMarken(bool aH, bool aL, bool aPositiv, bool aNegativ, bool bH, bool bL, bool bPositiv,
                            bool bNegativ) {
     OffeneMarken m;
-    m.hoeher = (aH && bH) || (aL && bL) || (aH && bPositiv) || (aL && bNegativ) || (bH && aPositiv) ||
-               (bL && aNegativ);
-    m.niedriger = (aH && bL) || (aL && bH) || (aL && bPositiv) || (aH && bNegativ) || (bL && aPositiv) ||
-                  (bH && aNegativ);
+    m.hoeher = (aH && bH) || (aL && bL) || (aH && bPositiv) || (aL && bNegativ) || (bH && aPositiv) || (bL && aNegativ);
+    m.niedriger =
+        (aH && bL) || (aL && bH) || (aL && bPositiv) || (aH && bNegativ) || (bL && aPositiv) || (bH && aNegativ);
     return m;
 }
 
-} // namespace
+}  // namespace
 
 const QIMRationalNumber QIMRationalNumber::UNGUELTIG(RationalNumber(0, 0));
 const QIMRationalNumber QIMRationalNumber::UNBESTIMMT(RationalNumber(), true, false, false);
@@ -83,7 +82,7 @@ QIMRationalNumber QIMRationalNumber::operator*(const QIMRationalNumber& other) c
 QIMRationalNumber QIMRationalNumber::operator/(const QIMRationalNumber& other) const noexcept {
     const RationalNumber quotient = value_ / other.value_;
     if (quotient.isInvalid()) {
-        return UNGUELTIG; // also for a divisor equal to 0
+        return UNGUELTIG;  // also for a divisor equal to 0
     }
     // Marks of the reciprocal r of the divisor: r has the divisor's sign.
     const bool bPositiv = other.isPositive();
@@ -133,4 +132,4 @@ QIMRationalNumber QIMRationalNumber::runde(int32_t kommastellen, int32_t mode) c
     return QIMRationalNumber(gerundet, unbestimmt_, evtlHoeher_, evtlNiedriger_);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

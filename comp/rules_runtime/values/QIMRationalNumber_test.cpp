@@ -1,7 +1,7 @@
 #include "rules_base/QIMRationalNumber.h"
 
-#include "values/DivisionByZero.h"
 #include "rules_base/QIMString.h"
+#include "values/DivisionByZero.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,9 @@ std::string marken(const QIMRationalNumber& q) {
            (q.isEvtlNiedriger() ? "L" : "-");
 }
 
-QIMRationalNumber hoeher(int32_t v) {
-    return QIMRationalNumber(v, false, true, false);
-}
+QIMRationalNumber hoeher(int32_t v) { return QIMRationalNumber(v, false, true, false); }
 
-QIMRationalNumber niedriger(int32_t v) {
-    return QIMRationalNumber(v, false, false, true);
-}
+QIMRationalNumber niedriger(int32_t v) { return QIMRationalNumber(v, false, false, true); }
 
 TEST(QIMRationalNumberTest, ConstructsFromTextsAndStrings) {
     EXPECT_TRUE(QIMRationalNumber("1234,56").getValue() == RationalNumber(30864, 25));
@@ -104,16 +100,17 @@ TEST(QIMRationalNumberTest, AbsMinMaxAndRounding) {
 
     const QIMRationalNumber a(5, false, false, true);
     const QIMRationalNumber b(5, true, true, false);
-    const QIMRationalNumber groesser = QIMRationalNumber::max(a, b); // tie: b
+    const QIMRationalNumber groesser = QIMRationalNumber::max(a, b);  // tie: b
     EXPECT_EQ(marken(groesser), "UH-");
-    const QIMRationalNumber kleiner = QIMRationalNumber::min(a, b); // tie: b
+    const QIMRationalNumber kleiner = QIMRationalNumber::min(a, b);  // tie: b
     EXPECT_EQ(marken(kleiner), "UHL");
     EXPECT_EQ(marken(QIMRationalNumber::max(niedriger(7), hoeher(2))), "-HL");
     EXPECT_TRUE(QIMRationalNumber::max(niedriger(7), hoeher(2)) == QIMRationalNumber(7));
     EXPECT_EQ(marken(QIMRationalNumber::min(niedriger(7), hoeher(2))), "-HL");
     EXPECT_TRUE(QIMRationalNumber::min(niedriger(7), hoeher(2)) == QIMRationalNumber(2));
 
-    const QIMRationalNumber gerundet = QIMRationalNumber(RationalNumber(std::string_view("2,345")), false, true, false).runde(2, 0);
+    const QIMRationalNumber gerundet =
+        QIMRationalNumber(RationalNumber(std::string_view("2,345")), false, true, false).runde(2, 0);
     EXPECT_TRUE(gerundet == QIMRationalNumber("2,35"));
     EXPECT_EQ(marken(gerundet), "-H-");
     EXPECT_THROW(QIMRationalNumber(1).runde(-1, 0), std::runtime_error);
@@ -122,5 +119,5 @@ TEST(QIMRationalNumberTest, AbsMinMaxAndRounding) {
     EXPECT_EQ(QIMRationalNumber("-7,5").toInt64(), -7);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

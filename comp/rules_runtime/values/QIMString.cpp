@@ -20,4 +20,4 @@ QIMString QIMString::operator+(const std::string& text) const {
     return QIMString(text_ + text, leer_ && text.empty(), unbestimmt_);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -32,5 +32,5 @@ TEST(QIMStringTest, EqualityAndOrderUseTheTextOnly) {
     EXPECT_EQ(it->getText(), "\374ber");
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

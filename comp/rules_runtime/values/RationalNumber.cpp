@@ -17,7 +17,7 @@ using UWide = unsigned __int128;
 
 constexpr UWide kInt64Max = static_cast<UWide>(std::numeric_limits<int64_t>::max());
 constexpr UWide kUWideMax = ~static_cast<UWide>(0);
-constexpr int32_t kMaxZehnerExponent = 38; // 10^38 is the largest power of ten below 2^128
+constexpr int32_t kMaxZehnerExponent = 38;  // 10^38 is the largest power of ten below 2^128
 
 const char* const kUngueltigerWert = "Ungueltiger Wert";
 
@@ -70,9 +70,7 @@ uint64_t betrag(int64_t n) {
     return n < 0 ? static_cast<uint64_t>(0) - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
 }
 
-UWide betrag(Wide n) {
-    return n < 0 ? static_cast<UWide>(0) - static_cast<UWide>(n) : static_cast<UWide>(n);
-}
+UWide betrag(Wide n) { return n < 0 ? static_cast<UWide>(0) - static_cast<UWide>(n) : static_cast<UWide>(n); }
 
 // 10^exponent; false when it does not fit into 128 bits.
 bool zehnHoch(int32_t exponent, UWide& ergebnis) {
@@ -96,7 +94,7 @@ std::string toDecimal(UWide n) {
     return std::string(p, puffer + sizeof(puffer));
 }
 
-} // namespace
+}  // namespace
 
 // Exact intermediate result: sign, magnitudes of numerator and denominator, and whether it was
 // already too large to be formed at all.
@@ -155,7 +153,9 @@ RationalNumber::RationalNumber(std::string_view text) noexcept : RationalNumber(
 }
 
 RationalNumber::RationalNumber(const RationalNumber& other) noexcept
-    : zaehler_(other.zaehler_), nenner_(other.nenner_), gekuerzt_(other.gekuerzt_),
+    : zaehler_(other.zaehler_),
+      nenner_(other.nenner_),
+      gekuerzt_(other.gekuerzt_),
       wertUngueltig_(other.wertUngueltig_) {
     kuerze(false);
 }
@@ -189,15 +189,15 @@ void RationalNumber::uebernehme(const Bruch& bruch) noexcept {
         n /= g;
     }
     if (z == 0 && n > kInt64Max) {
-        n = 1; // zero is not reduced, but a denominator that cannot be stored is pointless
+        n = 1;  // zero is not reduced, but a denominator that cannot be stored is pointless
     }
     const UWide zGrenze = bruch.negativ ? kInt64Max + 1 : kInt64Max;
     if (z > zGrenze || n > kInt64Max) {
         wertUngueltig_ = true;
         return;
     }
-    const int64_t zaehler = bruch.negativ ? static_cast<int64_t>(static_cast<Wide>(0) - static_cast<Wide>(z))
-                                          : static_cast<int64_t>(z);
+    const int64_t zaehler =
+        bruch.negativ ? static_cast<int64_t>(static_cast<Wide>(0) - static_cast<Wide>(z)) : static_cast<int64_t>(z);
     setze(zaehler, static_cast<int64_t>(n), true, false);
 }
 
@@ -234,13 +234,9 @@ RationalNumber& RationalNumber::addiere(const RationalNumber& other, bool subtra
     return *this;
 }
 
-RationalNumber& RationalNumber::operator+=(const RationalNumber& other) noexcept {
-    return addiere(other, false);
-}
+RationalNumber& RationalNumber::operator+=(const RationalNumber& other) noexcept { return addiere(other, false); }
 
-RationalNumber& RationalNumber::operator-=(const RationalNumber& other) noexcept {
-    return addiere(other, true);
-}
+RationalNumber& RationalNumber::operator-=(const RationalNumber& other) noexcept { return addiere(other, true); }
 
 RationalNumber& RationalNumber::operator*=(const RationalNumber& other) noexcept {
     if (!istGueltig() || !other.istGueltig()) {
@@ -249,8 +245,8 @@ RationalNumber& RationalNumber::operator*=(const RationalNumber& other) noexcept
     }
     kuerze(false);
     const RationalNumber rechts(other);
-    uebernehme(Bruch::ausSigned(static_cast<Wide>(zaehler_) * rechts.zaehler_,
-                                static_cast<Wide>(nenner_) * rechts.nenner_));
+    uebernehme(
+        Bruch::ausSigned(static_cast<Wide>(zaehler_) * rechts.zaehler_, static_cast<Wide>(nenner_) * rechts.nenner_));
     return *this;
 }
 
@@ -261,8 +257,8 @@ RationalNumber& RationalNumber::operator/=(const RationalNumber& other) noexcept
     }
     kuerze(false);
     const RationalNumber rechts(other);
-    uebernehme(Bruch::ausSigned(static_cast<Wide>(zaehler_) * rechts.nenner_,
-                                static_cast<Wide>(nenner_) * rechts.zaehler_));
+    uebernehme(
+        Bruch::ausSigned(static_cast<Wide>(zaehler_) * rechts.nenner_, static_cast<Wide>(nenner_) * rechts.zaehler_));
     return *this;
 }
 
@@ -295,9 +291,7 @@ RationalNumber RationalNumber::operator-() const noexcept {
     return ergebnis;
 }
 
-RationalNumber RationalNumber::abs() const noexcept {
-    return zaehler_ < 0 ? -*this : *this;
-}
+RationalNumber RationalNumber::abs() const noexcept { return zaehler_ < 0 ? -*this : *this; }
 
 RationalNumber RationalNumber::reciprocal() const noexcept {
     RationalNumber ergebnis;
@@ -354,8 +348,9 @@ int64_t RationalNumber::toInt64() const {
 
 RationalNumber RationalNumber::runde(int32_t kommastellen, int32_t mode) const {
     if (kommastellen < 0) {
-        throw std::runtime_error("Fehlerhafter Aufruf: die Methode RationalNumber::runde darf nicht mit einem "
-                                 "negativen Wert fuer 'kommastellen' aufgerufen werden.");
+        throw std::runtime_error(
+            "Fehlerhafter Aufruf: die Methode RationalNumber::runde darf nicht mit einem "
+            "negativen Wert fuer 'kommastellen' aufgerufen werden.");
     }
     RationalNumber ergebnis(*this);
     if (!istGueltig()) {
@@ -394,8 +389,9 @@ RationalNumber RationalNumber::runde(int32_t kommastellen, int32_t mode) const {
 
 std::string RationalNumber::toString(int32_t kommastellen, int32_t mode) const {
     if (kommastellen < 0) {
-        throw std::runtime_error("Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem "
-                                 "negativen Wert fuer 'kommastellen' aufgerufen werden.");
+        throw std::runtime_error(
+            "Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem "
+            "negativen Wert fuer 'kommastellen' aufgerufen werden.");
     }
     if (!istGueltig()) {
         return kUngueltigerWert;
@@ -433,4 +429,4 @@ std::string RationalNumber::toBruchString() const {
     return std::to_string(zaehler_) + "/" + std::to_string(nenner_);
 }
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

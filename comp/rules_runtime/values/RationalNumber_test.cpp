@@ -14,9 +14,7 @@ namespace {
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
-RationalNumber r(const char* text) {
-    return RationalNumber(std::string_view(text));
-}
+RationalNumber r(const char* text) { return RationalNumber(std::string_view(text)); }
 
 void expectFraction(const RationalNumber& value, int64_t zaehler, int64_t nenner) {
     EXPECT_FALSE(value.isInvalid()) << value.toBruchString();
@@ -163,10 +161,9 @@ TEST(RationalNumberTest, RoundsInThreeModes) {
         const char* erwartet;
     };
     const Case cases[] = {
-        {"2.345", 2, 0, "2.35"},   {"-2.345", 2, 0, "-2.35"}, {"-2.5", 0, 1, "-2"},
-        {"2.1", 0, 1, "3"},        {"-2.1", 0, 2, "-3"},      {"2.1", 0, 2, "2"},
-        {"0.005", 2, 0, "0.01"},   {"-0.005", 2, 0, "-0.01"}, {"0", 0, 1, "0"},
-        {"0.004", 2, 0, "0"},      {"2.5", 0, 7, "3"},        {"1,23", 5, 0, "1,23"},
+        {"2.345", 2, 0, "2.35"}, {"-2.345", 2, 0, "-2.35"}, {"-2.5", 0, 1, "-2"},    {"2.1", 0, 1, "3"},
+        {"-2.1", 0, 2, "-3"},    {"2.1", 0, 2, "2"},        {"0.005", 2, 0, "0.01"}, {"-0.005", 2, 0, "-0.01"},
+        {"0", 0, 1, "0"},        {"0.004", 2, 0, "0"},      {"2.5", 0, 7, "3"},      {"1,23", 5, 0, "1,23"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.kommastellen) + " " + std::to_string(c.mode));
@@ -227,5 +224,5 @@ TEST(RationalNumberTest, IntegerPartTruncatesOrThrows) {
     EXPECT_THROW(markiert.toInt64(), DivisionByZero);
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

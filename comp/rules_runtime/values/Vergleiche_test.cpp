@@ -21,7 +21,7 @@ void expectRuntimeError(const std::function<void()>& f, const std::string& text)
 }
 
 TEST(CompareNumbersTest, AnswersThreeValued) {
-    const QIMRationalNumber leer(QIMString::LEER); // an empty amount field
+    const QIMRationalNumber leer(QIMString::LEER);  // an empty amount field
     const QIMRationalNumber u(1, true, false, false);
     const QIMRationalNumber ungueltig = QIMRationalNumber(1) / QIMRationalNumber(0);
     struct Case {
@@ -80,7 +80,7 @@ TEST(CompareDatesTest, ComparesDayNumbers) {
     EXPECT_TRUE(compareDates(4, b, a));
     EXPECT_TRUE(compareDates(5, a, a));
     EXPECT_FALSE(compareDates(1, keins, a));
-    EXPECT_FALSE(compareDates(8, a, keins)); // validity before the operator
+    EXPECT_FALSE(compareDates(8, a, keins));  // validity before the operator
     expectRuntimeError([&] { compareDates(8, a, b); },
                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <8>\n");
 }
@@ -90,7 +90,7 @@ TEST(CompareStringsTest, OnlyEqualityOnNonEmptyTexts) {
     EXPECT_FALSE(compareStrings(3, "abc", "abd"));
     EXPECT_TRUE(compareStrings(1, "abc", "abd"));
     EXPECT_FALSE(compareStrings(1, "abc", ""));
-    EXPECT_FALSE(compareStrings(0, "", "abc")); // validity before the operator
+    EXPECT_FALSE(compareStrings(0, "", "abc"));  // validity before the operator
     expectRuntimeError([] { compareStrings(0, "a", "b"); },
                        "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' "
                        "erlaubt.");
@@ -100,5 +100,5 @@ TEST(CompareStringsTest, OnlyEqualityOnNonEmptyTexts) {
                        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <12>\n");
 }
 
-} // namespace
-} // namespace tarvelrules_33_0
+}  // namespace
+}  // namespace tarvelrules_33_0

@@ -15,27 +15,27 @@
 namespace quba::util::xml {
 
 class XmlEncodingHandler : public AbstractXmlDocumentHandler {
- public:
-  // `expectedEncoding` empty: no check is made.
-  XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder);
+public:
+    // `expectedEncoding` empty: no check is made.
+    XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder);
 
-  XmlEncodingHandler(const XmlEncodingHandler&) = delete;
-  XmlEncodingHandler& operator=(const XmlEncodingHandler&) = delete;
+    XmlEncodingHandler(const XmlEncodingHandler&) = delete;
+    XmlEncodingHandler& operator=(const XmlEncodingHandler&) = delete;
 
-  void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
-               const XMLCh* const standaloneStr, const XMLCh* const autoEncodingStr) override;
+    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
+                 const XMLCh* const autoEncodingStr) override;
 
-  // "ISO-8859-15" until a checked declaration names another encoding; then that name.
-  std::string getDeclaredEncoding() const { return declaredEncoding_; }
+    // "ISO-8859-15" until a checked declaration names another encoding; then that name.
+    std::string getDeclaredEncoding() const { return declaredEncoding_; }
 
-  // True once a declaration with a non-empty encoding has been seen.
-  bool isEncodingDeclared() const { return encodingDeclared_; }
+    // True once a declaration with a non-empty encoding has been seen.
+    bool isEncodingDeclared() const { return encodingDeclared_; }
 
- private:
-  TranscoderHandle transcoder_;
-  std::string expectedEncoding_;
-  std::string declaredEncoding_;
-  bool encodingDeclared_ = false;
+private:
+    TranscoderHandle transcoder_;
+    std::string expectedEncoding_;
+    std::string declaredEncoding_;
+    bool encodingDeclared_ = false;
 };
 
 }  // namespace quba::util::xml

@@ -11,8 +11,8 @@
 
 #include "util/StringUtil.h"
 #include "util/xml/WrongEncodingException.h"
-#include "xml/XmlEncodingHandler.h"
 #include "util/xml/XmlParseState.h"
+#include "xml/XmlEncodingHandler.h"
 #include "xml/XmlReaderHandler.h"
 #include "xml/XmlReaderHandlerException.h"
 
@@ -25,198 +25,182 @@ namespace {
 // Takes the read's handlers off the parser again when the read ends, however it ends, so
 // that a kept parser never points at handlers that are gone.
 class HandlerInstallation {
- public:
-  HandlerInstallation(SAX2XMLReader& parser, XmlReaderHandler& handler,
-                      XmlEncodingHandler& encodingHandler)
-      : parser_(parser), encodingHandler_(encodingHandler) {
-    parser_.setContentHandler(&handler);
-    parser_.setErrorHandler(&handler);
-    parser_.installAdvDocHandler(&encodingHandler_);
-  }
-  ~HandlerInstallation() {
-    parser_.removeAdvDocHandler(&encodingHandler_);
-    parser_.setContentHandler(nullptr);
-    parser_.setErrorHandler(nullptr);
-  }
-  HandlerInstallation(const HandlerInstallation&) = delete;
-  HandlerInstallation& operator=(const HandlerInstallation&) = delete;
+public:
+    HandlerInstallation(SAX2XMLReader& parser, XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
+        : parser_(parser), encodingHandler_(encodingHandler) {
+        parser_.setContentHandler(&handler);
+        parser_.setErrorHandler(&handler);
+        parser_.installAdvDocHandler(&encodingHandler_);
+    }
+    ~HandlerInstallation() {
+        parser_.removeAdvDocHandler(&encodingHandler_);
+        parser_.setContentHandler(nullptr);
+        parser_.setErrorHandler(nullptr);
+    }
+    HandlerInstallation(const HandlerInstallation&) = delete;
+    HandlerInstallation& operator=(const HandlerInstallation&) = delete;
 
- private:
-  SAX2XMLReader& parser_;
-  XmlEncodingHandler& encodingHandler_;
+private:
+    SAX2XMLReader& parser_;
+    XmlEncodingHandler& encodingHandler_;
 };
 
 // Encodings in which the byte of "<" stands for nothing else, so that a tag's start can be
 // found by looking back from the parser's offset.
 bool findsTagStarts(const std::string& encoding) {
-  const std::string name = trim(toLower(encoding), kBlanks);
-  return name == "iso-8859-15" || name == "iso-8859-1" || name == "utf-8" || name == "us-ascii";
+    const std::string name = trim(toLower(encoding), kBlanks);
+    return name == "iso-8859-15" || name == "iso-8859-1" || name == "utf-8" || name == "us-ascii";
 }
 
 // A read that nothing continues parses the document in one call: the handler finds the
 // tag starts itself, which spares the parser's step-by-step mode. Returns false (no more
 // to come).
-bool parseWhole(XmlParseState& state, XmlReaderHandler& handler,
-                const XmlEncodingHandler& encodingHandler) {
-  handler.findTagStarts();
-  try {
-    state.parser->parse(*state.source);
-  } catch (const XmlReadStopped&) {
-  }
-  state.declaredEncoding = encodingHandler.getDeclaredEncoding();
-  return false;
+bool parseWhole(XmlParseState& state, XmlReaderHandler& handler, const XmlEncodingHandler& encodingHandler) {
+    handler.findTagStarts();
+    try {
+        state.parser->parse(*state.source);
+    } catch (const XmlReadStopped&) {
+    }
+    state.declaredEncoding = encodingHandler.getDeclaredEncoding();
+    return false;
 }
 
 // Runs the parse steps of one read; returns the result of the last one.
 bool parseSteps(XmlParseState& state, XmlReaderHandler& handler, bool startsParse,
                 const XmlEncodingHandler& encodingHandler) {
-  bool more = state.moreToCome;
-  if (startsParse) {
-    more = state.parser->parseFirst(*state.source, state.scanToken);
-    state.declaredEncoding = encodingHandler.getDeclaredEncoding();
-  }
-  while (more) {
-    state.tokenStart = state.parser->currentOffset();
-    handler.setTokenStart(state.tokenStart);
-    more = state.parser->parseNext(state.scanToken);
-    if (handler.isStopRequested()) break;
-  }
-  return more;
+    bool more = state.moreToCome;
+    if (startsParse) {
+        more = state.parser->parseFirst(*state.source, state.scanToken);
+        state.declaredEncoding = encodingHandler.getDeclaredEncoding();
+    }
+    while (more) {
+        state.tokenStart = state.parser->currentOffset();
+        handler.setTokenStart(state.tokenStart);
+        more = state.parser->parseNext(state.scanToken);
+        if (handler.isStopRequested()) break;
+    }
+    return more;
 }
 
 std::string parserMessage(const XMLCh* message, const XmlParseState& state) {
-  return "\"" + transcodeToString(message, state.transcoder) + "\"";
+    return "\"" + transcodeToString(message, state.transcoder) + "\"";
 }
 
-XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root,
-                  const std::string& stopXPath, XmlParseState& state, bool keepsState,
-                  const std::string& expectedEncoding) {
-  if (state.failedCode != 0) {
-    return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false,
-                                   state.failedOffset);
-  }
-  const bool startsParse = !state.parser;
-  if (!startsParse && (input != state.input || length != state.inputLength)) {
-    return XmlResultSet::errorOnly(
-        XmlResultSet::kReaderError,
-        "Ein fortgesetztes Lesen muss dieselben XML-Daten erhalten wie das erste", false);
-  }
-  XmlReaderHandler handler(input, length, root, stopXPath, state, keepsState);
-  if (startsParse) {
-    state.parser = std::make_unique<HardenedSaxReader>(
-        HardenedSaxReader::Options{.sourceOffsets = true, .namespacePrefixes = true});
-    state.input = input;
-    state.inputLength = length;
-  }
-  XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
-  HandlerInstallation installation(*state.parser, handler, encodingHandler);
-
-  XmlResultSet result = XmlResultSet::errorOnly(XmlResultSet::kOk, std::string(), false);
-  // A read that ends by an exception not caught below leaves the parse unusable too.
-  state.failedCode = XmlResultSet::kReaderError;
-  state.failedMessage = "Das fruehere Lesen dieser XML-Daten ist abgebrochen";
-  try {
-    if (startsParse) {
-      state.source = state.parser->inPlaceSource(input, length, expectedEncoding);
+XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
+                  XmlParseState& state, bool keepsState, const std::string& expectedEncoding) {
+    if (state.failedCode != 0) {
+        return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false, state.failedOffset);
     }
-    state.moreToCome = !keepsState && findsTagStarts(expectedEncoding)
-                           ? parseWhole(state, handler, encodingHandler)
-                           : parseSteps(state, handler, startsParse, encodingHandler);
-    state.failedCode = 0;
-    state.failedMessage.clear();
-    return XmlResultSet::readResult(handler.takeColumns(), state.declaredEncoding,
-                                    encodingHandler.isEncodingDeclared());
-  } catch (const OutOfMemoryException&) {
-    throw std::bad_alloc();
-  } catch (const XMLException& e) {
-    result = XmlResultSet::errorOnly(
-        XmlResultSet::kParserError,
-        "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(e.getCode()) +
-            " Nachricht: " + parserMessage(e.getMessage(), state),
-        encodingHandler.isEncodingDeclared());
-  } catch (const SAXParseException& e) {
-    std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " +
-                          std::to_string(e.getLineNumber()) + " Spalte " +
-                          std::to_string(e.getColumnNumber()) +
-                          ". Nachricht: " + parserMessage(e.getMessage(), state);
-    const bool declared = encodingHandler.isEncodingDeclared();
-    const auto* located = dynamic_cast<const XmlDocumentError*>(&e);
-    const std::size_t offset =
-        located != nullptr && located->getOffset() <= length ? located->getOffset() : 0;
-    result = handler.hasColumns()
-                 ? XmlResultSet::readResultWithError(XmlResultSet::kNotWellFormed, message,
-                                                     handler.takeColumns(),
-                                                     state.declaredEncoding, declared, offset)
-                 : XmlResultSet::errorOnly(XmlResultSet::kNotWellFormed, message, declared,
-                                           offset);
-  } catch (const WrongEncodingException& e) {
-    result = XmlResultSet::errorOnly(XmlResultSet::kEncodingError, e.what(),
-                                     encodingHandler.isEncodingDeclared());
-  } catch (const XmlReaderHandlerException& e) {
-    result = XmlResultSet::errorOnly(XmlResultSet::kReaderError, e.what(),
-                                     encodingHandler.isEncodingDeclared());
-  }
-  state.failedCode = result.getErrorCode();
-  state.failedMessage = result.getErrorMessage();
-  state.failedOffset = result.getErrorOffset();
-  return result;
+    const bool startsParse = !state.parser;
+    if (!startsParse && (input != state.input || length != state.inputLength)) {
+        return XmlResultSet::errorOnly(XmlResultSet::kReaderError,
+                                       "Ein fortgesetztes Lesen muss dieselben XML-Daten erhalten wie das erste",
+                                       false);
+    }
+    XmlReaderHandler handler(input, length, root, stopXPath, state, keepsState);
+    if (startsParse) {
+        state.parser = std::make_unique<HardenedSaxReader>(
+            HardenedSaxReader::Options{.sourceOffsets = true, .namespacePrefixes = true});
+        state.input = input;
+        state.inputLength = length;
+    }
+    XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
+    HandlerInstallation installation(*state.parser, handler, encodingHandler);
+
+    XmlResultSet result = XmlResultSet::errorOnly(XmlResultSet::kOk, std::string(), false);
+    // A read that ends by an exception not caught below leaves the parse unusable too.
+    state.failedCode = XmlResultSet::kReaderError;
+    state.failedMessage = "Das fruehere Lesen dieser XML-Daten ist abgebrochen";
+    try {
+        if (startsParse) {
+            state.source = state.parser->inPlaceSource(input, length, expectedEncoding);
+        }
+        state.moreToCome = !keepsState && findsTagStarts(expectedEncoding)
+                               ? parseWhole(state, handler, encodingHandler)
+                               : parseSteps(state, handler, startsParse, encodingHandler);
+        state.failedCode = 0;
+        state.failedMessage.clear();
+        return XmlResultSet::readResult(handler.takeColumns(), state.declaredEncoding,
+                                        encodingHandler.isEncodingDeclared());
+    } catch (const OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const XMLException& e) {
+        result = XmlResultSet::errorOnly(XmlResultSet::kParserError,
+                                         "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(e.getCode()) +
+                                             " Nachricht: " + parserMessage(e.getMessage(), state),
+                                         encodingHandler.isEncodingDeclared());
+    } catch (const SAXParseException& e) {
+        std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(e.getLineNumber()) +
+                              " Spalte " + std::to_string(e.getColumnNumber()) +
+                              ". Nachricht: " + parserMessage(e.getMessage(), state);
+        const bool declared = encodingHandler.isEncodingDeclared();
+        const auto* located = dynamic_cast<const XmlDocumentError*>(&e);
+        const std::size_t offset = located != nullptr && located->getOffset() <= length ? located->getOffset() : 0;
+        result = handler.hasColumns()
+                     ? XmlResultSet::readResultWithError(XmlResultSet::kNotWellFormed, message, handler.takeColumns(),
+                                                         state.declaredEncoding, declared, offset)
+                     : XmlResultSet::errorOnly(XmlResultSet::kNotWellFormed, message, declared, offset);
+    } catch (const WrongEncodingException& e) {
+        result = XmlResultSet::errorOnly(XmlResultSet::kEncodingError, e.what(), encodingHandler.isEncodingDeclared());
+    } catch (const XmlReaderHandlerException& e) {
+        result = XmlResultSet::errorOnly(XmlResultSet::kReaderError, e.what(), encodingHandler.isEncodingDeclared());
+    }
+    state.failedCode = result.getErrorCode();
+    state.failedMessage = result.getErrorMessage();
+    state.failedOffset = result.getErrorOffset();
+    return result;
 }
 
 template <typename Take>
-std::string readFirst(const char* input, std::size_t length, const std::string& xpath,
-                      Take take) {
-  XmlQuery root;
-  const int index = root.addChild(XmlQuery(xpath, 1));
-  const XmlResultSet result = readXml(input, length, root, std::string(), nullptr, std::string());
-  const std::string prefix = "Fehler beim Lesen der XML-Daten (XPath: " + xpath + "): ";
-  if (result.hasError() && !result.hasValue(static_cast<std::size_t>(index))) {
-    throw std::runtime_error(prefix + result.getErrorMessage());
-  }
-  try {
-    return take(result, static_cast<std::size_t>(index));
-  } catch (const XmlResultSet::ParseException& e) {
-    throw std::runtime_error(prefix + e.what());
-  }
+std::string readFirst(const char* input, std::size_t length, const std::string& xpath, Take take) {
+    XmlQuery root;
+    const int index = root.addChild(XmlQuery(xpath, 1));
+    const XmlResultSet result = readXml(input, length, root, std::string(), nullptr, std::string());
+    const std::string prefix = "Fehler beim Lesen der XML-Daten (XPath: " + xpath + "): ";
+    if (result.hasError() && !result.hasValue(static_cast<std::size_t>(index))) {
+        throw std::runtime_error(prefix + result.getErrorMessage());
+    }
+    try {
+        return take(result, static_cast<std::size_t>(index));
+    } catch (const XmlResultSet::ParseException& e) {
+        throw std::runtime_error(prefix + e.what());
+    }
 }
 
 }  // namespace
 
-XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root,
-                     const std::string& expectedEncoding) {
-  return readXml(input, length, root, std::string(), nullptr, expectedEncoding);
+XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root, const std::string& expectedEncoding) {
+    return readXml(input, length, root, std::string(), nullptr, expectedEncoding);
 }
 
-XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root,
-                     const std::string& stopXPath, XmlParseStateHolder* holder,
-                     const std::string& expectedEncoding) {
-  if (holder != nullptr) {
-    return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding);
-  }
-  XmlParseState state;
-  return read(input, length, root, stopXPath, state, false, expectedEncoding);
+XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
+                     XmlParseStateHolder* holder, const std::string& expectedEncoding) {
+    if (holder != nullptr) {
+        return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding);
+    }
+    XmlParseState state;
+    return read(input, length, root, stopXPath, state, false, expectedEncoding);
 }
 
 std::string readXmlValue(const char* input, std::size_t length, const std::string& xpath) {
-  return readFirst(input, length, xpath, [](const XmlResultSet& result, std::size_t index) {
-    return result.getValue(index);
-  });
+    return readFirst(input, length, xpath,
+                     [](const XmlResultSet& result, std::size_t index) { return result.getValue(index); });
 }
 
 std::string readXmlValue(const std::string& input, const std::string& xpath) {
-  return readXmlValue(input.data(), input.size(), xpath);
+    return readXmlValue(input.data(), input.size(), xpath);
 }
 
 std::string readXmlRawValue(const char* input, std::size_t length, const std::string& xpath) {
-  return readFirst(input, length, xpath, [](const XmlResultSet& result, std::size_t index) {
-    const char* start = nullptr;
-    std::size_t rawLength = 0;
-    return result.getRawValue(index, start, rawLength) ? std::string(start, rawLength)
-                                                       : std::string();
-  });
+    return readFirst(input, length, xpath, [](const XmlResultSet& result, std::size_t index) {
+        const char* start = nullptr;
+        std::size_t rawLength = 0;
+        return result.getRawValue(index, start, rawLength) ? std::string(start, rawLength) : std::string();
+    });
 }
 
 std::string readXmlRawValue(const std::string& input, const std::string& xpath) {
-  return readXmlRawValue(input.data(), input.size(), xpath);
+    return readXmlRawValue(input.data(), input.size(), xpath);
 }
 
 }  // namespace quba::util::xml

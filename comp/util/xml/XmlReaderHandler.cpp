@@ -20,30 +20,29 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
-                                   const std::string& stopXPath, XmlParseState& state,
-                                   bool keepsState)
+                                   const std::string& stopXPath, XmlParseState& state, bool keepsState)
     : input_(input), length_(length), state_(state), tokenStart_(state.tokenStart) {
-  compileQuery(root, root_);
-  stopPath_ = parseXPath(stopXPath);
-  allLimited_ = allNodesLimited(root_);
-  collectNodes(root_);
-  // The elements a kept state has open were judged by an earlier read's query.
-  if (keepsState) allLive_ = true;
-  skipDeadLevels_ = !allLive_ && stopPath_.empty();
-  rootColumn_.xpath = root_.xpath;
-  root_.current = &rootColumn_;
+    compileQuery(root, root_);
+    stopPath_ = parseXPath(stopXPath);
+    allLimited_ = allNodesLimited(root_);
+    collectNodes(root_);
+    // The elements a kept state has open were judged by an earlier read's query.
+    if (keepsState) allLive_ = true;
+    skipDeadLevels_ = !allLive_ && stopPath_.empty();
+    rootColumn_.xpath = root_.xpath;
+    root_.current = &rootColumn_;
 }
 
 void XmlReaderHandler::collectNodes(const CompiledXmlQuery& node) {
-  for (const CompiledXmlQuery& child : node.children) {
-    bool descendant = false;
-    for (const XPathStep& step : child.steps) {
-      descendant = descendant || step.kind == XPathStep::kDescendant;
+    for (const CompiledXmlQuery& child : node.children) {
+        bool descendant = false;
+        for (const XPathStep& step : child.steps) {
+            descendant = descendant || step.kind == XPathStep::kDescendant;
+        }
+        if (descendant) allLive_ = true;
+        alignedNodes_.push_back(&child);
+        collectNodes(child);
     }
-    if (descendant) allLive_ = true;
-    alignedNodes_.push_back(&child);
-    collectNodes(child);
-  }
 }
 
 // Whether a node may match at the new element or below it, judged by the element's own
@@ -51,95 +50,92 @@ void XmlReaderHandler::collectNodes(const CompiledXmlQuery& node) {
 // outside every node's path. (It may pass for a node whose earlier steps failed; then
 // the element is only examined in vain.)
 bool XmlReaderHandler::isLive(const XPathStep& step) const {
-  if (allLive_) return true;
-  const std::size_t depth = state_.depth();
-  for (const CompiledXmlQuery* node : alignedNodes_) {
-    if (node->steps.size() < depth) continue;
-    const XPathStep& expected = node->steps[depth - 1];
-    if (expected.kind == step.kind && (expected.index == -1 || expected.index == step.index) &&
-        expected.name == step.name) {
-      return true;
+    if (allLive_) return true;
+    const std::size_t depth = state_.depth();
+    for (const CompiledXmlQuery* node : alignedNodes_) {
+        if (node->steps.size() < depth) continue;
+        const XPathStep& expected = node->steps[depth - 1];
+        if (expected.kind == step.kind && (expected.index == -1 || expected.index == step.index) &&
+            expected.name == step.name) {
+            return true;
+        }
     }
-  }
-  return false;
+    return false;
 }
 
 void XmlReaderHandler::setTokenStart(std::size_t offset) { tokenStart_ = checkedOffset(offset); }
 
 void XmlReaderHandler::beginTag() {
-  if (!findTagStarts_) return;
-  const std::size_t end = sourceOffset();
-  const void* open = end == 0 ? nullptr : memrchr(input_, '<', end);
-  const std::size_t tag = open ? static_cast<std::size_t>(static_cast<const char*>(open) - input_) : 0;
-  if (stopRequested_ && tag != stopToken_) throw XmlReadStopped();
-  tokenStart_ = tag;
+    if (!findTagStarts_) return;
+    const std::size_t end = sourceOffset();
+    const void* open = end == 0 ? nullptr : memrchr(input_, '<', end);
+    const std::size_t tag = open ? static_cast<std::size_t>(static_cast<const char*>(open) - input_) : 0;
+    if (stopRequested_ && tag != stopToken_) throw XmlReadStopped();
+    tokenStart_ = tag;
 }
 
 void XmlReaderHandler::requestStop() {
-  stopRequested_ = true;
-  stopToken_ = tokenStart_;
+    stopRequested_ = true;
+    stopToken_ = tokenStart_;
 }
 
 XmlResultRow XmlReaderHandler::takeColumns() {
-  if (rootColumn_.subResults.empty()) return XmlResultRow();
-  return std::move(*rootColumn_.subResults.front());
+    if (rootColumn_.subResults.empty()) return XmlResultRow();
+    return std::move(*rootColumn_.subResults.front());
 }
 
 std::size_t XmlReaderHandler::checkedOffset(std::size_t offset) const {
-  if (offset > length_) {
-    throw XmlReaderHandlerException("Position " + std::to_string(offset) +
-                                    " liegt ausserhalb der XML-Daten (Laenge " +
-                                    std::to_string(length_) + ")");
-  }
-  return offset;
+    if (offset > length_) {
+        throw XmlReaderHandlerException("Position " + std::to_string(offset) +
+                                        " liegt ausserhalb der XML-Daten (Laenge " + std::to_string(length_) + ")");
+    }
+    return offset;
 }
 
-std::size_t XmlReaderHandler::sourceOffset() const {
-  return checkedOffset(state_.parser->currentOffset());
-}
+std::size_t XmlReaderHandler::sourceOffset() const { return checkedOffset(state_.parser->currentOffset()); }
 
 // Element and attribute names are almost always ASCII: copy those units directly and
 // leave the transcoder to the rest.
 const std::string& XmlReaderHandler::nameOf(const XMLCh* text) {
-  name_.clear();
-  if (text == nullptr) return name_;
-  for (const XMLCh* p = text; *p != 0; ++p) {
-    if (*p >= 128) {
-      name_ = transcodeToString(text, state_.transcoder);
-      return name_;
+    name_.clear();
+    if (text == nullptr) return name_;
+    for (const XMLCh* p = text; *p != 0; ++p) {
+        if (*p >= 128) {
+            name_ = transcodeToString(text, state_.transcoder);
+            return name_;
+        }
+        name_ += static_cast<char>(*p);
     }
-    name_ += static_cast<char>(*p);
-  }
-  return name_;
+    return name_;
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname,
-                                    const XMLCh* const, const Attributes& attrs) {
-  const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
-  if (stopRequested_ || parentLive || !skipDeadLevels_) beginTag();
-  if (!parentLive && skipDeadLevels_) {
-    // Nothing below a dead element is ever looked at: keep only the levels balanced.
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                    const Attributes& attrs) {
+    const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
+    if (stopRequested_ || parentLive || !skipDeadLevels_) beginTag();
+    if (!parentLive && skipDeadLevels_) {
+        // Nothing below a dead element is ever looked at: keep only the levels balanced.
+        state_.siblings.push();
+        state_.pushStep(std::string(), -1, XPathStep::kElement);
+        state_.openElements.push_back(XmlOpenElement{0, 0, false});
+        state_.namespaceLevels.emplace_back();
+        return;
+    }
+    const std::string& name = nameOf(localname);
+    const std::int32_t position = state_.siblings.next(name);
     state_.siblings.push();
-    state_.pushStep(std::string(), -1, XPathStep::kElement);
-    state_.openElements.push_back(XmlOpenElement{0, 0, false});
-    state_.namespaceLevels.emplace_back();
-    return;
-  }
-  const std::string& name = nameOf(localname);
-  const std::int32_t position = state_.siblings.next(name);
-  state_.siblings.push();
-  state_.pushStep(name, position, XPathStep::kElement);
-  const bool live = parentLive && isLive(state_.position().back());
-  state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
+    state_.pushStep(name, position, XPathStep::kElement);
+    const bool live = parentLive && isLive(state_.position().back());
+    state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
 
-  // The namespace level is opened in every case, so that the element's end closes its
-  // own level even when a later read goes on after a stop here.
-  if (!stopPath_.empty() && matchXPath(stopPath_, state_.position()) == kFullMatch) {
-    requestStop();
-  } else if (live && attrs.getLength() > 0 && root_.hasAttributeSteps) {
-    matchAttributes(attrs);
-  }
-  state_.namespaceLevels.emplace_back();
+    // The namespace level is opened in every case, so that the element's end closes its
+    // own level even when a later read goes on after a stop here.
+    if (!stopPath_.empty() && matchXPath(stopPath_, state_.position()) == kFullMatch) {
+        requestStop();
+    } else if (live && attrs.getLength() > 0 && root_.hasAttributeSteps) {
+        matchAttributes(attrs);
+    }
+    state_.namespaceLevels.emplace_back();
 }
 
 // The parser gives no positions of attribute values, so they are found in the start tag:
@@ -147,155 +143,147 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
 // quoted value. Any XML blank separates. When the scan does not find a value, that
 // attribute and the ones after it are not recorded.
 bool XmlReaderHandler::matchAttributes(const Attributes& attrs) {
-  const char* const end = input_ + length_;
-  const char* p = input_ + tokenStart_;
-  p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
-  if (p == nullptr) return true;
-  ++p;
-  while (p != end && !isBlank(*p) && *p != '>' && *p != '/') ++p;
-  for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-    while (p != end && isBlank(*p)) ++p;
-    while (p != end && !isBlank(*p) && *p != '=') ++p;
-    while (p != end && *p != '"' && *p != '\'') ++p;
-    if (p == end || p + 1 == end) return true;
-    const char quote = *p++;
-    const auto* close =
-        static_cast<const char*>(std::memchr(p, quote, static_cast<std::size_t>(end - p)));
-    if (close == nullptr) return true;
-    state_.pushStep(nameOf(attrs.getLocalName(i)), -1, XPathStep::kAttribute);
-    record(static_cast<std::size_t>(p - input_), static_cast<std::size_t>(close - p), 0, 0);
-    state_.popStep();
-    if (stopRequested_) return false;
-    p = close + 1;
-  }
-  return true;
+    const char* const end = input_ + length_;
+    const char* p = input_ + tokenStart_;
+    p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+    if (p == nullptr) return true;
+    ++p;
+    while (p != end && !isBlank(*p) && *p != '>' && *p != '/') ++p;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        while (p != end && isBlank(*p)) ++p;
+        while (p != end && !isBlank(*p) && *p != '=') ++p;
+        while (p != end && *p != '"' && *p != '\'') ++p;
+        if (p == end || p + 1 == end) return true;
+        const char quote = *p++;
+        const auto* close = static_cast<const char*>(std::memchr(p, quote, static_cast<std::size_t>(end - p)));
+        if (close == nullptr) return true;
+        state_.pushStep(nameOf(attrs.getLocalName(i)), -1, XPathStep::kAttribute);
+        record(static_cast<std::size_t>(p - input_), static_cast<std::size_t>(close - p), 0, 0);
+        state_.popStep();
+        if (stopRequested_) return false;
+        p = close + 1;
+    }
+    return true;
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
-  if (state_.openElements.empty()) return;
-  const XmlOpenElement open = state_.openElements.back();
-  if (stopRequested_ || open.live) beginTag();
-  if (state_.namespaceLevels.size() > 1) state_.namespaceLevels.pop_back();
-  if (open.live) {
-    const std::size_t valueLength =
-        tokenStart_ > open.valueStart ? tokenStart_ - open.valueStart : 0;
-    const std::size_t elementEnd = sourceOffset();
-    const std::size_t elementLength =
-        elementEnd > open.elementStart ? elementEnd - open.elementStart : 0;
-    record(open.valueStart, valueLength, open.elementStart, elementLength);
-  }
-  state_.openElements.pop_back();
-  state_.popStep();
-  state_.siblings.pop();
+    if (state_.openElements.empty()) return;
+    const XmlOpenElement open = state_.openElements.back();
+    if (stopRequested_ || open.live) beginTag();
+    if (state_.namespaceLevels.size() > 1) state_.namespaceLevels.pop_back();
+    if (open.live) {
+        const std::size_t valueLength = tokenStart_ > open.valueStart ? tokenStart_ - open.valueStart : 0;
+        const std::size_t elementEnd = sourceOffset();
+        const std::size_t elementLength = elementEnd > open.elementStart ? elementEnd - open.elementStart : 0;
+        record(open.valueStart, valueLength, open.elementStart, elementLength);
+    }
+    state_.openElements.pop_back();
+    state_.popStep();
+    state_.siblings.pop();
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
-  const std::string key = transcodeToString(prefix, state_.transcoder);
-  state_.namespaceLevels.back()[key] = transcodeToString(uri, state_.transcoder);
+    const std::string key = transcodeToString(prefix, state_.transcoder);
+    state_.namespaceLevels.back()[key] = transcodeToString(uri, state_.transcoder);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
-  state_.namespaceLevels.back().erase(transcodeToString(prefix, state_.transcoder));
+    state_.namespaceLevels.back().erase(transcodeToString(prefix, state_.transcoder));
 }
 
-void XmlReaderHandler::setDocumentLocator(const Locator* const locator) {
-  state_.locator = locator;
-}
+void XmlReaderHandler::setDocumentLocator(const Locator* const locator) { state_.locator = locator; }
 
 void XmlReaderHandler::fatalError(const SAXParseException& e) {
-  // After a stop request the document is no longer being read: what follows is no error.
-  // Except after the root's end tag, whose parse step reads on to the end of the input: an
-  // error there belongs to the step of the stop, as when the document is read in steps.
-  if (findTagStarts_ && stopRequested_ && !state_.openElements.empty()) throw XmlReadStopped();
-  const std::size_t offset = state_.parser->currentOffset();
-  throw XmlDocumentError(e, offset < length_ ? offset : length_);
+    // After a stop request the document is no longer being read: what follows is no error.
+    // Except after the root's end tag, whose parse step reads on to the end of the input: an
+    // error there belongs to the step of the stop, as when the document is read in steps.
+    if (findTagStarts_ && stopRequested_ && !state_.openElements.empty()) throw XmlReadStopped();
+    const std::size_t offset = state_.parser->currentOffset();
+    throw XmlDocumentError(e, offset < length_ ? offset : length_);
 }
 
-void XmlReaderHandler::record(std::size_t valueStart, std::size_t valueLength,
-                              std::size_t elementStart, std::size_t elementLength) {
-  if (valueStart > length_ || valueLength > length_ - valueStart || elementStart > length_ ||
-      elementLength > length_ - elementStart) {
-    throw XmlReaderHandlerException("Bereich liegt ausserhalb der XML-Daten");
-  }
-  if (recordMatch(root_, valueStart, valueLength, elementStart, elementLength) && allLimited_ &&
-      allFull(root_)) {
-    requestStop();
-  }
+void XmlReaderHandler::record(std::size_t valueStart, std::size_t valueLength, std::size_t elementStart,
+                              std::size_t elementLength) {
+    if (valueStart > length_ || valueLength > length_ - valueStart || elementStart > length_ ||
+        elementLength > length_ - elementStart) {
+        throw XmlReaderHandlerException("Bereich liegt ausserhalb der XML-Daten");
+    }
+    if (recordMatch(root_, valueStart, valueLength, elementStart, elementLength) && allLimited_ && allFull(root_)) {
+        requestStop();
+    }
 }
 
-bool XmlReaderHandler::recordMatch(CompiledXmlQuery& node, std::size_t valueStart,
-                                   std::size_t valueLength, std::size_t elementStart,
-                                   std::size_t elementLength) {
-  bool recorded = false;
-  const std::span<const XPathStep> position = state_.position();
-  for (CompiledXmlQuery& child : node.children) {
-    const std::size_t skip = child.matchedPrefix <= position.size() ? child.matchedPrefix : 0;
-    const XPathMatch match =
-        matchXPath(std::span<const XPathStep>(child.steps).subspan(skip), position.subspan(skip));
-    if (match == kBelowMatch) {
-      recorded = recordMatch(child, valueStart, valueLength, elementStart, elementLength) ||
-                 recorded;
-      continue;
+bool XmlReaderHandler::recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength,
+                                   std::size_t elementStart, std::size_t elementLength) {
+    bool recorded = false;
+    const std::span<const XPathStep> position = state_.position();
+    for (CompiledXmlQuery& child : node.children) {
+        const std::size_t skip = child.matchedPrefix <= position.size() ? child.matchedPrefix : 0;
+        const XPathMatch match =
+            matchXPath(std::span<const XPathStep>(child.steps).subspan(skip), position.subspan(skip));
+        if (match == kBelowMatch) {
+            recorded = recordMatch(child, valueStart, valueLength, elementStart, elementLength) || recorded;
+            continue;
+        }
+        if (match != kFullMatch) continue;
+        XmlResultColumn* column = child.current ? child.current : openColumn(child);
+        if (column != nullptr && column->values.size() < child.limit) {
+            column->values.push_back(XmlRange{input_ + valueStart, valueLength});
+            column->namespaceMaps.push_back(state_.namespaceLevels.back());
+            column->elementRanges.push_back(XmlRange{input_ + elementStart, elementLength});
+            if (!child.children.empty() && column->values.size() > column->subResults.size()) {
+                column->subResults.push_back(std::make_shared<XmlResultRow>(child.children.size()));
+            }
+            recorded = true;
+        }
+        // The match is over, recorded or not: the next match of a descendant belongs to the
+        // next match of this node.
+        if (!child.children.empty()) {
+            for (CompiledXmlQuery& grandChild : child.children) clearCurrentColumns(grandChild);
+            child.current = nullptr;
+        }
     }
-    if (match != kFullMatch) continue;
-    XmlResultColumn* column = child.current ? child.current : openColumn(child);
-    if (column != nullptr && column->values.size() < child.limit) {
-      column->values.push_back(XmlRange{input_ + valueStart, valueLength});
-      column->namespaceMaps.push_back(state_.namespaceLevels.back());
-      column->elementRanges.push_back(XmlRange{input_ + elementStart, elementLength});
-      if (!child.children.empty() && column->values.size() > column->subResults.size()) {
-        column->subResults.push_back(std::make_shared<XmlResultRow>(child.children.size()));
-      }
-      recorded = true;
-    }
-    // The match is over, recorded or not: the next match of a descendant belongs to the
-    // next match of this node.
-    if (!child.children.empty()) {
-      for (CompiledXmlQuery& grandChild : child.children) clearCurrentColumns(grandChild);
-      child.current = nullptr;
-    }
-  }
-  return recorded;
+    return recorded;
 }
 
 // Opens the column of `node` in the row of the match now in progress of each ancestor.
 // A match of an ancestor beyond its limit gets no row: what lies inside it is not
 // recorded, so every row belongs to a recorded match.
 XmlResultColumn* XmlReaderHandler::openColumn(CompiledXmlQuery& node) {
-  CompiledXmlQuery* anchor = node.parent;
-  while (anchor->current == nullptr) anchor = anchor->parent;
-  // Walk down from the anchor along the chain of ancestors to `node`.
-  std::vector<CompiledXmlQuery*> chain;
-  for (CompiledXmlQuery* n = &node; n != anchor; n = n->parent) chain.push_back(n);
-  CompiledXmlQuery* parent = anchor;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    XmlResultColumn& parentColumn = *parent->current;
-    const bool reuseLast = parent == anchor && !parentColumn.subResults.empty();
-    if (!reuseLast) {
-      if (parent->parent != nullptr && parentColumn.values.size() >= parent->limit) {
-        return nullptr;
-      }
-      parentColumn.subResults.push_back(std::make_shared<XmlResultRow>(parent->children.size()));
+    CompiledXmlQuery* anchor = node.parent;
+    while (anchor->current == nullptr) anchor = anchor->parent;
+    // Walk down from the anchor along the chain of ancestors to `node`.
+    std::vector<CompiledXmlQuery*> chain;
+    for (CompiledXmlQuery* n = &node; n != anchor; n = n->parent) chain.push_back(n);
+    CompiledXmlQuery* parent = anchor;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        XmlResultColumn& parentColumn = *parent->current;
+        const bool reuseLast = parent == anchor && !parentColumn.subResults.empty();
+        if (!reuseLast) {
+            if (parent->parent != nullptr && parentColumn.values.size() >= parent->limit) {
+                return nullptr;
+            }
+            parentColumn.subResults.push_back(std::make_shared<XmlResultRow>(parent->children.size()));
+        }
+        CompiledXmlQuery& child = **it;
+        child.current = &(*parentColumn.subResults.back())[child.position];
+        child.current->xpath = child.xpath;
+        parent = &child;
     }
-    CompiledXmlQuery& child = **it;
-    child.current = &(*parentColumn.subResults.back())[child.position];
-    child.current->xpath = child.xpath;
-    parent = &child;
-  }
-  return node.current;
+    return node.current;
 }
 
 void XmlReaderHandler::clearCurrentColumns(CompiledXmlQuery& node) {
-  node.current = nullptr;
-  for (CompiledXmlQuery& child : node.children) clearCurrentColumns(child);
+    node.current = nullptr;
+    for (CompiledXmlQuery& child : node.children) clearCurrentColumns(child);
 }
 
 bool XmlReaderHandler::allFull(const CompiledXmlQuery& node) {
-  for (const CompiledXmlQuery& child : node.children) {
-    if (child.current == nullptr || child.current->values.size() < child.limit) return false;
-    if (!allFull(child)) return false;
-  }
-  return true;
+    for (const CompiledXmlQuery& child : node.children) {
+        if (child.current == nullptr || child.current->values.size() < child.limit) return false;
+        if (!allFull(child)) return false;
+    }
+    return true;
 }
 
 }  // namespace quba::util::xml

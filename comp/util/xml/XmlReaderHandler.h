@@ -23,77 +23,75 @@ namespace quba::util::xml {
 struct XmlReadStopped {};
 
 class XmlReaderHandler : public xercesc::DefaultHandler {
- public:
-  // Compiles `root` and `stopXPath`; throws boost::bad_lexical_cast for a bad position.
-  // `keepsState`: the state outlives the read (a holder's), so a later read may need the
-  // position of every element this one leaves open.
-  XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
-                   const std::string& stopXPath, XmlParseState& state, bool keepsState);
-  XmlReaderHandler(const XmlReaderHandler&) = delete;
-  XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
+public:
+    // Compiles `root` and `stopXPath`; throws boost::bad_lexical_cast for a bad position.
+    // `keepsState`: the state outlives the read (a holder's), so a later read may need the
+    // position of every element this one leaves open.
+    XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
+                     XmlParseState& state, bool keepsState);
+    XmlReaderHandler(const XmlReaderHandler&) = delete;
+    XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
 
-  // The offset the parser has reached before the parse step about to run.
-  void setTokenStart(std::size_t offset);
-  // For a parse of the whole document in one call: the handler finds the start of each
-  // tag itself, by looking back from the parser's offset for the tag's "<" (a tag holds
-  // no other "<"), which needs an encoding in which "<" is that byte and no byte of
-  // another character. A stop request then ends the parse with XmlReadStopped at the
-  // first callback of a later tag, or at a later error.
-  void findTagStarts() { findTagStarts_ = true; }
-  bool isStopRequested() const { return stopRequested_; }
-  // True once the top-level columns have their row.
-  bool hasColumns() const { return !rootColumn_.subResults.empty(); }
-  // The top-level columns, one per child of the query root; empty when none matched.
-  XmlResultRow takeColumns();
+    // The offset the parser has reached before the parse step about to run.
+    void setTokenStart(std::size_t offset);
+    // For a parse of the whole document in one call: the handler finds the start of each
+    // tag itself, by looking back from the parser's offset for the tag's "<" (a tag holds
+    // no other "<"), which needs an encoding in which "<" is that byte and no byte of
+    // another character. A stop request then ends the parse with XmlReadStopped at the
+    // first callback of a later tag, or at a later error.
+    void findTagStarts() { findTagStarts_ = true; }
+    bool isStopRequested() const { return stopRequested_; }
+    // True once the top-level columns have their row.
+    bool hasColumns() const { return !rootColumn_.subResults.empty(); }
+    // The top-level columns, one per child of the query root; empty when none matched.
+    XmlResultRow takeColumns();
 
-  void startElement(const XMLCh* const uri, const XMLCh* const localname,
-                    const XMLCh* const qname, const xercesc::Attributes& attrs) override;
-  void endElement(const XMLCh* const uri, const XMLCh* const localname,
-                  const XMLCh* const qname) override;
-  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
-  void endPrefixMapping(const XMLCh* const prefix) override;
-  void setDocumentLocator(const xercesc::Locator* const locator) override;
-  // Throws the error as XmlDocumentError with the parser's byte offset.
-  void fatalError(const xercesc::SAXParseException& e) override;
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+    void endPrefixMapping(const XMLCh* const prefix) override;
+    void setDocumentLocator(const xercesc::Locator* const locator) override;
+    // Throws the error as XmlDocumentError with the parser's byte offset.
+    void fatalError(const xercesc::SAXParseException& e) override;
 
- private:
-  std::size_t checkedOffset(std::size_t offset) const;
-  std::size_t sourceOffset() const;
-  const std::string& nameOf(const XMLCh* text);
-  // Returns false when a stop was requested while the attributes were matched.
-  bool matchAttributes(const xercesc::Attributes& attrs);
-  bool isLive(const XPathStep& step) const;
-  void beginTag();
-  void requestStop();
-  void collectNodes(const CompiledXmlQuery& node);
-  // Records a match of the current position; true when a value was recorded somewhere.
-  bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength,
-                   std::size_t elementStart, std::size_t elementLength);
-  void record(std::size_t valueStart, std::size_t valueLength, std::size_t elementStart,
-              std::size_t elementLength);
-  XmlResultColumn* openColumn(CompiledXmlQuery& node);
-  static void clearCurrentColumns(CompiledXmlQuery& node);
-  static bool allFull(const CompiledXmlQuery& node);
+private:
+    std::size_t checkedOffset(std::size_t offset) const;
+    std::size_t sourceOffset() const;
+    const std::string& nameOf(const XMLCh* text);
+    // Returns false when a stop was requested while the attributes were matched.
+    bool matchAttributes(const xercesc::Attributes& attrs);
+    bool isLive(const XPathStep& step) const;
+    void beginTag();
+    void requestStop();
+    void collectNodes(const CompiledXmlQuery& node);
+    // Records a match of the current position; true when a value was recorded somewhere.
+    bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength, std::size_t elementStart,
+                     std::size_t elementLength);
+    void record(std::size_t valueStart, std::size_t valueLength, std::size_t elementStart, std::size_t elementLength);
+    XmlResultColumn* openColumn(CompiledXmlQuery& node);
+    static void clearCurrentColumns(CompiledXmlQuery& node);
+    static bool allFull(const CompiledXmlQuery& node);
 
-  const char* input_;
-  std::size_t length_;
-  XmlParseState& state_;
-  CompiledXmlQuery root_;
-  XmlResultColumn rootColumn_;
-  XPathSteps stopPath_;
-  bool allLimited_ = false;
-  // Nodes without descendant steps, for telling which elements can hold no match; when
-  // some node has a descendant step every element counts as live.
-  std::vector<const CompiledXmlQuery*> alignedNodes_;
-  bool allLive_ = false;
-  // Below an element that holds no match, elements are only counted as levels: allowed
-  // when nothing needs their positions later (no kept state, no stop path).
-  bool skipDeadLevels_ = false;
-  bool stopRequested_ = false;
-  bool findTagStarts_ = false;
-  std::size_t stopToken_ = 0;  // the tag at which the stop was requested
-  std::size_t tokenStart_;
-  std::string name_;  // reused buffer for converted names
+    const char* input_;
+    std::size_t length_;
+    XmlParseState& state_;
+    CompiledXmlQuery root_;
+    XmlResultColumn rootColumn_;
+    XPathSteps stopPath_;
+    bool allLimited_ = false;
+    // Nodes without descendant steps, for telling which elements can hold no match; when
+    // some node has a descendant step every element counts as live.
+    std::vector<const CompiledXmlQuery*> alignedNodes_;
+    bool allLive_ = false;
+    // Below an element that holds no match, elements are only counted as levels: allowed
+    // when nothing needs their positions later (no kept state, no stop path).
+    bool skipDeadLevels_ = false;
+    bool stopRequested_ = false;
+    bool findTagStarts_ = false;
+    std::size_t stopToken_ = 0;  // the tag at which the stop was requested
+    std::size_t tokenStart_;
+    std::string name_;  // reused buffer for converted names
 };
 
 }  // namespace quba::util::xml

@@ -9,9 +9,8 @@
 namespace quba::util::xml {
 
 class XmlReaderHandlerException : public std::runtime_error {
- public:
-  explicit XmlReaderHandlerException(const std::string& message)
-      : std::runtime_error(message) {}
+public:
+    explicit XmlReaderHandlerException(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace quba::util::xml

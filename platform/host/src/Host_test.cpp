@@ -19,125 +19,126 @@ namespace {
 namespace iface = plugin2::iface;
 
 TEST(HostSettings, VerschluesselteSchluessel) {
-  EXPECT_EQ(verschluessele("QimDebugMode"), "ZWUPUFTTUZUEIZUITFUHUTUZ");
-  EXPECT_EQ(entschluessele("ZWUPUFTTUZUEIZUITFUHUTUZ").value_or(""), "QimDebugMode");
-  EXPECT_FALSE(entschluessele("ZWU").has_value());
-  EXPECT_FALSE(entschluessele("ab").has_value());
-  EXPECT_FALSE(entschluessele("").has_value());
+    EXPECT_EQ(verschluessele("QimDebugMode"), "ZWUPUFTTUZUEIZUITFUHUTUZ");
+    EXPECT_EQ(entschluessele("ZWUPUFTTUZUEIZUITFUHUTUZ").value_or(""), "QimDebugMode");
+    EXPECT_FALSE(entschluessele("ZWU").has_value());
+    EXPECT_FALSE(entschluessele("ab").has_value());
+    EXPECT_FALSE(entschluessele("").has_value());
 
-  HostSettings settings;
-  settings.set("Zahl", "11");
-  settings.set("Gross", "99999999999");
-  settings.set("Schalter", "ja");
-  settings.set("Text", "abc");
-  int zahl = -1;
-  std::string text;
-  EXPECT_EQ(settings.getInt(verschluessele("Zahl"), zahl), 0);
-  EXPECT_EQ(zahl, 11);
-  EXPECT_NE(settings.getInt(verschluessele("Gross"), zahl), 0);
-  EXPECT_NE(settings.getInt("Zahl", zahl), 0);  // a plain key is not known
-  EXPECT_EQ(settings.getFlag(verschluessele("Schalter"), zahl), 0);
-  EXPECT_EQ(zahl, 1);
-  EXPECT_NE(settings.getFlag(verschluessele("Text"), zahl), 0);
-  EXPECT_EQ(settings.getString(verschluessele("Text"), text), 0);
-  EXPECT_EQ(text, "abc");
-  EXPECT_NE(settings.getString(verschluessele("fehlt"), text), 0);
+    HostSettings settings;
+    settings.set("Zahl", "11");
+    settings.set("Gross", "99999999999");
+    settings.set("Schalter", "ja");
+    settings.set("Text", "abc");
+    int zahl = -1;
+    std::string text;
+    EXPECT_EQ(settings.getInt(verschluessele("Zahl"), zahl), 0);
+    EXPECT_EQ(zahl, 11);
+    EXPECT_NE(settings.getInt(verschluessele("Gross"), zahl), 0);
+    EXPECT_NE(settings.getInt("Zahl", zahl), 0);  // a plain key is not known
+    EXPECT_EQ(settings.getFlag(verschluessele("Schalter"), zahl), 0);
+    EXPECT_EQ(zahl, 1);
+    EXPECT_NE(settings.getFlag(verschluessele("Text"), zahl), 0);
+    EXPECT_EQ(settings.getString(verschluessele("Text"), text), 0);
+    EXPECT_EQ(text, "abc");
+    EXPECT_NE(settings.getString(verschluessele("fehlt"), text), 0);
 }
 
 TEST(HostFilePath, TeiltAmLetztenTrenner) {
-  struct Fall {
-    const char* pfad;
-    const char* verzeichnis;
-    const char* name;
-    const char* endung;
-  };
-  for (const Fall& f : {Fall{"/a/b/datei.pdf", "/a/b/", "datei", ".pdf"}, Fall{"C:\\x\\y.z.pdf", "C:\\x\\", "y.z", ".pdf"},
-                        Fall{"a/b\\c", "a/b\\", "c", ""}, Fall{"datei", "", "datei", ""}, Fall{"/a/.profil", "/a/", ".profil", ""}}) {
+    struct Fall {
+        const char* pfad;
+        const char* verzeichnis;
+        const char* name;
+        const char* endung;
+    };
+    for (const Fall& f :
+         {Fall{"/a/b/datei.pdf", "/a/b/", "datei", ".pdf"}, Fall{"C:\\x\\y.z.pdf", "C:\\x\\", "y.z", ".pdf"},
+          Fall{"a/b\\c", "a/b\\", "c", ""}, Fall{"datei", "", "datei", ""}, Fall{"/a/.profil", "/a/", ".profil", ""}}) {
+        HostFilePath pfad;
+        pfad.setPath(f.pfad);
+        std::string v, n, e;
+        pfad.split(v, n, e);
+        EXPECT_EQ(v, f.verzeichnis) << f.pfad;
+        EXPECT_EQ(n, f.name) << f.pfad;
+        EXPECT_EQ(e, f.endung) << f.pfad;
+    }
     HostFilePath pfad;
-    pfad.setPath(f.pfad);
-    std::string v, n, e;
-    pfad.split(v, n, e);
-    EXPECT_EQ(v, f.verzeichnis) << f.pfad;
-    EXPECT_EQ(n, f.name) << f.pfad;
-    EXPECT_EQ(e, f.endung) << f.pfad;
-  }
-  HostFilePath pfad;
-  pfad.setPath("/a/b/alt.pdf");
-  pfad.setNameAndExtension("neu", ".xml");
-  EXPECT_EQ(pfad.getPath(), "/a/b/neu.xml");
+    pfad.setPath("/a/b/alt.pdf");
+    pfad.setNameAndExtension("neu", ".xml");
+    EXPECT_EQ(pfad.getPath(), "/a/b/neu.xml");
 }
 
 class TempVerzeichnis {
- public:
-  TempVerzeichnis() {
-    char muster[] = "/tmp/quba_host_testXXXXXX";
-    pfad = mkdtemp(muster);
-  }
-  ~TempVerzeichnis() { std::filesystem::remove_all(pfad); }
-  std::string pfad;
+public:
+    TempVerzeichnis() {
+        char muster[] = "/tmp/quba_host_testXXXXXX";
+        pfad = mkdtemp(muster);
+    }
+    ~TempVerzeichnis() { std::filesystem::remove_all(pfad); }
+    std::string pfad;
 };
 
 TEST(HostFileSystemObject, ErzeugtExklusivUndLoeschtNurEigenes) {
-  const TempVerzeichnis verzeichnis;
-  const std::string datei = verzeichnis.pfad + "/probe.pdf";
-  HostFileSystemObject objekt;
-  objekt.setPath(datei);
-  EXPECT_EQ(objekt.getKind(), 0);
-  EXPECT_FALSE(objekt.isAccessible(0));
-  ASSERT_EQ(objekt.createFile(), 0);
-  EXPECT_EQ(objekt.getKind(), 1);
-  EXPECT_TRUE(objekt.isAccessible(2));
-  EXPECT_NE(objekt.createFile(), 0);  // exists already
+    const TempVerzeichnis verzeichnis;
+    const std::string datei = verzeichnis.pfad + "/probe.pdf";
+    HostFileSystemObject objekt;
+    objekt.setPath(datei);
+    EXPECT_EQ(objekt.getKind(), 0);
+    EXPECT_FALSE(objekt.isAccessible(0));
+    ASSERT_EQ(objekt.createFile(), 0);
+    EXPECT_EQ(objekt.getKind(), 1);
+    EXPECT_TRUE(objekt.isAccessible(2));
+    EXPECT_NE(objekt.createFile(), 0);  // exists already
 
-  HostFileSystemObject fremd;
-  fremd.setPath(datei);
-  EXPECT_NE(fremd.createFile(), 0);
-  EXPECT_NE(fremd.removeFile(), 0);  // not created by this object
-  EXPECT_EQ(fremd.getKind(), 1);
-  EXPECT_EQ(objekt.removeFile(), 0);
-  EXPECT_EQ(objekt.getKind(), 0);
-  EXPECT_NE(objekt.removeFile(), 0);
+    HostFileSystemObject fremd;
+    fremd.setPath(datei);
+    EXPECT_NE(fremd.createFile(), 0);
+    EXPECT_NE(fremd.removeFile(), 0);  // not created by this object
+    EXPECT_EQ(fremd.getKind(), 1);
+    EXPECT_EQ(objekt.removeFile(), 0);
+    EXPECT_EQ(objekt.getKind(), 0);
+    EXPECT_NE(objekt.removeFile(), 0);
 
-  // A symbolic link is never followed on creation.
-  const std::string ziel = verzeichnis.pfad + "/ziel";
-  const std::string link = verzeichnis.pfad + "/link";
-  ASSERT_EQ(symlink(ziel.c_str(), link.c_str()), 0);
-  HostFileSystemObject ueberLink;
-  ueberLink.setPath(link);
-  EXPECT_NE(ueberLink.createFile(), 0);
-  EXPECT_NE(access(ziel.c_str(), F_OK), 0);
+    // A symbolic link is never followed on creation.
+    const std::string ziel = verzeichnis.pfad + "/ziel";
+    const std::string link = verzeichnis.pfad + "/link";
+    ASSERT_EQ(symlink(ziel.c_str(), link.c_str()), 0);
+    HostFileSystemObject ueberLink;
+    ueberLink.setPath(link);
+    EXPECT_NE(ueberLink.createFile(), 0);
+    EXPECT_NE(access(ziel.c_str(), F_OK), 0);
 
-  std::ofstream(verzeichnis.pfad + "/text") << "Inhalt";
-  HostFileSystemObject text;
-  text.setPath(verzeichnis.pfad + "/text");
-  std::string inhalt;
-  ASSERT_EQ(text.readAll(inhalt), 0);
-  EXPECT_EQ(inhalt, "Inhalt");
-  text.setPath(verzeichnis.pfad);
-  EXPECT_EQ(text.getKind(), 2);
-  EXPECT_NE(text.readAll(inhalt), 0);
+    std::ofstream(verzeichnis.pfad + "/text") << "Inhalt";
+    HostFileSystemObject text;
+    text.setPath(verzeichnis.pfad + "/text");
+    std::string inhalt;
+    ASSERT_EQ(text.readAll(inhalt), 0);
+    EXPECT_EQ(inhalt, "Inhalt");
+    text.setPath(verzeichnis.pfad);
+    EXPECT_EQ(text.getKind(), 2);
+    EXPECT_NE(text.readAll(inhalt), 0);
 }
 
 TEST(HostUmgebung, FabrikenRufenDasInstallierteAuf) {
-  const auto logger = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger);
-  const auto settings = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
-  ASSERT_NE(logger, nullptr);
-  ASSERT_NE(settings, nullptr);
-  EXPECT_EQ(iface::getFactoryFuncById(5), nullptr);
-  EXPECT_EQ(logger(), nullptr);
-  EXPECT_EQ(settings(nullptr), nullptr);
-  EXPECT_EQ(iface::factoryById<iface::ProgressFactory>(iface::kFactoryProgress)(nullptr), nullptr);
-  StreamLogger eigener(nullptr, 0);
-  HostSettings eigene;
-  {
-    HostDienste dienste;
-    dienste.logger = [&] { return &eigener; };
-    dienste.settings = [&](iface::IPluginContext*) { return &eigene; };
-    const HostDiensteScope scope(dienste);
-    EXPECT_EQ(logger(), &eigener);
-    EXPECT_EQ(settings(nullptr), &eigene);
-  }
-  EXPECT_EQ(logger(), nullptr);
+    const auto logger = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger);
+    const auto settings = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings);
+    ASSERT_NE(logger, nullptr);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(iface::getFactoryFuncById(5), nullptr);
+    EXPECT_EQ(logger(), nullptr);
+    EXPECT_EQ(settings(nullptr), nullptr);
+    EXPECT_EQ(iface::factoryById<iface::ProgressFactory>(iface::kFactoryProgress)(nullptr), nullptr);
+    StreamLogger eigener(nullptr, 0);
+    HostSettings eigene;
+    {
+        HostDienste dienste;
+        dienste.logger = [&] { return &eigener; };
+        dienste.settings = [&](iface::IPluginContext*) { return &eigene; };
+        const HostDiensteScope scope(dienste);
+        EXPECT_EQ(logger(), &eigener);
+        EXPECT_EQ(settings(nullptr), &eigene);
+    }
+    EXPECT_EQ(logger(), nullptr);
 }
 
 }  // namespace
@@ -149,47 +150,48 @@ namespace quba::host {
 namespace {
 
 TEST(HostDefdaten, EingebauteDaten) {
-  HostDefdaten defdaten;
-  std::string text;
-  EXPECT_EQ(defdaten.getBundeslandName(text, 92), 0);
-  EXPECT_EQ(text, "Testland S\374d");
-  EXPECT_NE(defdaten.getBundeslandName(text, 3), 0);
-  EXPECT_TRUE(defdaten.isGueltigeBundesfinanzamtsnummer(9198));
-  EXPECT_FALSE(defdaten.isGueltigeBundesfinanzamtsnummer(1234));
-  EXPECT_EQ(defdaten.konvertiereSteuernummer("9198011310010", text), 0);
-  // The digit 0 after the office is not shown: office 4, district 3, distinguishing number 4.
-  EXPECT_EQ(text, "9198/113/1001/0");
-  EXPECT_NE(defdaten.konvertiereSteuernummer("919801131001", text), 0);
-  std::string name, zusatz, strasse, plz, ort;
-  EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", name, zusatz, strasse, plz, ort, 0), 0);
-  EXPECT_EQ(name + "|" + zusatz + "|" + ort, "Finanzamt Musterstadt|Nord|Musterstadt");
-  EXPECT_NE(defdaten.getFinanzamtAdresse("0000", name, zusatz, strasse, plz, ort, 0), 0);
-  const std::unique_ptr<iface::IDefFormatierung> format(defdaten.getFormatierung(92));
-  EXPECT_EQ(format->getStellenFinanzamt(), 3);
-  EXPECT_EQ(format->getPraefix(), "0");
-  const std::unique_ptr<iface::IDefPruefziffernverfahren> verfahren(defdaten.getPruefziffernverfahren(91, 9198, 113));
-  EXPECT_EQ(verfahren->getName(), "Modulo 11");
-  EXPECT_EQ(verfahren->getFaktoren().size(), 12u);
-  const std::unique_ptr<iface::IDefPruefziffernverfahren> keins(defdaten.getPruefziffernverfahren(5, 0, 0));
-  EXPECT_EQ(keins->getName(), "");
-  EXPECT_EQ(defdaten.getTextpaare(91).size(), 1u);
-  EXPECT_TRUE(defdaten.isGueltigesLaenderkuerzel("AT"));
-  EXPECT_FALSE(defdaten.isGueltigesLaenderkuerzel("XX"));
+    HostDefdaten defdaten;
+    std::string text;
+    EXPECT_EQ(defdaten.getBundeslandName(text, 92), 0);
+    EXPECT_EQ(text, "Testland S\374d");
+    EXPECT_NE(defdaten.getBundeslandName(text, 3), 0);
+    EXPECT_TRUE(defdaten.isGueltigeBundesfinanzamtsnummer(9198));
+    EXPECT_FALSE(defdaten.isGueltigeBundesfinanzamtsnummer(1234));
+    EXPECT_EQ(defdaten.konvertiereSteuernummer("9198011310010", text), 0);
+    // The digit 0 after the office is not shown: office 4, district 3, distinguishing number 4.
+    EXPECT_EQ(text, "9198/113/1001/0");
+    EXPECT_NE(defdaten.konvertiereSteuernummer("919801131001", text), 0);
+    std::string name, zusatz, strasse, plz, ort;
+    EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", name, zusatz, strasse, plz, ort, 0), 0);
+    EXPECT_EQ(name + "|" + zusatz + "|" + ort, "Finanzamt Musterstadt|Nord|Musterstadt");
+    EXPECT_NE(defdaten.getFinanzamtAdresse("0000", name, zusatz, strasse, plz, ort, 0), 0);
+    const std::unique_ptr<iface::IDefFormatierung> format(defdaten.getFormatierung(92));
+    EXPECT_EQ(format->getStellenFinanzamt(), 3);
+    EXPECT_EQ(format->getPraefix(), "0");
+    const std::unique_ptr<iface::IDefPruefziffernverfahren> verfahren(defdaten.getPruefziffernverfahren(91, 9198, 113));
+    EXPECT_EQ(verfahren->getName(), "Modulo 11");
+    EXPECT_EQ(verfahren->getFaktoren().size(), 12u);
+    const std::unique_ptr<iface::IDefPruefziffernverfahren> keins(defdaten.getPruefziffernverfahren(5, 0, 0));
+    EXPECT_EQ(keins->getName(), "");
+    EXPECT_EQ(defdaten.getTextpaare(91).size(), 1u);
+    EXPECT_TRUE(defdaten.isGueltigesLaenderkuerzel("AT"));
+    EXPECT_FALSE(defdaten.isGueltigesLaenderkuerzel("XX"));
 }
 
 TEST(HostDefdaten, AusText) {
-  HostDefdaten defdaten = HostDefdaten::ausText("# Kommentar\r\n\nland|7|Siebenland\r\nlaenderkuerzel|DE\n");
-  EXPECT_EQ(defdaten.anzahlLaender(), 1u);
-  EXPECT_EQ(defdaten.anzahlFinanzaemter(), 0u);
-  for (const char* falsch : {"land|x|Name", "land|7", "verfahren|1|0|0|V|1,2|1,2", "finanzamt|91|A|B|C|D|E", "unbekannt|1"}) {
-    try {
-      HostDefdaten::ausText(std::string("land|1|Eins\n") + falsch + "\n");
-      ADD_FAILURE() << falsch;
-    } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), "Defaults-Daten, Zeile 2: fehlerhafter Eintrag") << falsch;
+    HostDefdaten defdaten = HostDefdaten::ausText("# Kommentar\r\n\nland|7|Siebenland\r\nlaenderkuerzel|DE\n");
+    EXPECT_EQ(defdaten.anzahlLaender(), 1u);
+    EXPECT_EQ(defdaten.anzahlFinanzaemter(), 0u);
+    for (const char* falsch :
+         {"land|x|Name", "land|7", "verfahren|1|0|0|V|1,2|1,2", "finanzamt|91|A|B|C|D|E", "unbekannt|1"}) {
+        try {
+            HostDefdaten::ausText(std::string("land|1|Eins\n") + falsch + "\n");
+            ADD_FAILURE() << falsch;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Defaults-Daten, Zeile 2: fehlerhafter Eintrag") << falsch;
+        }
     }
-  }
-  EXPECT_THROW(HostDefdaten::ausDatei("/nicht/da"), std::runtime_error);
+    EXPECT_THROW(HostDefdaten::ausDatei("/nicht/da"), std::runtime_error);
 }
 
 }  // namespace

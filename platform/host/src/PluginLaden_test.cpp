@@ -11,177 +11,183 @@
 #include <string>
 #include <vector>
 
-#include "qubaapi/PluginEntryPoints.h"
 #include "quba_host/HostUmgebung.h"
+#include "qubaapi/PluginEntryPoints.h"
 
 namespace {
 
 namespace iface = quba::plugin2::iface;
 
-const std::set<std::string> EINSTIEGE = {
-    "quba_plugin2_initialize", "quba_plugin_get_dataprocessing_service_pemox",
-    "quba_plugin_get_processinginformation_service_pemox", "quba_plugin_get_schema_resolver_service_pemox",
-    "quba_plugin_get_selectlistservice_pemox", "quba_plugin_get_types", "getQubaSharedLibFileversion",
-    "getQubaSharedLibProductversion"};
+const std::set<std::string> EINSTIEGE = {"quba_plugin2_initialize",
+                                         "quba_plugin_get_dataprocessing_service_pemox",
+                                         "quba_plugin_get_processinginformation_service_pemox",
+                                         "quba_plugin_get_schema_resolver_service_pemox",
+                                         "quba_plugin_get_selectlistservice_pemox",
+                                         "quba_plugin_get_types",
+                                         "getQubaSharedLibFileversion",
+                                         "getQubaSharedLibProductversion"};
 
 class Bibliothek {
- public:
-  Bibliothek() : handle_(dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_LOCAL)) {}
-  ~Bibliothek() {
-    if (handle_ != nullptr) dlclose(handle_);
-  }
-  template <typename F>
-  F get(const char* name) const {
-    return reinterpret_cast<F>(dlsym(handle_, name));
-  }
-  bool geladen() const { return handle_ != nullptr; }
+public:
+    Bibliothek() : handle_(dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_LOCAL)) {}
+    ~Bibliothek() {
+        if (handle_ != nullptr) dlclose(handle_);
+    }
+    template <typename F>
+    F get(const char* name) const {
+        return reinterpret_cast<F>(dlsym(handle_, name));
+    }
+    bool geladen() const { return handle_ != nullptr; }
 
- private:
-  void* handle_;
+private:
+    void* handle_;
 };
 
 struct Registrierung {
-  int typ;
-  std::string getter;
-  std::string plugin;
-  std::map<std::string, std::string> eigenschaften;
+    int typ;
+    std::string getter;
+    std::string plugin;
+    std::map<std::string, std::string> eigenschaften;
 };
 
 class RegistryAttrappe : public iface::IPluginRegistry {
- public:
-  void setPluginVersions(const std::string& p, const std::string& f, const std::string& l) override {
-    versionen = {p, f, l};
-  }
-  void registerService(int typ, const std::string& getter, const std::string& plugin,
-                       const std::map<std::string, std::string>& eigenschaften) override {
-    registrierungen.push_back({typ, getter, plugin, eigenschaften});
-  }
-  std::vector<std::string> versionen;
-  std::vector<Registrierung> registrierungen;
+public:
+    void setPluginVersions(const std::string& p, const std::string& f, const std::string& l) override {
+        versionen = {p, f, l};
+    }
+    void registerService(int typ, const std::string& getter, const std::string& plugin,
+                         const std::map<std::string, std::string>& eigenschaften) override {
+        registrierungen.push_back({typ, getter, plugin, eigenschaften});
+    }
+    std::vector<std::string> versionen;
+    std::vector<Registrierung> registrierungen;
 };
 
 class ZaehlenderKontext : public iface::IPluginContext {
- public:
-  explicit ZaehlenderKontext(int& geloescht) : geloescht_(geloescht) {}
-  ~ZaehlenderKontext() override { ++geloescht_; }
+public:
+    explicit ZaehlenderKontext(int& geloescht) : geloescht_(geloescht) {}
+    ~ZaehlenderKontext() override { ++geloescht_; }
 
- private:
-  int& geloescht_;
+private:
+    int& geloescht_;
 };
 
 TEST(PluginLaden, NurDieAchtEinstiegeSindExportiert) {
-  const std::unique_ptr<FILE, int (*)(FILE*)> nm(popen("nm -D --defined-only " PLUGIN_PFAD, "r"), pclose);
-  ASSERT_TRUE(nm);
-  std::set<std::string> definiert;
-  char zeile[4096];
-  while (std::fgets(zeile, sizeof zeile, nm.get()) != nullptr) {
-    std::istringstream felder(zeile);
-    std::string adresse, art, name;
-    felder >> adresse >> art >> name;
-    definiert.insert(name);
-  }
-  EXPECT_EQ(definiert, EINSTIEGE);
-  const Bibliothek bibliothek;
-  ASSERT_TRUE(bibliothek.geladen()) << dlerror();
-  for (const std::string& name : EINSTIEGE) EXPECT_NE(bibliothek.get<void*>(name.c_str()), nullptr) << name;
+    const std::unique_ptr<FILE, int (*)(FILE*)> nm(popen("nm -D --defined-only " PLUGIN_PFAD, "r"), pclose);
+    ASSERT_TRUE(nm);
+    std::set<std::string> definiert;
+    char zeile[4096];
+    while (std::fgets(zeile, sizeof zeile, nm.get()) != nullptr) {
+        std::istringstream felder(zeile);
+        std::string adresse, art, name;
+        felder >> adresse >> art >> name;
+        definiert.insert(name);
+    }
+    EXPECT_EQ(definiert, EINSTIEGE);
+    const Bibliothek bibliothek;
+    ASSERT_TRUE(bibliothek.geladen()) << dlerror();
+    for (const std::string& name : EINSTIEGE) EXPECT_NE(bibliothek.get<void*>(name.c_str()), nullptr) << name;
 }
 
 TEST(PluginLaden, VersionenTypenUndRegistrierung) {
-  const Bibliothek bibliothek;
-  ASSERT_TRUE(bibliothek.geladen()) << dlerror();
-  char puffer[32] = "";
-  EXPECT_STREQ(bibliothek.get<iface::VersionFunc>(iface::kProductVersionName)(puffer), "29, 3, 2, 0");
-  EXPECT_STREQ(bibliothek.get<iface::VersionFunc>(iface::kFileVersionName)(puffer), "2019, 1, 27, 0");
-  // A null buffer gets nothing written and null back.
-  EXPECT_EQ(bibliothek.get<iface::VersionFunc>(iface::kFileVersionName)(nullptr), nullptr);
-  EXPECT_EQ(bibliothek.get<iface::VersionFunc>(iface::kProductVersionName)(nullptr), nullptr);
+    const Bibliothek bibliothek;
+    ASSERT_TRUE(bibliothek.geladen()) << dlerror();
+    char puffer[32] = "";
+    EXPECT_STREQ(bibliothek.get<iface::VersionFunc>(iface::kProductVersionName)(puffer), "29, 3, 2, 0");
+    EXPECT_STREQ(bibliothek.get<iface::VersionFunc>(iface::kFileVersionName)(puffer), "2019, 1, 27, 0");
+    // A null buffer gets nothing written and null back.
+    EXPECT_EQ(bibliothek.get<iface::VersionFunc>(iface::kFileVersionName)(nullptr), nullptr);
+    EXPECT_EQ(bibliothek.get<iface::VersionFunc>(iface::kProductVersionName)(nullptr), nullptr);
 
-  std::vector<int> typen = {5};
-  bibliothek.get<iface::TypesFunc>(iface::kTypesName)(typen);
-  EXPECT_EQ(typen, (std::vector<int>{5, 2}));
+    std::vector<int> typen = {5};
+    bibliothek.get<iface::TypesFunc>(iface::kTypesName)(typen);
+    EXPECT_EQ(typen, (std::vector<int>{5, 2}));
 
-  RegistryAttrappe registry;
-  ASSERT_TRUE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry));
-  EXPECT_EQ(registry.versionen, (std::vector<std::string>{"29, 3, 2, 0", "2019, 1, 27, 0", "28.0.0.0"}));
-  ASSERT_EQ(registry.registrierungen.size(), 4u);
-  const std::vector<std::pair<int, std::string>> erwartet = {
-      {1, "quba_plugin_get_selectlistservice_pemox"},
-      {4, "quba_plugin_get_processinginformation_service_pemox"},
-      {7, "quba_plugin_get_schema_resolver_service_pemox"},
-      {2, "quba_plugin_get_dataprocessing_service_pemox"}};
-  for (std::size_t i = 0; i < erwartet.size(); ++i) {
-    const Registrierung& r = registry.registrierungen[i];
-    EXPECT_EQ(r.typ, erwartet[i].first);
-    EXPECT_EQ(r.getter, erwartet[i].second);
-    EXPECT_EQ(r.plugin, "Pemox_2016");
-    EXPECT_EQ(r.eigenschaften.at("QIM Runtime-Version"), "33_0");
-    EXPECT_EQ(r.eigenschaften.count("Druckvorlage-Information"), r.typ == 2 ? 1u : 0u);
-    EXPECT_NE(bibliothek.get<void*>(r.getter.c_str()), nullptr);
-  }
-  EXPECT_EQ(registry.registrierungen[3].eigenschaften.at("Druckvorlage-Information"), "2016_Pemox.xml*3.1");
-  EXPECT_EQ(registry.registrierungen[0].eigenschaften,
-            (std::map<std::string, std::string>{{"Label-Information", "3.1"},
-                                                {"Datenart", "Pemox"},
-                                                {"Veranlagungszeitraum", "2016"},
-                                                {"QIM Runtime-Version", "33_0"}}));
+    RegistryAttrappe registry;
+    ASSERT_TRUE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry));
+    EXPECT_EQ(registry.versionen, (std::vector<std::string>{"29, 3, 2, 0", "2019, 1, 27, 0", "28.0.0.0"}));
+    ASSERT_EQ(registry.registrierungen.size(), 4u);
+    const std::vector<std::pair<int, std::string>> erwartet = {
+        {1, "quba_plugin_get_selectlistservice_pemox"},
+        {4, "quba_plugin_get_processinginformation_service_pemox"},
+        {7, "quba_plugin_get_schema_resolver_service_pemox"},
+        {2, "quba_plugin_get_dataprocessing_service_pemox"}};
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        const Registrierung& r = registry.registrierungen[i];
+        EXPECT_EQ(r.typ, erwartet[i].first);
+        EXPECT_EQ(r.getter, erwartet[i].second);
+        EXPECT_EQ(r.plugin, "Pemox_2016");
+        EXPECT_EQ(r.eigenschaften.at("QIM Runtime-Version"), "33_0");
+        EXPECT_EQ(r.eigenschaften.count("Druckvorlage-Information"), r.typ == 2 ? 1u : 0u);
+        EXPECT_NE(bibliothek.get<void*>(r.getter.c_str()), nullptr);
+    }
+    EXPECT_EQ(registry.registrierungen[3].eigenschaften.at("Druckvorlage-Information"), "2016_Pemox.xml*3.1");
+    EXPECT_EQ(registry.registrierungen[0].eigenschaften,
+              (std::map<std::string, std::string>{{"Label-Information", "3.1"},
+                                                  {"Datenart", "Pemox"},
+                                                  {"Veranlagungszeitraum", "2016"},
+                                                  {"QIM Runtime-Version", "33_0"}}));
 }
 
 TEST(PluginLaden, DienstobjekteLoeschenIhrenKontextEinmal) {
-  const Bibliothek bibliothek;
-  ASSERT_TRUE(bibliothek.geladen()) << dlerror();
-  int geloescht = 0;
-  {
-    auto* kontext = new ZaehlenderKontext(geloescht);
-    std::unique_ptr<iface::ITarvelDataProcessingService> dienst(
-        bibliothek.get<iface::DataProcessingGetter>("quba_plugin_get_dataprocessing_service_pemox")(kontext));
-    EXPECT_EQ(dienst->getPluginContext(), kontext);
-    EXPECT_EQ(dienst->getPluginContextConst(), kontext);
-    int irgendwas = 0;
-    EXPECT_EQ(dienst->reservedOperation2(&irgendwas, nullptr), 610001018);
-    EXPECT_EQ(dienst->reservedOperation3(nullptr, &irgendwas, nullptr), 610001018);
-    std::string ergebnis;
-    // A request without control data is refused, the text left as it is.
-    EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001032);
-    EXPECT_EQ(ergebnis, "");
-    // Without a request nothing is printed.
-    EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001001);
-  }
-  EXPECT_EQ(geloescht, 1);
-  {
-    std::unique_ptr<iface::IProcessingInfoService> info(bibliothek.get<iface::ProcessingInfoGetter>(
-        "quba_plugin_get_processinginformation_service_pemox")(new ZaehlenderKontext(geloescht)));
-    std::string wert;
-    for (const auto& [schluessel, erwartet] : std::map<std::string, std::string>{
-             {"verfahren", "TarvelAnmeldung"}, {"datenArt", "Pemox"},
-             {"allowNonAuthenticatedTransmission", "false"}, {"allowAuthenticatedTransmission", "true"},
-             {"allowPrinting", "true"}, {"isBetaVersion", "false"}}) {
-      ASSERT_TRUE(info->getProperty(schluessel, wert)) << schluessel;
-      EXPECT_EQ(wert, erwartet) << schluessel;
+    const Bibliothek bibliothek;
+    ASSERT_TRUE(bibliothek.geladen()) << dlerror();
+    int geloescht = 0;
+    {
+        auto* kontext = new ZaehlenderKontext(geloescht);
+        std::unique_ptr<iface::ITarvelDataProcessingService> dienst(
+            bibliothek.get<iface::DataProcessingGetter>("quba_plugin_get_dataprocessing_service_pemox")(kontext));
+        EXPECT_EQ(dienst->getPluginContext(), kontext);
+        EXPECT_EQ(dienst->getPluginContextConst(), kontext);
+        int irgendwas = 0;
+        EXPECT_EQ(dienst->reservedOperation2(&irgendwas, nullptr), 610001018);
+        EXPECT_EQ(dienst->reservedOperation3(nullptr, &irgendwas, nullptr), 610001018);
+        std::string ergebnis;
+        // A request without control data is refused, the text left as it is.
+        EXPECT_EQ(dienst->process(nullptr, nullptr, nullptr, ergebnis), 610001032);
+        EXPECT_EQ(ergebnis, "");
+        // Without a request nothing is printed.
+        EXPECT_EQ(dienst->print(nullptr, nullptr, nullptr), 610001001);
     }
-    std::unique_ptr<iface::ISchemaResolverService> schemata(bibliothek.get<iface::SchemaResolverGetter>(
-        "quba_plugin_get_schema_resolver_service_pemox")(new ZaehlenderKontext(geloescht)));
-    EXPECT_EQ(schemata->getVerfahrenVersion(), "TarvelAnmeldung_V3.10");
-    std::unique_ptr<iface::ISelectListService> listen(bibliothek.get<iface::SelectListGetter>(
-        "quba_plugin_get_selectlistservice_pemox")(new ZaehlenderKontext(geloescht)));
-    // The form has no open enumeration field.
-    std::string dokument;
-    EXPECT_EQ(listen->getSelectList("", dokument), 610001008);
-    EXPECT_EQ(dokument, "");
-  }
-  EXPECT_EQ(geloescht, 4);
+    EXPECT_EQ(geloescht, 1);
+    {
+        std::unique_ptr<iface::IProcessingInfoService> info(bibliothek.get<iface::ProcessingInfoGetter>(
+            "quba_plugin_get_processinginformation_service_pemox")(new ZaehlenderKontext(geloescht)));
+        std::string wert;
+        for (const auto& [schluessel, erwartet] :
+             std::map<std::string, std::string>{{"verfahren", "TarvelAnmeldung"},
+                                                {"datenArt", "Pemox"},
+                                                {"allowNonAuthenticatedTransmission", "false"},
+                                                {"allowAuthenticatedTransmission", "true"},
+                                                {"allowPrinting", "true"},
+                                                {"isBetaVersion", "false"}}) {
+            ASSERT_TRUE(info->getProperty(schluessel, wert)) << schluessel;
+            EXPECT_EQ(wert, erwartet) << schluessel;
+        }
+        std::unique_ptr<iface::ISchemaResolverService> schemata(bibliothek.get<iface::SchemaResolverGetter>(
+            "quba_plugin_get_schema_resolver_service_pemox")(new ZaehlenderKontext(geloescht)));
+        EXPECT_EQ(schemata->getVerfahrenVersion(), "TarvelAnmeldung_V3.10");
+        std::unique_ptr<iface::ISelectListService> listen(bibliothek.get<iface::SelectListGetter>(
+            "quba_plugin_get_selectlistservice_pemox")(new ZaehlenderKontext(geloescht)));
+        // The form has no open enumeration field.
+        std::string dokument;
+        EXPECT_EQ(listen->getSelectList("", dokument), 610001008);
+        EXPECT_EQ(dokument, "");
+    }
+    EXPECT_EQ(geloescht, 4);
 }
 
 TEST(PluginLaden, WirdEntladen) {
-  {
-    const Bibliothek bibliothek;
-    ASSERT_TRUE(bibliothek.geladen()) << dlerror();
-    RegistryAttrappe registry;
-    bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry);
-  }
-  // Nothing of the library keeps it loaded once the last handle is closed.
-  void* nochDa = dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_NOLOAD);
-  EXPECT_EQ(nochDa, nullptr);
-  if (nochDa != nullptr) dlclose(nochDa);
+    {
+        const Bibliothek bibliothek;
+        ASSERT_TRUE(bibliothek.geladen()) << dlerror();
+        RegistryAttrappe registry;
+        bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry);
+    }
+    // Nothing of the library keeps it loaded once the last handle is closed.
+    void* nochDa = dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_EQ(nochDa, nullptr);
+    if (nochDa != nullptr) dlclose(nochDa);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ FactoryFunc getFactoryFuncById(int id);
 // The factory of `id` as its own function type, or null.
 template <typename Factory>
 Factory factoryById(int id) {
-  return reinterpret_cast<Factory>(getFactoryFuncById(id));
+    return reinterpret_cast<Factory>(getFactoryFuncById(id));
 }
 
 }  // namespace quba::plugin2::iface

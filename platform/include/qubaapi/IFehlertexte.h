@@ -6,10 +6,10 @@
 namespace quba::plugin2::iface {
 
 class IFehlertexte {
- public:
-  virtual ~IFehlertexte() = default;
+public:
+    virtual ~IFehlertexte() = default;
 
-  virtual std::string getFehlertext(int code) const = 0;
+    virtual std::string getFehlertext(int code) const = 0;
 };
 
 }  // namespace quba::plugin2::iface

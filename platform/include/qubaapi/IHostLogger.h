@@ -7,10 +7,10 @@
 namespace quba::plugin2::iface {
 
 class IHostLogger {
- public:
-  virtual ~IHostLogger() = default;
+public:
+    virtual ~IHostLogger() = default;
 
-  virtual void log(int level, const std::string& text) = 0;
+    virtual void log(int level, const std::string& text) = 0;
 };
 
 }  // namespace quba::plugin2::iface

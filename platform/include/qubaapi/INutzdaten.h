@@ -10,14 +10,14 @@
 namespace quba::plugin2::iface {
 
 class INutzdaten {
- public:
-  virtual ~INutzdaten() = default;
+public:
+    virtual ~INutzdaten() = default;
 
-  // Writes the list to the host logger.
-  virtual void dump() const = 0;
-  virtual std::size_t getAnzahlBloecke() const = 0;
-  // Block `index`, counted from 0; throws std::out_of_range past the end.
-  virtual const INutzdatenblock& getBlock(std::size_t index) const = 0;
+    // Writes the list to the host logger.
+    virtual void dump() const = 0;
+    virtual std::size_t getAnzahlBloecke() const = 0;
+    // Block `index`, counted from 0; throws std::out_of_range past the end.
+    virtual const INutzdatenblock& getBlock(std::size_t index) const = 0;
 };
 
 }  // namespace quba::plugin2::iface

@@ -9,17 +9,17 @@
 namespace quba::plugin2::iface {
 
 class INutzdatenblock {
- public:
-  virtual ~INutzdatenblock() = default;
+public:
+    virtual ~INutzdatenblock() = default;
 
-  virtual const std::string& getNutzdatenTicket() const = 0;
-  virtual const std::string& getHeaderVersion() const = 0;
-  virtual const std::string& getEmpfaenger() const = 0;
-  virtual const std::string& getEmpfaengerId() const = 0;
-  virtual const std::string& getProduktName() const = 0;
-  virtual const std::string& getProduktVersion() const = 0;
-  virtual const std::string& getDatenLieferant() const = 0;
-  virtual std::size_t getAnzahlWerte() const = 0;
+    virtual const std::string& getNutzdatenTicket() const = 0;
+    virtual const std::string& getHeaderVersion() const = 0;
+    virtual const std::string& getEmpfaenger() const = 0;
+    virtual const std::string& getEmpfaengerId() const = 0;
+    virtual const std::string& getProduktName() const = 0;
+    virtual const std::string& getProduktVersion() const = 0;
+    virtual const std::string& getDatenLieferant() const = 0;
+    virtual std::size_t getAnzahlWerte() const = 0;
 };
 
 }  // namespace quba::plugin2::iface

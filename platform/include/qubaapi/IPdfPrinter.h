@@ -15,11 +15,11 @@ class ObjectFactory;
 namespace quba::plugin2::iface {
 
 class IPdfPrinter {
- public:
-  virtual ~IPdfPrinter() = default;
+public:
+    virtual ~IPdfPrinter() = default;
 
-  virtual int printPdf(IProcessingRequest* request, IPrintDaten* daten, print2::ObjectFactory* factory,
-                       const std::string& seitenbeschreibung, bool mehrereBloecke, int reserviert) = 0;
+    virtual int printPdf(IProcessingRequest* request, IPrintDaten* daten, print2::ObjectFactory* factory,
+                         const std::string& seitenbeschreibung, bool mehrereBloecke, int reserviert) = 0;
 };
 
 }  // namespace quba::plugin2::iface

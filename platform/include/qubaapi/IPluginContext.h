@@ -6,8 +6,8 @@
 namespace quba::plugin2::iface {
 
 class IPluginContext {
- public:
-  virtual ~IPluginContext() = default;
+public:
+    virtual ~IPluginContext() = default;
 };
 
 }  // namespace quba::plugin2::iface

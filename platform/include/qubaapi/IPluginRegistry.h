@@ -9,15 +9,13 @@
 namespace quba::plugin2::iface {
 
 class IPluginRegistry {
- public:
-  virtual ~IPluginRegistry() = default;
+public:
+    virtual ~IPluginRegistry() = default;
 
-  virtual void setPluginVersions(const std::string& productVersion,
-                                 const std::string& fileVersion,
-                                 const std::string& libraryVersion) = 0;
-  virtual void registerService(int serviceType, const std::string& getterName,
-                               const std::string& pluginName,
-                               const std::map<std::string, std::string>& properties) = 0;
+    virtual void setPluginVersions(const std::string& productVersion, const std::string& fileVersion,
+                                   const std::string& libraryVersion) = 0;
+    virtual void registerService(int serviceType, const std::string& getterName, const std::string& pluginName,
+                                 const std::map<std::string, std::string>& properties) = 0;
 };
 
 }  // namespace quba::plugin2::iface

@@ -9,13 +9,13 @@
 namespace quba::plugin2::iface {
 
 class IPrintDatenIterator {
- public:
-  virtual ~IPrintDatenIterator() = default;
+public:
+    virtual ~IPrintDatenIterator() = default;
 
-  virtual bool hasNext() const = 0;
-  virtual void next() = 0;
-  virtual const IPrintIdentifier& getIdentifier() const = 0;
-  virtual std::string getWert() const = 0;
+    virtual bool hasNext() const = 0;
+    virtual void next() = 0;
+    virtual const IPrintIdentifier& getIdentifier() const = 0;
+    virtual std::string getWert() const = 0;
 };
 
 }  // namespace quba::plugin2::iface

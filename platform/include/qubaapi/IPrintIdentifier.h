@@ -9,14 +9,14 @@
 namespace quba::plugin2::iface {
 
 class IPrintIdentifier {
- public:
-  virtual const std::string& getName() const = 0;
-  virtual const std::vector<std::int32_t>& getIndices() const = 0;
-  virtual std::int32_t getUsb() const = 0;
-  virtual const std::string& getSachbereich() const = 0;
+public:
+    virtual const std::string& getName() const = 0;
+    virtual const std::vector<std::int32_t>& getIndices() const = 0;
+    virtual std::int32_t getUsb() const = 0;
+    virtual const std::string& getSachbereich() const = 0;
 
- protected:
-  ~IPrintIdentifier() = default;
+protected:
+    ~IPrintIdentifier() = default;
 };
 
 }  // namespace quba::plugin2::iface

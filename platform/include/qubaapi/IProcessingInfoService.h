@@ -9,14 +9,14 @@
 namespace quba::plugin2::iface {
 
 class IProcessingInfoService {
- public:
-  virtual ~IProcessingInfoService() = default;
+public:
+    virtual ~IProcessingInfoService() = default;
 
-  // False (value untouched) for an unknown key.
-  virtual bool getProperty(const std::string& key, std::string& value) const = 0;
-  virtual void setProperty(const std::string& key, const std::string& value) = 0;
-  virtual IPluginContext* getPluginContext() = 0;
-  virtual const IPluginContext* getPluginContextConst() const = 0;
+    // False (value untouched) for an unknown key.
+    virtual bool getProperty(const std::string& key, std::string& value) const = 0;
+    virtual void setProperty(const std::string& key, const std::string& value) = 0;
+    virtual IPluginContext* getPluginContext() = 0;
+    virtual const IPluginContext* getPluginContextConst() const = 0;
 };
 
 }  // namespace quba::plugin2::iface

@@ -11,18 +11,18 @@
 namespace quba::plugin2::iface {
 
 class IProcessingRequest {
- public:
-  virtual ~IProcessingRequest() = default;
+public:
+    virtual ~IProcessingRequest() = default;
 
-  // The transfer document; it outlives the request's operations.
-  virtual const std::string& getTransferDocument() const = 0;
-  virtual IControlData* getControlData() = 0;
-  // The payload list handed over by setNutzdaten, or null.
-  virtual INutzdaten* getNutzdaten() = 0;
-  // The request takes the list and deletes one it held before.
-  virtual void setNutzdaten(INutzdaten* nutzdaten) = 0;
-  // The text of the DatenTeil element: `length` bytes from `start`, inside the document.
-  virtual void setDatenTeil(const char* start, std::size_t length) = 0;
+    // The transfer document; it outlives the request's operations.
+    virtual const std::string& getTransferDocument() const = 0;
+    virtual IControlData* getControlData() = 0;
+    // The payload list handed over by setNutzdaten, or null.
+    virtual INutzdaten* getNutzdaten() = 0;
+    // The request takes the list and deletes one it held before.
+    virtual void setNutzdaten(INutzdaten* nutzdaten) = 0;
+    // The text of the DatenTeil element: `length` bytes from `start`, inside the document.
+    virtual void setDatenTeil(const char* start, std::size_t length) = 0;
 };
 
 }  // namespace quba::plugin2::iface

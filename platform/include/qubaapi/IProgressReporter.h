@@ -5,10 +5,10 @@
 namespace quba::plugin2::iface {
 
 class IProgressReporter {
- public:
-  virtual ~IProgressReporter() = default;
+public:
+    virtual ~IProgressReporter() = default;
 
-  virtual void report(int kind, int current, int total) = 0;
+    virtual void report(int kind, int current, int total) = 0;
 };
 
 }  // namespace quba::plugin2::iface

@@ -10,18 +10,18 @@
 namespace quba::plugin2::iface {
 
 class ISchemaResolverService {
- public:
-  virtual ~ISchemaResolverService() = default;
+public:
+    virtual ~ISchemaResolverService() = default;
 
-  virtual bool getExternalSchemaLocation(std::string& location) const = 0;
-  virtual bool getSchemaLocation(std::string& location) const = 0;
-  // False for an unknown name; the uncompressed size is then 0.
-  virtual bool getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
-                         int& compressedSize) const = 0;
-  virtual std::string getVerfahrenVersion() const = 0;
-  virtual std::string getAdditionalText() const = 0;
-  virtual IPluginContext* getPluginContext() = 0;
-  virtual const IPluginContext* getPluginContextConst() const = 0;
+    virtual bool getExternalSchemaLocation(std::string& location) const = 0;
+    virtual bool getSchemaLocation(std::string& location) const = 0;
+    // False for an unknown name; the uncompressed size is then 0.
+    virtual bool getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
+                           int& compressedSize) const = 0;
+    virtual std::string getVerfahrenVersion() const = 0;
+    virtual std::string getAdditionalText() const = 0;
+    virtual IPluginContext* getPluginContext() = 0;
+    virtual const IPluginContext* getPluginContextConst() const = 0;
 };
 
 }  // namespace quba::plugin2::iface

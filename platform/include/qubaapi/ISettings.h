@@ -13,12 +13,12 @@ namespace quba::plugin2::iface {
 inline constexpr char kSchluesselAlphabet[] = "QWERTZUIOPASDFGH";
 
 class ISettings {
- public:
-  virtual ~ISettings() = default;
+public:
+    virtual ~ISettings() = default;
 
-  virtual int getString(const std::string& key, std::string& value) = 0;
-  virtual int getInt(const std::string& key, int& value) = 0;
-  virtual int getFlag(const std::string& key, int& value) = 0;
+    virtual int getString(const std::string& key, std::string& value) = 0;
+    virtual int getInt(const std::string& key, int& value) = 0;
+    virtual int getFlag(const std::string& key, int& value) = 0;
 };
 
 }  // namespace quba::plugin2::iface

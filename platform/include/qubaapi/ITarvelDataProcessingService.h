@@ -14,17 +14,17 @@
 namespace quba::plugin2::iface {
 
 class ITarvelDataProcessingService {
- public:
-  virtual ~ITarvelDataProcessingService() = default;
+public:
+    virtual ~ITarvelDataProcessingService() = default;
 
-  virtual int read(IProcessingRequest* request, void* unused) = 0;
-  virtual int reservedOperation2(void* first, void* second) = 0;
-  virtual int reservedOperation3(void* first, void* second, void* third) = 0;
-  virtual int process(IProcessingRequest* request, IDefdaten* defdaten, IFehlertexte* fehlertexte,
-                      std::string& resultDocument) = 0;
-  virtual int print(IProcessingRequest* request, IDefdaten* defdaten, IPdfPrinter* printer) = 0;
-  virtual IPluginContext* getPluginContext() = 0;
-  virtual const IPluginContext* getPluginContextConst() const = 0;
+    virtual int read(IProcessingRequest* request, void* unused) = 0;
+    virtual int reservedOperation2(void* first, void* second) = 0;
+    virtual int reservedOperation3(void* first, void* second, void* third) = 0;
+    virtual int process(IProcessingRequest* request, IDefdaten* defdaten, IFehlertexte* fehlertexte,
+                        std::string& resultDocument) = 0;
+    virtual int print(IProcessingRequest* request, IDefdaten* defdaten, IPdfPrinter* printer) = 0;
+    virtual IPluginContext* getPluginContext() = 0;
+    virtual const IPluginContext* getPluginContextConst() const = 0;
 };
 
 }  // namespace quba::plugin2::iface

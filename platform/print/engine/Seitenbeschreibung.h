@@ -12,21 +12,21 @@
 namespace quba::host {
 
 struct Knoten {
-  std::string name;
-  std::map<std::string, std::string> attribute;
-  std::vector<Knoten> kinder;
-  std::string text;
+    std::string name;
+    std::map<std::string, std::string> attribute;
+    std::vector<Knoten> kinder;
+    std::string text;
 
-  std::string attribut(const std::string& n) const {
-    const auto it = attribute.find(n);
-    return it == attribute.end() ? "" : it->second;
-  }
-  const Knoten* kind(const std::string& n) const {
-    for (const Knoten& k : kinder) {
-      if (k.name == n) return &k;
+    std::string attribut(const std::string& n) const {
+        const auto it = attribute.find(n);
+        return it == attribute.end() ? "" : it->second;
     }
-    return nullptr;
-  }
+    const Knoten* kind(const std::string& n) const {
+        for (const Knoten& k : kinder) {
+            if (k.name == n) return &k;
+        }
+        return nullptr;
+    }
 };
 
 // Throws std::runtime_error with the reader's message for a document it refuses or cannot read.

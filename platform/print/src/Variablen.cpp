@@ -6,44 +6,45 @@
 namespace quba::print2 {
 
 std::string alsText(const Variablenwert& wert) {
-  if (const auto* t = std::get_if<std::string>(&wert)) return *t;
-  if (const auto* i = std::get_if<int>(&wert)) return std::to_string(*i);
-  return std::to_string(std::get<unsigned>(wert));
+    if (const auto* t = std::get_if<std::string>(&wert)) return *t;
+    if (const auto* i = std::get_if<int>(&wert)) return std::to_string(*i);
+    return std::to_string(std::get<unsigned>(wert));
 }
 
-FormatStateVariables::FormatStateVariables(std::string name, int contextId, std::shared_ptr<FormatStateVariables> parent)
+FormatStateVariables::FormatStateVariables(std::string name, int contextId,
+                                           std::shared_ptr<FormatStateVariables> parent)
     : name_(std::move(name)), contextId_(contextId), parent_(std::move(parent)) {}
 FormatStateVariables::~FormatStateVariables() = default;
 
 const Variablenwert* FormatStateVariables::finde(const std::string& name) const {
-  for (const FormatStateVariables* s = this; s != nullptr; s = s->parent_.get()) {
-    const auto it = s->werte_.find(name);
-    if (it != s->werte_.end()) return &it->second;
-  }
-  return nullptr;
+    for (const FormatStateVariables* s = this; s != nullptr; s = s->parent_.get()) {
+        const auto it = s->werte_.find(name);
+        if (it != s->werte_.end()) return &it->second;
+    }
+    return nullptr;
 }
 
 bool FormatStateVariables::hasVariable(const std::string& name) const { return finde(name) != nullptr; }
 
 template <typename T>
 static bool lies(const Variablenwert* wert, T& out) {
-  const T* t = wert ? std::get_if<T>(wert) : nullptr;
-  if (t == nullptr) return false;
-  out = *t;
-  return true;
+    const T* t = wert ? std::get_if<T>(wert) : nullptr;
+    if (t == nullptr) return false;
+    out = *t;
+    return true;
 }
 
 bool FormatStateVariables::getStringVariable(const std::string& name, std::string& wert) const {
-  return lies(finde(name), wert);
+    return lies(finde(name), wert);
 }
 bool FormatStateVariables::getIntVariable(const std::string& name, int& wert) const { return lies(finde(name), wert); }
 bool FormatStateVariables::getUnsignedVariable(const std::string& name, unsigned& wert) const {
-  return lies(finde(name), wert);
+    return lies(finde(name), wert);
 }
 
 void FormatStateVariables::setze(const std::string& name, Variablenwert wert) {
-  if (beobachter_) beobachter_(name_, name, alsText(wert));
-  werte_[name] = std::move(wert);
+    if (beobachter_) beobachter_(name_, name, alsText(wert));
+    werte_[name] = std::move(wert);
 }
 void FormatStateVariables::setStringVariable(const std::string& name, const std::string& wert) { setze(name, wert); }
 void FormatStateVariables::setIntVariable(const std::string& name, int wert) { setze(name, wert); }
@@ -53,15 +54,15 @@ EntryMap::~EntryMap() = default;
 SimplyTypedMap::~SimplyTypedMap() = default;
 
 bool SimplyTypedMap::getStringVariable(const std::string& name, std::string& wert) const {
-  const auto it = eintraege_.find(name);
-  if (it == eintraege_.end()) return false;
-  wert = it->second;
-  return true;
+    const auto it = eintraege_.find(name);
+    if (it == eintraege_.end()) return false;
+    wert = it->second;
+    return true;
 }
 
 void SimplyTypedMap::setStringVariable(const std::string& name, const std::string& wert) {
-  if (beobachter_) beobachter_(name_, name, wert);
-  eintraege_[name] = wert;
+    if (beobachter_) beobachter_(name_, name, wert);
+    eintraege_[name] = wert;
 }
 
 DataField::~DataField() = default;
@@ -69,14 +70,14 @@ AbstractDataItem::~AbstractDataItem() = default;
 DataItemDataField::~DataItemDataField() = default;
 
 bool AbstractDataItem::getProperty(const std::string& name, std::string& out) const {
-  for (const auto& [n, w] : eigenschaften) {
-    if (n != name) continue;
-    const auto* t = std::get_if<std::string>(&w);
-    if (t == nullptr) return false;
-    out = *t;
-    return true;
-  }
-  return false;
+    for (const auto& [n, w] : eigenschaften) {
+        if (n != name) continue;
+        const auto* t = std::get_if<std::string>(&w);
+        if (t == nullptr) return false;
+        out = *t;
+        return true;
+    }
+    return false;
 }
 
 namespace DataItemSetQUBAData2 {

@@ -10,28 +10,28 @@
 namespace quba::util::xml::fuzz {
 
 inline bool holdsDoctype(std::string_view input) {
-  std::string narrow;
-  if (input.size() >= 2 && (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF")) {
-    for (std::size_t i = input[0] == '\xFF' ? 2 : 3; i < input.size(); i += 2) narrow += input[i];
-    input = narrow;
-  } else if (input.substr(0, 3) == "\xEF\xBB\xBF") {
-    input.remove_prefix(3);
-  }
-  std::size_t pos = 0;
-  while (pos < input.size()) {
-    const char c = input[pos];
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      ++pos;
-    } else if (input.substr(pos, 2) == "<?" || input.substr(pos, 4) == "<!--") {
-      const bool instruction = input[pos + 1] == '?';
-      const std::size_t end = input.find(instruction ? "?>" : "-->", pos + 2);
-      if (end == std::string_view::npos) return false;
-      pos = end + (instruction ? 2 : 3);
-    } else {
-      return input.substr(pos, 9) == "<!DOCTYPE";
+    std::string narrow;
+    if (input.size() >= 2 && (input.substr(0, 2) == "\xFF\xFE" || input.substr(0, 2) == "\xFE\xFF")) {
+        for (std::size_t i = input[0] == '\xFF' ? 2 : 3; i < input.size(); i += 2) narrow += input[i];
+        input = narrow;
+    } else if (input.substr(0, 3) == "\xEF\xBB\xBF") {
+        input.remove_prefix(3);
     }
-  }
-  return false;
+    std::size_t pos = 0;
+    while (pos < input.size()) {
+        const char c = input[pos];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++pos;
+        } else if (input.substr(pos, 2) == "<?" || input.substr(pos, 4) == "<!--") {
+            const bool instruction = input[pos + 1] == '?';
+            const std::size_t end = input.find(instruction ? "?>" : "-->", pos + 2);
+            if (end == std::string_view::npos) return false;
+            pos = end + (instruction ? 2 : 3);
+        } else {
+            return input.substr(pos, 9) == "<!DOCTYPE";
+        }
+    }
+    return false;
 }
 
 }  // namespace quba::util::xml::fuzz

@@ -2,8 +2,7 @@
 // every operation throws std::logic_error naming the operation. Test fakes derive from it and
 // override just the questions their code under test asks, so an unexpected question fails loudly.
 // The combined field lookup answers null, so callers ask the single questions.
-#ifndef TARVELRULES_FAKEMETADATAVALIDIERUNG_H
-#define TARVELRULES_FAKEMETADATAVALIDIERUNG_H
+#pragma once
 
 #include "rules_base/IMetaDataValidierung.h"
 
@@ -62,5 +61,3 @@ protected:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -1,6 +1,5 @@
 // Test support (used by *_test.cpp files only): the text of the exception a call throws.
-#ifndef TARVELRULES_FEHLERTEXT_H
-#define TARVELRULES_FEHLERTEXT_H
+#pragma once
 
 #include <exception>
 #include <functional>
@@ -19,5 +18,3 @@ inline std::string fehlerText(const std::function<void()>& aufruf) {
 }
 
 }  // namespace tarvelrules_33_0::testhilfe
-
-#endif

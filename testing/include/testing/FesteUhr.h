@@ -1,7 +1,6 @@
 // Test support (used by test files only): a clock that always gives one local date and time,
 // and whose steady clock stands still. A test installs it with quba::util::ClockOverride.
-#ifndef TARVELRULES_FESTEUHR_H
-#define TARVELRULES_FESTEUHR_H
+#pragma once
 
 #include "util/Clock.h"
 
@@ -17,5 +16,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0::testhilfe
-
-#endif

@@ -88,8 +88,7 @@ struct Gelesen {
     static std::vector<Eintrag> eintraege(const IDaten& d) {
         std::vector<Eintrag> aus;
         for (auto it = d.iterator(); it->hasNext(); it->next()) {
-            aus.push_back({it->getIdentifier().getName(), it->getIdentifier().getIndices(),
-                           it->getWert()});
+            aus.push_back({it->getIdentifier().getName(), it->getIdentifier().getIndices(), it->getWert()});
         }
         return aus;
     }

@@ -1,7 +1,6 @@
 // Test support (used by *_test.cpp files only): an ILogger that records every line with its
 // level and answers the level queries from public flags.
-#ifndef TARVELRULES_PROTOKOLLLOGGER_H
-#define TARVELRULES_PROTOKOLLLOGGER_H
+#pragma once
 
 #include "rules_base/ILogger.h"
 
@@ -33,5 +32,3 @@ public:
 };
 
 }  // namespace tarvelrules_33_0::testhilfe
-
-#endif

@@ -6,7 +6,8 @@
 // (Name, Ort) and the case Steuerfall/Pemoxbogen with Jahr, Zeitraum, Steuernummer, Kz09, a field
 // Bemerkung that is stored unchecked (NoValueValidation), a long text Text and the amounts
 // Kz10 .. Kz100; every element occurs once. The root container /Anlage lies on sheets with up to
-// three sub-areas, its field Nr numbers them and Wert is a plain text: 102 fields. The form is ISO-8859-15 with ',' as decimal separator and the assessment year 2016.
+// three sub-areas, its field Nr numbers them and Wert is a plain text: 102 fields. The form is ISO-8859-15 with ',' as
+// decimal separator and the assessment year 2016.
 //
 // Rule set: Erstellungsdatum_Pflichtfeld and Name_Pflichtfeld (required fields), then per
 // instance of /Anmeldungssteuern the hint Pemox_Zeitraum_Dezember, Pemox_Laenge_Kz09 (length
@@ -18,23 +19,22 @@
 //
 // The meta data application is built on first use and lives until the process ends; built
 // once, read-only afterwards. The XML parser platform must be initialised before use.
-#ifndef TARVELRULES_PRUEFFORMULAR_H
-#define TARVELRULES_PRUEFFORMULAR_H
+#pragma once
 
 #include "rules_base/DatenImpl.h"
-#include "rules_checks/FormatVorgaben.h"
 #include "rules_base/IMetaDataValidierung.h"
-#include "rules_runtime/IValidatorIntern.h"
 #include "rules_base/IndexIteration.h"
 #include "rules_base/IndexIterator.h"
 #include "rules_base/IterationState.h"
-#include "rules_runtime/MainValidatorController.h"
-#include "rules_meta/MetaDatenartVZApp.h"
-#include "rules_meta/MetaTabellen.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtIdentifierTemplateBuilder.h"
-#include "rules_runtime/ValidierungsModus.h"
 #include "rules_base/VectorBuilder.h"
+#include "rules_checks/FormatVorgaben.h"
+#include "rules_meta/MetaDatenartVZApp.h"
+#include "rules_meta/MetaTabellen.h"
+#include "rules_runtime/IValidatorIntern.h"
+#include "rules_runtime/MainValidatorController.h"
+#include "rules_runtime/ValidierungsModus.h"
 
 #include <deque>
 #include <memory>
@@ -56,8 +56,8 @@ inline const FormatVorgabeZahl JAHR{false, false, false, 4, 0, 0, 4, 4, 4, 4, 0,
 inline const FormatVorgabeZahl BETRAG{true, true, false, 12, 2, 2, -1, 1, -1, 16, 1, "", ""};
 
 inline MetaFeldDefinition feld(int32_t nummer, const char* name, const char* pfad, int32_t typ, const void* vorgabe) {
-    return MetaFeldDefinition{nummer, 0, nullptr, 0, nullptr, name, pfad, 1, false, typ, vorgabe, "", "", "",
-                              false, "", false, false, "", "", "", ""};
+    return MetaFeldDefinition{nummer, 0,  nullptr, 0,     nullptr, name,  pfad,  1,  false, typ, vorgabe,
+                              "",     "", "",      false, "",      false, false, "", "",    "",  ""};
 }
 
 // The field table: fixed fields, then the amounts, ended by the terminator.
@@ -92,8 +92,8 @@ inline const MetaFeldDefinition* feldTabelle() {
     }
     for (int kz = ERSTE_KZ; kz <= LETZTE_KZ; ++kz) {
         const std::string name = "Kz" + std::to_string(kz);
-        tabelle.push_back(feld(static_cast<int32_t>(tabelle.size()), dauerhaft(name), dauerhaft(STEUERFALL + name), 0,
-                               &BETRAG));
+        tabelle.push_back(
+            feld(static_cast<int32_t>(tabelle.size()), dauerhaft(name), dauerhaft(STEUERFALL + name), 0, &BETRAG));
     }
     tabelle.push_back(MetaFeldDefinition{});
     tabelle.back().formatTyp = 9;
@@ -111,8 +111,9 @@ inline const MetaContainerDefinition CONTAINER[] = {
 
 inline const MetaRegelDefinition REGELN[] = {{nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr}};
 
-inline const MetaDatenartKopf KOPF{"1.0", ',', false, false, nullptr, nullptr, "Pemox", "Pruefformular", 2016, 2016,
-                                   "", "Quba", "1", "", true, 3, "", "", true, false, false, false, false};
+inline const MetaDatenartKopf KOPF{"1.0", ',',  false, false,  nullptr, nullptr, "Pemox", "Pruefformular",
+                                   2016,  2016, "",    "Quba", "1",     "",      true,    3,
+                                   "",    "",   true,  false,  false,   false,   false};
 
 // The form's meta data application with the allowed characters set.
 inline MetaDatenartVZApp& app() {
@@ -289,7 +290,8 @@ public:
             for (IndexIterator it = iteration.iterator(); it.hasNext();) {
                 const IterationState s = it.next();
                 if (c.anyFilled(s, lieferant) == 2) continue;
-                if (c.compareNumbers(Vergleichsoperator(1), c.valueLength(s, kz09), QIMRationalNumber("5")) == 2) continue;
+                if (c.compareNumbers(Vergleichsoperator(1), c.valueLength(s, kz09), QIMRationalNumber("5")) == 2)
+                    continue;
                 if (c.anyFilled(s, bereich) == 2) continue;
                 melde(c, "Pemox_Laenge_Kz09", "Kz09", s, "110085046",
                       "Das Feld '$Kz09@-2@1@1@1@1$' darf nur die 5-stellige HerstellerID beinhalten.");
@@ -335,8 +337,9 @@ public:
                 const IterationState s = it.next();
                 if (c.fillingDiffers(s, paar) == 2) continue;
                 if (c.anyFilled(s, bereich) == 2) continue;
-                melde(c, regel, kzA, s, fehlerId,
-                      "Die Felder '$" + kzA + "@-2@1@1@1@1$' und '$" + kzB + "@-2@1@1@1@1$' sind gemeinsam einzugeben.");
+                melde(
+                    c, regel, kzA, s, fehlerId,
+                    "Die Felder '$" + kzA + "@-2@1@1@1@1$' und '$" + kzB + "@-2@1@1@1@1$' sind gemeinsam einzugeben.");
             }
         } catch (const std::runtime_error& fehler) {
             c.reportException(kzA, iteration.firstStateOrDefault(), fehlerId, fehler);
@@ -353,7 +356,15 @@ private:
             case 3:
                 return RtIdentifierTemplateBuilder().name(name).isField(1).usb(-2).index(1).index(1).index(1).build();
             case 4:
-                return RtIdentifierTemplateBuilder().name(name).isField(1).usb(-2).index(1).index(1).index(1).index(1).build();
+                return RtIdentifierTemplateBuilder()
+                    .name(name)
+                    .isField(1)
+                    .usb(-2)
+                    .index(1)
+                    .index(1)
+                    .index(1)
+                    .index(1)
+                    .build();
             default:
                 throw std::logic_error("Das Testformular hat nur Felder auf zwei bis vier Ebenen.");
         }
@@ -400,5 +411,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0::pruefformular
-
-#endif

@@ -23,10 +23,10 @@ void logge(int level, const std::string& text);
 // The parts written one after the other in the classic locale.
 template <typename... Teile>
 std::string logText(const Teile&... teile) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  (out << ... << teile);
-  return out.str();
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    (out << ... << teile);
+    return out.str();
 }
 
 }  // namespace quba::qim2

@@ -11,20 +11,20 @@
 
 #include <cstddef>
 
-#include "rules_meta/IXMLReader.h"
-#include "qubaqim2/QIMDaten.h"
 #include "qubaapi/IPluginContext.h"
 #include "qubaapi/IProcessingRequest.h"
+#include "qubaqim2/QIMDaten.h"
+#include "rules_meta/IXMLReader.h"
 
 namespace quba::qim2 {
 
 // Return codes of the reading.
 inline constexpr int RC_OK = 0;
-inline constexpr int RC_LAUFZEITFEHLER = 610001001;      // the payload reader failed otherwise
-inline constexpr int RC_KEIN_READER = 610301001;         // no payload reader
-inline constexpr int RC_LESEFEHLER = 610301006;          // unreadable document or block
-inline constexpr int RC_MEHRERE_NUTZDATEN = 610301109;   // a block with two Nutzdaten elements
-inline constexpr int RC_KEIN_DATENTEIL = 610301252;      // no DatenTeil element
+inline constexpr int RC_LAUFZEITFEHLER = 610001001;     // the payload reader failed otherwise
+inline constexpr int RC_KEIN_READER = 610301001;        // no payload reader
+inline constexpr int RC_LESEFEHLER = 610301006;         // unreadable document or block
+inline constexpr int RC_MEHRERE_NUTZDATEN = 610301109;  // a block with two Nutzdaten elements
+inline constexpr int RC_KEIN_DATENTEIL = 610301252;     // no DatenTeil element
 
 // erklaerung: the blocks are declaration-case blocks read in the K-XML form (QIMKErklDaten).
 int readNutzdaten(plugin2::iface::IPluginContext* kontext, plugin2::iface::IProcessingRequest* request,

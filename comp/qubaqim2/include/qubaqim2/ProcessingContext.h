@@ -10,19 +10,19 @@
 namespace quba::qim2 {
 
 class ProcessingContext {
- public:
-  ProcessingContext(plugin2::iface::IPluginContext* pluginContext, plugin2::iface::IDefdaten* defdaten,
-                    plugin2::iface::IFehlertexte* fehlertexte)
-      : pluginContext_(pluginContext), defdaten_(defdaten), fehlertexte_(fehlertexte) {}
+public:
+    ProcessingContext(plugin2::iface::IPluginContext* pluginContext, plugin2::iface::IDefdaten* defdaten,
+                      plugin2::iface::IFehlertexte* fehlertexte)
+        : pluginContext_(pluginContext), defdaten_(defdaten), fehlertexte_(fehlertexte) {}
 
-  plugin2::iface::IPluginContext* getPluginContext() const { return pluginContext_; }
-  plugin2::iface::IDefdaten* getDefdaten() const { return defdaten_; }
-  plugin2::iface::IFehlertexte* getFehlertexte() const { return fehlertexte_; }
+    plugin2::iface::IPluginContext* getPluginContext() const { return pluginContext_; }
+    plugin2::iface::IDefdaten* getDefdaten() const { return defdaten_; }
+    plugin2::iface::IFehlertexte* getFehlertexte() const { return fehlertexte_; }
 
- private:
-  plugin2::iface::IPluginContext* pluginContext_;
-  plugin2::iface::IDefdaten* defdaten_;
-  plugin2::iface::IFehlertexte* fehlertexte_;
+private:
+    plugin2::iface::IPluginContext* pluginContext_;
+    plugin2::iface::IDefdaten* defdaten_;
+    plugin2::iface::IFehlertexte* fehlertexte_;
 };
 
 }  // namespace quba::qim2

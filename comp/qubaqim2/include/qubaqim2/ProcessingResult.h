@@ -14,46 +14,46 @@
 namespace quba::qim2 {
 
 struct ResultEntry {
-  std::string nutzdatenticket;
-  std::string feldidentifikator;
-  std::string mehrfachzeilenindex;
-  std::string lfdNrVordruck;
-  std::string untersachbereich;
-  std::string privateKennnummer;
-  std::string regelName;
-  std::string id;  // FachlicheFehlerId or FachlicheHinweisId
-  std::string text;
+    std::string nutzdatenticket;
+    std::string feldidentifikator;
+    std::string mehrfachzeilenindex;
+    std::string lfdNrVordruck;
+    std::string untersachbereich;
+    std::string privateKennnummer;
+    std::string regelName;
+    std::string id;  // FachlicheFehlerId or FachlicheHinweisId
+    std::string text;
 
-  bool operator==(const ResultEntry&) const = default;
+    bool operator==(const ResultEntry&) const = default;
 };
 
 class ProcessingResult {
- public:
-  // An error with the ticket, the id as decimal text and the message; the rest empty.
-  void addError(const std::string& ticket, int fehlerId, const std::string& text);
-  void addErrorEntry(const ResultEntry& entry) { fehler_.push_back(entry); }
-  void addHintEntry(const ResultEntry& entry) { hinweise_.push_back(entry); }
+public:
+    // An error with the ticket, the id as decimal text and the message; the rest empty.
+    void addError(const std::string& ticket, int fehlerId, const std::string& text);
+    void addErrorEntry(const ResultEntry& entry) { fehler_.push_back(entry); }
+    void addHintEntry(const ResultEntry& entry) { hinweise_.push_back(entry); }
 
-  std::size_t errorCount() const { return fehler_.size(); }
-  std::size_t hintCount() const { return hinweise_.size(); }
-  const ResultEntry& errorAt(std::size_t position) const { return fehler_.at(position); }
-  const ResultEntry& hintAt(std::size_t position) const { return hinweise_.at(position); }
+    std::size_t errorCount() const { return fehler_.size(); }
+    std::size_t hintCount() const { return hinweise_.size(); }
+    const ResultEntry& errorAt(std::size_t position) const { return fehler_.at(position); }
+    const ResultEntry& hintAt(std::size_t position) const { return hinweise_.at(position); }
 
-  const std::string& getTelenummer() const { return telenummer_; }
-  const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
-  void setTelenummer(const std::string& text) { telenummer_ = text; }
-  void setOrdnungsbegriff(const std::string& text) { ordnungsbegriff_ = text; }
+    const std::string& getTelenummer() const { return telenummer_; }
+    const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
+    void setTelenummer(const std::string& text) { telenummer_ = text; }
+    void setOrdnungsbegriff(const std::string& text) { ordnungsbegriff_ = text; }
 
- private:
-  std::vector<ResultEntry> fehler_;
-  std::vector<ResultEntry> hinweise_;
-  std::string telenummer_;
-  std::string ordnungsbegriff_;
+private:
+    std::vector<ResultEntry> fehler_;
+    std::vector<ResultEntry> hinweise_;
+    std::string telenummer_;
+    std::string ordnungsbegriff_;
 };
 
 class XmlError : public std::runtime_error {
- public:
-  explicit XmlError(const std::string& message) : std::runtime_error(message) {}
+public:
+    explicit XmlError(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace quba::qim2

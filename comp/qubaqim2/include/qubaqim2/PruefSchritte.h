@@ -18,9 +18,9 @@
 
 #include <boost/shared_ptr.hpp>
 
-#include "rules_meta/IMetaDatenartVZApp.h"
 #include "qubaqim2/ProcessingSteps.h"
 #include "qubaqim2/QIMIdentifier.h"
+#include "rules_meta/IMetaDatenartVZApp.h"
 
 namespace quba::qim2 {
 
@@ -28,112 +28,118 @@ namespace quba::qim2 {
 using Accessor = const std::string& (QIMDaten::*)() const;
 
 class CheckNutzdatenTickets : public IProcessingStep {
- public:
-  int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) override;
+public:
+    int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context,
+            ProcessingResult* results) override;
 };
 
 class CheckSammeldaten : public IProcessingStep {
- public:
-  explicit CheckSammeldaten(boost::shared_ptr<NutzdatenComparisons> vergleiche) : vergleiche_(std::move(vergleiche)) {}
-  int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) override;
-  int countOfType(const std::string& typeName) const override {
-    return vergleiche_->countOfType(typeName) + IProcessingStep::countOfType(typeName);
-  }
+public:
+    explicit CheckSammeldaten(boost::shared_ptr<NutzdatenComparisons> vergleiche)
+        : vergleiche_(std::move(vergleiche)) {}
+    int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context,
+            ProcessingResult* results) override;
+    int countOfType(const std::string& typeName) const override {
+        return vergleiche_->countOfType(typeName) + IProcessingStep::countOfType(typeName);
+    }
 
- private:
-  boost::shared_ptr<NutzdatenComparisons> vergleiche_;
+private:
+    boost::shared_ptr<NutzdatenComparisons> vergleiche_;
 };
 
 class CompareContent : public INutzdatenComparison {
- public:
-  CompareContent(std::string name, Accessor accessor, int code)
-      : name_(std::move(name)), accessor_(accessor), code_(code) {}
-  int compare(ProcessingContext* context, QIMDaten* first, QIMDaten* other) override;
+public:
+    CompareContent(std::string name, Accessor accessor, int code)
+        : name_(std::move(name)), accessor_(accessor), code_(code) {}
+    int compare(ProcessingContext* context, QIMDaten* first, QIMDaten* other) override;
 
- private:
-  std::string name_;
-  Accessor accessor_;
-  int code_;
+private:
+    std::string name_;
+    Accessor accessor_;
+    int code_;
 };
 
 class CompareBundesland : public INutzdatenComparison {
- public:
-  explicit CompareBundesland(int code) : code_(code) {}
-  int compare(ProcessingContext* context, QIMDaten* first, QIMDaten* other) override;
+public:
+    explicit CompareBundesland(int code) : code_(code) {}
+    int compare(ProcessingContext* context, QIMDaten* first, QIMDaten* other) override;
 
- private:
-  int code_;
+private:
+    int code_;
 };
 
 class CheckContent : public INutzdatenProcessingStep {
- public:
-  // Failure recorded as an error with the id and message, answered 610001002.
-  CheckContent(std::string name, Accessor accessor, const std::string& erlaubt, int fehlerId, std::string meldung);
-  // Failure answered with the code, no error recorded.
-  CheckContent(std::string name, Accessor accessor, const std::string& erlaubt, int code);
-  int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
-          ProcessingResult* results) override;
+public:
+    // Failure recorded as an error with the id and message, answered 610001002.
+    CheckContent(std::string name, Accessor accessor, const std::string& erlaubt, int fehlerId, std::string meldung);
+    // Failure answered with the code, no error recorded.
+    CheckContent(std::string name, Accessor accessor, const std::string& erlaubt, int code);
+    int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
+            ProcessingResult* results) override;
 
- private:
-  std::string name_;
-  Accessor accessor_;
-  std::vector<std::string> erlaubt_;
-  int fehlerId_;
-  std::string meldung_;
-  int code_;
+private:
+    std::string name_;
+    Accessor accessor_;
+    std::vector<std::string> erlaubt_;
+    int fehlerId_;
+    std::string meldung_;
+    int code_;
 };
 
 class CheckStNr : public INutzdatenProcessingStep {
- public:
-  explicit CheckStNr(QIMIdentifier feld) : feld_(std::move(feld)) {}
-  int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
-          ProcessingResult* results) override;
+public:
+    explicit CheckStNr(QIMIdentifier feld) : feld_(std::move(feld)) {}
+    int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
+            ProcessingResult* results) override;
 
- private:
-  QIMIdentifier feld_;
+private:
+    QIMIdentifier feld_;
 };
 
 class CheckPrintWriteAccess : public IProcessingStep {
- public:
-  int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) override;
+public:
+    int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context,
+            ProcessingResult* results) override;
 };
 
 class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
- public:
-  explicit CheckEingefuegtKennzeichen(const tarvelrules_33_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
-  int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
-          ProcessingResult* results) override;
+public:
+    explicit CheckEingefuegtKennzeichen(const tarvelrules_33_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
+            ProcessingResult* results) override;
 
- private:
-  const tarvelrules_33_0::IMetaDatenartVZApp* meta_;
+private:
+    const tarvelrules_33_0::IMetaDatenartVZApp* meta_;
 };
 
 class AnreichernKennzahl09 : public INutzdatenProcessingStep {
- public:
-  explicit AnreichernKennzahl09(QIMIdentifier feld) : feld_(std::move(feld)) {}
-  int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
-          ProcessingResult* results) override;
+public:
+    explicit AnreichernKennzahl09(QIMIdentifier feld) : feld_(std::move(feld)) {}
+    int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
+            ProcessingResult* results) override;
 
- private:
-  QIMIdentifier feld_;
+private:
+    QIMIdentifier feld_;
 };
 
 // Without a payload list of the plug-in's kind or without blocks: logged, control data left as
 // they are, 610001032.
 class AnreichernEmpfaenger : public IProcessingStep {
- public:
-  int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) override;
+public:
+    int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context,
+            ProcessingResult* results) override;
 };
 
 class AnreichernControlData : public IProcessingStep {
- public:
-  using Setter = void (plugin2::iface::IControlData::*)(const std::string&);
-  AnreichernControlData(Setter setter, std::string wert) : setter_(setter), wert_(std::move(wert)) {}
-  int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) override;
+public:
+    using Setter = void (plugin2::iface::IControlData::*)(const std::string&);
+    AnreichernControlData(Setter setter, std::string wert) : setter_(setter), wert_(std::move(wert)) {}
+    int run(plugin2::iface::IProcessingRequest* request, ProcessingContext* context,
+            ProcessingResult* results) override;
 
- private:
-  Setter setter_;
-  std::string wert_;
+private:
+    Setter setter_;
+    std::string wert_;
 };
 
 }  // namespace quba::qim2

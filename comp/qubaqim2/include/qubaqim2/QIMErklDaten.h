@@ -16,57 +16,69 @@
 namespace quba::qim2 {
 
 class QIMErklDaten : public QIMDaten {
- public:
-  // The Vorsatz values in slot order.
-  enum Vorsatz {
-    UNTERFALLART, ORD_NR_ART, VORGANG, ST_NR, ID, ID_EHEFRAU, ZEITRAUM,
-    ERSTELLDATUM, ERSTELLZEIT, ABS_NAME, ABS_STR, ABS_PLZ, ABS_ORT, ANZAHL_VORSATZ
-  };
-  // The element names of the Vorsatz values, in the order of Vorsatz.
-  static const char* const VORSATZ_NAMEN[ANZAHL_VORSATZ];
+public:
+    // The Vorsatz values in slot order.
+    enum Vorsatz {
+        UNTERFALLART,
+        ORD_NR_ART,
+        VORGANG,
+        ST_NR,
+        ID,
+        ID_EHEFRAU,
+        ZEITRAUM,
+        ERSTELLDATUM,
+        ERSTELLZEIT,
+        ABS_NAME,
+        ABS_STR,
+        ABS_PLZ,
+        ABS_ORT,
+        ANZAHL_VORSATZ
+    };
+    // The element names of the Vorsatz values, in the order of Vorsatz.
+    static const char* const VORSATZ_NAMEN[ANZAHL_VORSATZ];
 
-  QIMErklDaten() = default;
+    QIMErklDaten() = default;
 
-  // The identifier's text form ("StNr/1.1").
-  std::string getPfad(const tarvelrules_33_0::IIdentifier& identifier) const override;
-  void dump() const override;
+    // The identifier's text form ("StNr/1.1").
+    std::string getPfad(const tarvelrules_33_0::IIdentifier& identifier) const override;
+    void dump() const override;
 
-  virtual std::string getUnterfallart() const { return vorsatzWert(UNTERFALLART); }
-  virtual std::string getOrdNrArt() const { return vorsatzWert(ORD_NR_ART); }
-  virtual std::string getVorgang() const { return vorsatzWert(VORGANG); }
-  virtual std::string getStNr() const { return vorsatzWert(ST_NR); }
-  virtual std::string getID() const { return vorsatzWert(ID); }
-  virtual std::string getIDEhefrau() const { return vorsatzWert(ID_EHEFRAU); }
-  virtual std::string getZeitraum() const { return vorsatzWert(ZEITRAUM); }
-  virtual std::string getErstelldatum() const { return vorsatzWert(ERSTELLDATUM); }
-  virtual std::string getErstellzeit() const { return vorsatzWert(ERSTELLZEIT); }
-  virtual std::string getAbsName() const { return vorsatzWert(ABS_NAME); }
-  virtual std::string getAbsStr() const { return vorsatzWert(ABS_STR); }
-  virtual std::string getAbsPlz() const { return vorsatzWert(ABS_PLZ); }
-  virtual std::string getAbsOrt() const { return vorsatzWert(ABS_ORT); }
-  virtual void setUnterfallart(const std::string& wert) { setVorsatzWert(UNTERFALLART, wert); }
-  virtual void setOrdNrArt(const std::string& wert) { setVorsatzWert(ORD_NR_ART, wert); }
-  virtual void setVorgang(const std::string& wert) { setVorsatzWert(VORGANG, wert); }
-  virtual void setStNr(const std::string& wert) { setVorsatzWert(ST_NR, wert); }
-  virtual void setID(const std::string& wert) { setVorsatzWert(ID, wert); }
-  virtual void setIDEhefrau(const std::string& wert) { setVorsatzWert(ID_EHEFRAU, wert); }
-  virtual void setZeitraum(const std::string& wert) { setVorsatzWert(ZEITRAUM, wert); }
-  virtual void setErstelldatum(const std::string& wert) { setVorsatzWert(ERSTELLDATUM, wert); }
-  virtual void setErstellzeit(const std::string& wert) { setVorsatzWert(ERSTELLZEIT, wert); }
-  virtual void setAbsName(const std::string& wert) { setVorsatzWert(ABS_NAME, wert); }
-  virtual void setAbsStr(const std::string& wert) { setVorsatzWert(ABS_STR, wert); }
-  virtual void setAbsPlz(const std::string& wert) { setVorsatzWert(ABS_PLZ, wert); }
-  virtual void setAbsOrt(const std::string& wert) { setVorsatzWert(ABS_ORT, wert); }
+    virtual std::string getUnterfallart() const { return vorsatzWert(UNTERFALLART); }
+    virtual std::string getOrdNrArt() const { return vorsatzWert(ORD_NR_ART); }
+    virtual std::string getVorgang() const { return vorsatzWert(VORGANG); }
+    virtual std::string getStNr() const { return vorsatzWert(ST_NR); }
+    virtual std::string getID() const { return vorsatzWert(ID); }
+    virtual std::string getIDEhefrau() const { return vorsatzWert(ID_EHEFRAU); }
+    virtual std::string getZeitraum() const { return vorsatzWert(ZEITRAUM); }
+    virtual std::string getErstelldatum() const { return vorsatzWert(ERSTELLDATUM); }
+    virtual std::string getErstellzeit() const { return vorsatzWert(ERSTELLZEIT); }
+    virtual std::string getAbsName() const { return vorsatzWert(ABS_NAME); }
+    virtual std::string getAbsStr() const { return vorsatzWert(ABS_STR); }
+    virtual std::string getAbsPlz() const { return vorsatzWert(ABS_PLZ); }
+    virtual std::string getAbsOrt() const { return vorsatzWert(ABS_ORT); }
+    virtual void setUnterfallart(const std::string& wert) { setVorsatzWert(UNTERFALLART, wert); }
+    virtual void setOrdNrArt(const std::string& wert) { setVorsatzWert(ORD_NR_ART, wert); }
+    virtual void setVorgang(const std::string& wert) { setVorsatzWert(VORGANG, wert); }
+    virtual void setStNr(const std::string& wert) { setVorsatzWert(ST_NR, wert); }
+    virtual void setID(const std::string& wert) { setVorsatzWert(ID, wert); }
+    virtual void setIDEhefrau(const std::string& wert) { setVorsatzWert(ID_EHEFRAU, wert); }
+    virtual void setZeitraum(const std::string& wert) { setVorsatzWert(ZEITRAUM, wert); }
+    virtual void setErstelldatum(const std::string& wert) { setVorsatzWert(ERSTELLDATUM, wert); }
+    virtual void setErstellzeit(const std::string& wert) { setVorsatzWert(ERSTELLZEIT, wert); }
+    virtual void setAbsName(const std::string& wert) { setVorsatzWert(ABS_NAME, wert); }
+    virtual void setAbsStr(const std::string& wert) { setVorsatzWert(ABS_STR, wert); }
+    virtual void setAbsPlz(const std::string& wert) { setVorsatzWert(ABS_PLZ, wert); }
+    virtual void setAbsOrt(const std::string& wert) { setVorsatzWert(ABS_ORT, wert); }
 
-  // "" when none is stored. Throws std::invalid_argument for fewer than two indices.
-  std::string getPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier) const;
+    // "" when none is stored. Throws std::invalid_argument for fewer than two indices.
+    std::string getPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier) const;
 
- protected:
-  // The value and the identifier of one Vorsatz entry; the K-XML form names them differently.
-  virtual std::string vorsatzWert(Vorsatz vorsatz) const;
-  virtual void setVorsatzWert(Vorsatz vorsatz, const std::string& wert);
+protected:
+    // The value and the identifier of one Vorsatz entry; the K-XML form names them differently.
+    virtual std::string vorsatzWert(Vorsatz vorsatz) const;
+    virtual void setVorsatzWert(Vorsatz vorsatz, const std::string& wert);
 
-  std::map<QIMIdentifier, std::string, QIMIdentifierOrdnung> privateKennnummern_;
+    std::map<QIMIdentifier, std::string, QIMIdentifierOrdnung> privateKennnummern_;
 };
 
 }  // namespace quba::qim2

@@ -13,44 +13,44 @@
 #include <string>
 #include <vector>
 
-#include "rules_base/IIdentifier.h"
 #include "qubaapi/IPrintIdentifier.h"
+#include "rules_base/IIdentifier.h"
 
 namespace quba::qim2 {
 
 class QIMIdentifier : public tarvelrules_33_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
- public:
-  // Indices [1, 1], no usb.
-  explicit QIMIdentifier(std::string name);
-  QIMIdentifier(std::string name, std::vector<std::int32_t> indices);
-  explicit QIMIdentifier(const tarvelrules_33_0::IIdentifier& other);
-  QIMIdentifier(const QIMIdentifier& other) = default;
-  QIMIdentifier(QIMIdentifier&& other) noexcept = default;
-  QIMIdentifier& operator=(const QIMIdentifier& other) = default;
-  QIMIdentifier& operator=(QIMIdentifier&& other) noexcept = default;
-  ~QIMIdentifier() override = default;
+public:
+    // Indices [1, 1], no usb.
+    explicit QIMIdentifier(std::string name);
+    QIMIdentifier(std::string name, std::vector<std::int32_t> indices);
+    explicit QIMIdentifier(const tarvelrules_33_0::IIdentifier& other);
+    QIMIdentifier(const QIMIdentifier& other) = default;
+    QIMIdentifier(QIMIdentifier&& other) noexcept = default;
+    QIMIdentifier& operator=(const QIMIdentifier& other) = default;
+    QIMIdentifier& operator=(QIMIdentifier&& other) noexcept = default;
+    ~QIMIdentifier() override = default;
 
-  const std::string& getName() const override { return name_; }
-  const std::vector<std::int32_t>& getIndices() const override { return indices_; }
-  std::int32_t getUsb() const override { return usb_; }
-  std::unique_ptr<tarvelrules_33_0::IIdentifier> clone() const override;
-  // Always "DEFAULT".
-  const std::string& getSachbereich() const override;
+    const std::string& getName() const override { return name_; }
+    const std::vector<std::int32_t>& getIndices() const override { return indices_; }
+    std::int32_t getUsb() const override { return usb_; }
+    std::unique_ptr<tarvelrules_33_0::IIdentifier> clone() const override;
+    // Always "DEFAULT".
+    const std::string& getSachbereich() const override;
 
-  void setUsb(std::int32_t usb) { usb_ = usb; }
+    void setUsb(std::int32_t usb) { usb_ = usb; }
 
-  // "Kz81/1.3", "Kz81/1.3@2": last path step, first and last index, usb when there is one.
-  std::string toText() const;
-  // "/A[1]/B[*]/C[2]": every step with an index; "" for a name without "/".
-  std::string toXPath() const;
+    // "Kz81/1.3", "Kz81/1.3@2": last path step, first and last index, usb when there is one.
+    std::string toText() const;
+    // "/A[1]/B[*]/C[2]": every step with an index; "" for a name without "/".
+    std::string toXPath() const;
 
-  // Throws std::invalid_argument for fewer than two indices.
-  static void pruefeIndizes(const std::vector<std::int32_t>& indices);
+    // Throws std::invalid_argument for fewer than two indices.
+    static void pruefeIndizes(const std::vector<std::int32_t>& indices);
 
- private:
-  std::string name_;
-  std::vector<std::int32_t> indices_;
-  std::int32_t usb_;
+private:
+    std::string name_;
+    std::vector<std::int32_t> indices_;
+    std::int32_t usb_;
 };
 
 // The text and the XPath forms of any identifier, as QIMIdentifier::toText and toXPath.
@@ -60,8 +60,8 @@ std::string toXPath(const std::string& name, const std::vector<std::int32_t>& in
 // The order of every map keyed by identifiers: name byte-wise, then usb, then the indices as
 // numbers (a proper prefix first). Compares any IIdentifier, so a lookup needs no copy.
 struct QIMIdentifierOrdnung {
-  using is_transparent = void;
-  bool operator()(const tarvelrules_33_0::IIdentifier& a, const tarvelrules_33_0::IIdentifier& b) const;
+    using is_transparent = void;
+    bool operator()(const tarvelrules_33_0::IIdentifier& a, const tarvelrules_33_0::IIdentifier& b) const;
 };
 
 }  // namespace quba::qim2

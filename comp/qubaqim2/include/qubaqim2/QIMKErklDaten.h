@@ -13,18 +13,18 @@
 namespace quba::qim2 {
 
 class QIMKErklDaten : public QIMErklDaten {
- public:
-  QIMKErklDaten();
+public:
+    QIMKErklDaten();
 
-  std::string getPfad(const tarvelrules_33_0::IIdentifier& identifier) const override;
-  void dump() const override;
+    std::string getPfad(const tarvelrules_33_0::IIdentifier& identifier) const override;
+    void dump() const override;
 
- protected:
-  std::string vorsatzWert(Vorsatz vorsatz) const override;
-  void setVorsatzWert(Vorsatz vorsatz, const std::string& wert) override;
+protected:
+    std::string vorsatzWert(Vorsatz vorsatz) const override;
+    void setVorsatzWert(Vorsatz vorsatz, const std::string& wert) override;
 
- private:
-  std::array<QIMIdentifier, ANZAHL_VORSATZ> vorsatz_;
+private:
+    std::array<QIMIdentifier, ANZAHL_VORSATZ> vorsatz_;
 };
 
 }  // namespace quba::qim2

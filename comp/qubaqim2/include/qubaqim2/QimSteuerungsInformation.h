@@ -9,15 +9,15 @@
 namespace quba::qim2 {
 
 class QimSteuerungsInformation : public tarvelrules_33_0::ISteuerungsInformation {
- public:
-  std::string getArt() const override { return art_; }
-  std::string getVersion() const override { return version_; }
-  void setArt(const std::string& art) override { art_ = art; }
-  void setVersion(const std::string& version) override { version_ = version; }
+public:
+    std::string getArt() const override { return art_; }
+    std::string getVersion() const override { return version_; }
+    void setArt(const std::string& art) override { art_ = art; }
+    void setVersion(const std::string& version) override { version_ = version; }
 
- private:
-  std::string art_;
-  std::string version_;
+private:
+    std::string art_;
+    std::string version_;
 };
 
 }  // namespace quba::qim2

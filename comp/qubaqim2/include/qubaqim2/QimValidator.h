@@ -12,60 +12,60 @@
 #include <string>
 
 #include "form_pemox_2016/IQZValidator.h"
+#include "qubaqim2/ProcessingSteps.h"
 #include "rules_base/IErgebnis.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
-#include "qubaqim2/ProcessingSteps.h"
 
 namespace quba::qim2 {
 
 class QimErgebnisAdapter : public tarvelrules_33_0::IErgebnis {
- public:
-  QimErgebnisAdapter(const plugin2::iface::IControlData* controlData, const QIMDaten* block, ProcessingResult* results,
-                     bool feldnamenEindeutig);
+public:
+    QimErgebnisAdapter(const plugin2::iface::IControlData* controlData, const QIMDaten* block,
+                       ProcessingResult* results, bool feldnamenEindeutig);
 
-  // Lists the hint; no id is filtered.
-  bool addHinweis(const std::string& regel, const std::string& id, const tarvelrules_33_0::IIdentifier& identifier,
-                  const std::string& meldung, int32_t kategorie, const tarvelrules_33_0::IdentifierPtrSet&,
-                  const tarvelrules_33_0::IdentifierPtrSet&, const tarvelrules_33_0::IdentifierPtrSet&) override;
-  // Lists the error and counts it by kategorie (0 omission, 1 value); "testIDNummer" is dropped
-  // when the control data suppress it.
-  bool addFehler(const std::string& regel, const std::string& id, const tarvelrules_33_0::IIdentifier& identifier,
-                 const std::string& meldung, int32_t kategorie, const tarvelrules_33_0::IdentifierPtrSet&,
-                 const tarvelrules_33_0::IdentifierPtrSet&, const tarvelrules_33_0::IdentifierPtrSet&) override;
-  int32_t getAnzahl(int32_t kategorie) const override;
-  int getHinweisAnzahl() const { return hinweise_; }
+    // Lists the hint; no id is filtered.
+    bool addHinweis(const std::string& regel, const std::string& id, const tarvelrules_33_0::IIdentifier& identifier,
+                    const std::string& meldung, int32_t kategorie, const tarvelrules_33_0::IdentifierPtrSet&,
+                    const tarvelrules_33_0::IdentifierPtrSet&, const tarvelrules_33_0::IdentifierPtrSet&) override;
+    // Lists the error and counts it by kategorie (0 omission, 1 value); "testIDNummer" is dropped
+    // when the control data suppress it.
+    bool addFehler(const std::string& regel, const std::string& id, const tarvelrules_33_0::IIdentifier& identifier,
+                   const std::string& meldung, int32_t kategorie, const tarvelrules_33_0::IdentifierPtrSet&,
+                   const tarvelrules_33_0::IdentifierPtrSet&, const tarvelrules_33_0::IdentifierPtrSet&) override;
+    int32_t getAnzahl(int32_t kategorie) const override;
+    int getHinweisAnzahl() const { return hinweise_; }
 
-  ResultEntry makeEntry(const std::string& regel, const std::string& id, const tarvelrules_33_0::IIdentifier& identifier,
-                        const std::string& meldung) const;
+    ResultEntry makeEntry(const std::string& regel, const std::string& id,
+                          const tarvelrules_33_0::IIdentifier& identifier, const std::string& meldung) const;
 
- private:
-  bool feldnamenEindeutig_;
-  bool testIdWeglassen_;
-  const QIMDaten* block_;
-  ProcessingResult* results_;
-  int hinweise_ = 0;
-  int auslassungsFehler_ = 0;
-  int wertFehler_ = 0;
+private:
+    bool feldnamenEindeutig_;
+    bool testIdWeglassen_;
+    const QIMDaten* block_;
+    ProcessingResult* results_;
+    int hinweise_ = 0;
+    int auslassungsFehler_ = 0;
+    int wertFehler_ = 0;
 };
 
 class QimValidator : public INutzdatenProcessingStep {
- public:
-  explicit QimValidator(quba_pemox_2016::IQZValidator* validator) : validator_(validator) {}
+public:
+    explicit QimValidator(quba_pemox_2016::IQZValidator* validator) : validator_(validator) {}
 
-  int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
-          ProcessingResult* results) override;
+    int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
+            ProcessingResult* results) override;
 
-  // Adds a new identifier (indices 0, 0) for every first-page field of the named container and,
-  // depth first, of its sub-containers; the caller owns them. Missing parts are logged, skipped.
-  static void collectContainerFields(const std::string& name, const tarvelrules_33_0::IMetaDatenartVZApp& meta,
-                                     tarvelrules_33_0::IdentifierPtrSet& felder);
+    // Adds a new identifier (indices 0, 0) for every first-page field of the named container and,
+    // depth first, of its sub-containers; the caller owns them. Missing parts are logged, skipped.
+    static void collectContainerFields(const std::string& name, const tarvelrules_33_0::IMetaDatenartVZApp& meta,
+                                       tarvelrules_33_0::IdentifierPtrSet& felder);
 
-  // The rule kind the control data ask for: 0 errors, 1 hints, 2 both.
-  static int regelart(const plugin2::iface::IControlData& controlData);
+    // The rule kind the control data ask for: 0 errors, 1 hints, 2 both.
+    static int regelart(const plugin2::iface::IControlData& controlData);
 
- private:
-  std::map<std::string, tarvelrules_33_0::IApplikationsBed*> applikationsbedingungen_;
-  quba_pemox_2016::IQZValidator* validator_;
+private:
+    std::map<std::string, tarvelrules_33_0::IApplikationsBed*> applikationsbedingungen_;
+    quba_pemox_2016::IQZValidator* validator_;
 };
 
 }  // namespace quba::qim2

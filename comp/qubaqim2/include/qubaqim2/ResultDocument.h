@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "qubaqim2/ProcessingResult.h"
 #include "qubaapi/IControlData.h"
 #include "qubaapi/IPluginContext.h"
+#include "qubaqim2/ProcessingResult.h"
 
 namespace quba::qim2 {
 

@@ -8,16 +8,16 @@
 namespace quba::qim2 {
 
 class TraceScope {
- public:
-  TraceScope(int level, const char* name);
-  ~TraceScope();
-  TraceScope(const TraceScope&) = delete;
-  TraceScope& operator=(const TraceScope&) = delete;
+public:
+    TraceScope(int level, const char* name);
+    ~TraceScope();
+    TraceScope(const TraceScope&) = delete;
+    TraceScope& operator=(const TraceScope&) = delete;
 
- private:
-  plugin2::iface::IHostLogger* logger_;
-  int level_;
-  const char* name_;
+private:
+    plugin2::iface::IHostLogger* logger_;
+    int level_;
+    const char* name_;
 };
 
 }  // namespace quba::qim2

@@ -10,10 +10,10 @@
 namespace quba::print2 {
 
 struct ReligionText {
-  std::string wert;
-  std::string ab2012;
-  std::string vor2012;
-  int vor2012Ab;
+    std::string wert;
+    std::string ab2012;
+    std::string vor2012;
+    int vor2012Ab;
 };
 
 const std::map<int, std::string>& rechtsformTexte();

@@ -33,8 +33,8 @@ bool bereichUeberJahreswechsel(const std::string& erster, const std::string& zwe
 // The years of the two dates: `jahr` twice, adjusted by the mode when the range
 // wraps over the turn of the year.
 std::pair<int32_t, int32_t> bestimmeBereichsjahre(const std::string& format,
-                                                  const std::pair<std::string, std::string>& haelften,
-                                                  int32_t modus, int32_t jahr, bool standard);
+                                                  const std::pair<std::string, std::string>& haelften, int32_t modus,
+                                                  int32_t jahr, bool standard);
 
 // The two dates of a range text, each with the format and completed with its year.
 std::pair<DatumText, DatumText> zerlegeDatumBereich(const std::string& text, const std::string& trenner,

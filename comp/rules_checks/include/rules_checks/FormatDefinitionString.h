@@ -50,8 +50,8 @@ public:
     const std::string& getArt() const { return art_; }
 
 private:
-    FormatDefinitionString(std::string art, int32_t minLaengePruefung, int32_t maxLaengePruefung,
-                           int32_t minLaenge, int32_t maxLaenge);
+    FormatDefinitionString(std::string art, int32_t minLaengePruefung, int32_t maxLaengePruefung, int32_t minLaenge,
+                           int32_t maxLaenge);
     void setzeWerte(const char* const* werte, const char* const* oberflaechenwerte);
     bool istGeschlosseneEnumeration() const { return hatWerte_ && art_ != ART_OFFENE_ENUMERATION; }
     bool konvertiertEnumeration(const KonvertierungsInformation& konv) const;

@@ -8,9 +8,9 @@
 // encoding on the first check that needs them.
 #pragma once
 
+#include "rules_base/RationalNumber.h"
 #include "rules_checks/FormatEigenschaften.h"
 #include "rules_checks/IFormatDefinition.h"
-#include "rules_base/RationalNumber.h"
 
 #include <mutex>
 #include <optional>

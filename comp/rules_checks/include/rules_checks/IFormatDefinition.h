@@ -57,8 +57,8 @@ public:
                                        const DarstellungsInformation& darstellung) const = 0;
     virtual int32_t getTyp() const = 0;
     // Display form to internal form (zurDarstellung false) or back; unchanged by default.
-    virtual std::string konvertiere(const std::string& text, const KonvertierungsInformation& konv,
-                                    bool zurDarstellung, IDefdatenSteuernummer* defdaten) const;
+    virtual std::string konvertiere(const std::string& text, const KonvertierungsInformation& konv, bool zurDarstellung,
+                                    IDefdatenSteuernummer* defdaten) const;
     // -1 when a orders before b, 1 when after, 0 when equal.
     virtual int32_t vergleiche(const std::string& a, const std::string& b) const = 0;
 

@@ -29,8 +29,8 @@ public:
 
     // (value, message): an empty value is not converted; only the tax-number types convert, and
     // only with the setting "KonvertiereSteuernummer".
-    KonvertierungsErgebnis konvertiere(const std::string& wert, const KonvertierungsInformation& konv,
-                                       bool zurueck, IDefdatenSteuernummer* defdaten) const;
+    KonvertierungsErgebnis konvertiere(const std::string& wert, const KonvertierungsInformation& konv, bool zurueck,
+                                       IDefdatenSteuernummer* defdaten) const;
 
     // The catalogue key of the type's errors; throws std::runtime_error
     // "FeldtypName nicht unterstuetzt!" for a name without one.

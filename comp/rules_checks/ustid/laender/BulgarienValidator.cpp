@@ -17,9 +17,9 @@ bool istPersonennummer(const std::vector<int32_t>& d) {
         return false;
     }
     const int32_t monat = m < 21 ? m : (m - 21) % 20 + 1;
-    const std::string datum{static_cast<char>('0' + d[0]), static_cast<char>('0' + d[1]),
+    const std::string datum{static_cast<char>('0' + d[0]),       static_cast<char>('0' + d[1]),
                             static_cast<char>('0' + monat / 10), static_cast<char>('0' + monat % 10),
-                            static_cast<char>('0' + d[4]), static_cast<char>('0' + d[5])};
+                            static_cast<char>('0' + d[4]),       static_cast<char>('0' + d[5])};
     if (!UstIdNrValidatorBase::istGueltigesDatum(datum, "yyMMdd")) {
         return false;
     }

@@ -1,5 +1,5 @@
-#include "ustid/UstIdNrValidatoren.h"
 #include "pruefung/Iso7064.h"
+#include "ustid/UstIdNrValidatoren.h"
 
 #include <optional>
 #include <string>

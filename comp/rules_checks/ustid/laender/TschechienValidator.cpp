@@ -11,7 +11,8 @@ namespace {
 
 // Year, month code (month + 50 for women) and day as a date in "yyMMdd".
 bool istGeburtsdatum(const std::string& n, int64_t monatscode) {
-    const std::optional<std::string> monat = UstIdNrValidatorBase::zweistellig(monatscode < 13 ? monatscode : monatscode - 50);
+    const std::optional<std::string> monat =
+        UstIdNrValidatorBase::zweistellig(monatscode < 13 ? monatscode : monatscode - 50);
     return monat && UstIdNrValidatorBase::istGueltigesDatum(n.substr(0, 2) + *monat + n.substr(4, 2), "yyMMdd");
 }
 

@@ -30,4 +30,4 @@ private:
     IErgebnis* inner_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -49,4 +49,4 @@ private:
     ILogger* outer_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -21,4 +21,4 @@ struct Feldreferenz {
 // text without an index list or with a part that is no decimal integer.
 Feldreferenz parseFeldReferenz(const std::string& text);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

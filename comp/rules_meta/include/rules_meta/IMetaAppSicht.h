@@ -37,40 +37,40 @@ public:
     static const std::string KEY_Version;
     static const std::string KEY_QZVersion;
     static const std::string KEY_BranchUrsprung;
-    static const std::string KEY_Dezimaltrenner;          // char
-    static const std::string KEY_VZbasiert;               // bool
-    static const std::string KEY_MetaContainer;           // parameter key: const IMetaContainer*
-    static const std::string KEY_ContainerListe;          // std::vector<const IMetaContainer*>
-    static const std::string KEY_ApplikationsBedingungen; // std::set<std::string>
-    static const std::string KEY_MetaFeld;                // parameter key: const IMetaFeld*
-    static const std::string KEY_MetaFeldUnique;          // "MetaFeldEindeutig", parameter key
-    static const std::string KEY_MetaRegel;               // parameter key: const IMetaRegel*
-    static const std::string KEY_MaxAnzahlUSB;            // int32_t, no value for -1
+    static const std::string KEY_Dezimaltrenner;           // char
+    static const std::string KEY_VZbasiert;                // bool
+    static const std::string KEY_MetaContainer;            // parameter key: const IMetaContainer*
+    static const std::string KEY_ContainerListe;           // std::vector<const IMetaContainer*>
+    static const std::string KEY_ApplikationsBedingungen;  // std::set<std::string>
+    static const std::string KEY_MetaFeld;                 // parameter key: const IMetaFeld*
+    static const std::string KEY_MetaFeldUnique;           // "MetaFeldEindeutig", parameter key
+    static const std::string KEY_MetaRegel;                // parameter key: const IMetaRegel*
+    static const std::string KEY_MaxAnzahlUSB;             // int32_t, no value for -1
     static const std::string KEY_QZServletname;
     static const std::string KEY_QZHostname;
-    static const std::string KEY_Feldnamen_Eindeutig;     // bool
-    static const std::string KEY_MitOberflaeche;          // bool
-    static const std::string KEY_Teilgenerierung;         // bool
-    static const std::string KEY_AdditivPflichtfeld;      // std::vector<MetaLokalePflichtInfo>
+    static const std::string KEY_Feldnamen_Eindeutig;  // bool
+    static const std::string KEY_MitOberflaeche;       // bool
+    static const std::string KEY_Teilgenerierung;      // bool
+    static const std::string KEY_AdditivPflichtfeld;   // std::vector<MetaLokalePflichtInfo>
     static const std::string KEY_AdditivPflichtmenge;
     static const std::string KEY_VordruckPflichtfeld;
     static const std::string KEY_VordruckPflichtmenge;
-    static const std::string KEY_PflichtFelder;           // parameter key: IdentifierPtrSet
-    static const std::string KEY_PflichtmengenPruefung;   // parameter key: bool
-    static const std::string KEY_Jahressteuer;            // bool
+    static const std::string KEY_PflichtFelder;          // parameter key: IdentifierPtrSet
+    static const std::string KEY_PflichtmengenPruefung;  // parameter key: bool
+    static const std::string KEY_Jahressteuer;           // bool
     static const std::string KEY_ZuordnungReferenzierteQuellfelder;
     static const std::string KEY_QuellDatenarten;
     static const std::string KEY_ZielDatenart;
     static const std::string KEY_ZuordnungEinfuelldaten;
     static const std::string KEY_ZuordnungBenoetigteZielFelder;
-    static const std::string KEY_EinfuelldatenAusVorjahr;       // parameter key
-    static const std::string KEY_DatenuebernahmeInnerhalbVonVZ; // parameter key
-    static const std::string KEY_XMLReader;               // IXMLReader*
-    static const std::string KEY_XMLWriter;               // IXMLWriter*
-    static const std::string KEY_SortedData;              // parameter key: IDaten*
-    static const std::string KEY_SortInfo;                // SortInfoMap
-    static const std::string KEY_IndexFields;             // bool
-    static const std::string KEY_EncodingUTF8;            // bool
+    static const std::string KEY_EinfuelldatenAusVorjahr;        // parameter key
+    static const std::string KEY_DatenuebernahmeInnerhalbVonVZ;  // parameter key
+    static const std::string KEY_XMLReader;                      // IXMLReader*
+    static const std::string KEY_XMLWriter;                      // IXMLWriter*
+    static const std::string KEY_SortedData;                     // parameter key: IDaten*
+    static const std::string KEY_SortInfo;                       // SortInfoMap
+    static const std::string KEY_IndexFields;                    // bool
+    static const std::string KEY_EncodingUTF8;                   // bool
 
     ~IMetaAppSicht() override = default;
 

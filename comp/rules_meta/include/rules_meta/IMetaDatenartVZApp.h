@@ -18,8 +18,7 @@ namespace tarvelrules_33_0 {
 class IMetaDatenartVZApp : public IMetaEntity {
 public:
     // The value of a key that takes parameters, as a new value; empty when there is no result.
-    virtual boost::any getWertParams(const std::string& schluessel,
-                                     const std::vector<boost::any>& parameter) const = 0;
+    virtual boost::any getWertParams(const std::string& schluessel, const std::vector<boost::any>& parameter) const = 0;
 
     // Whether this data kind is the source of a field mapping.
     virtual bool istQuelldatenart() const { return false; }

@@ -27,8 +27,7 @@ public:
     virtual const std::string& getKennzahl(uint32_t index1, uint32_t index2) const = 0;
 
     // The value of a key that takes parameters, as a new value.
-    virtual boost::any getWertParams(const std::string& schluessel,
-                                     const std::vector<boost::any>& parameter) const = 0;
+    virtual boost::any getWertParams(const std::string& schluessel, const std::vector<boost::any>& parameter) const = 0;
 
     // Subject-area text of the instance (index1, index2); an empty text when there is none.
     virtual const std::string& getSB(uint32_t index1, uint32_t index2) const = 0;

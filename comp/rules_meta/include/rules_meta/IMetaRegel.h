@@ -19,8 +19,7 @@ public:
     const std::string& getName() const { return getTypName(); }
 
     // A copy of getWert(schluessel); rules take no parameters.
-    virtual boost::any getWertParams(const std::string& schluessel,
-                                     const std::vector<boost::any>& parameter) const = 0;
+    virtual boost::any getWertParams(const std::string& schluessel, const std::vector<boost::any>& parameter) const = 0;
 };
 
 }  // namespace tarvelrules_33_0

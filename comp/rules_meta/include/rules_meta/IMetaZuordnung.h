@@ -12,4 +12,4 @@ namespace tarvelrules_33_0 {
 
 class IMetaZuordnung : public IMetaEntity {};
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -45,4 +45,4 @@ public:
     virtual boost::any getProperty(const std::string& schluessel) const = 0;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -39,4 +39,4 @@ public:
     virtual void validiere(const IDaten& daten, IErgebnis& ergebnis, ILogger& logger) const = 0;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -33,4 +33,4 @@ public:
     virtual std::unique_ptr<ISorter> erzeugeSorter(const IMetaDataValidierung& meta) const = 0;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -18,8 +18,8 @@ public:
     virtual ~IXMLWriter() = default;
 
     // The payload of daten and zusatzdaten as XML text; reserviert is not read.
-    virtual std::string write(IDaten* daten, std::map<std::string, std::string>* zusatzdaten,
-                              XMLWriterModus* modus, void* reserviert) = 0;
+    virtual std::string write(IDaten* daten, std::map<std::string, std::string>* zusatzdaten, XMLWriterModus* modus,
+                              void* reserviert) = 0;
 };
 
 }  // namespace tarvelrules_33_0

@@ -32,4 +32,4 @@ private:
     std::string vergleichswert_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -34,7 +34,8 @@ struct Konvertierung {
     Konvertierung(int32_t art, std::string wert, bool nullStattNegativ)
         : art(art), wert(std::move(wert)), nullStattNegativ(nullStattNegativ) {}
     // KONSTANTE_ZUORDNUNG with the constant.
-    explicit Konvertierung(std::string konstante) : art(Konvertierungsart::KONSTANTE_ZUORDNUNG), wert(std::move(konstante)) {}
+    explicit Konvertierung(std::string konstante)
+        : art(Konvertierungsart::KONSTANTE_ZUORDNUNG), wert(std::move(konstante)) {}
 
     int32_t art;
     std::string wert;
@@ -47,4 +48,4 @@ int32_t konvertierungsartAusText(const std::string& text);
 // Throws std::runtime_error "Unbekannte KovnertierungsArt." for a number outside 0 to 11.
 const std::string& konvertierungsartAlsText(int32_t art);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

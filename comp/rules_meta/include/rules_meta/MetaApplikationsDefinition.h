@@ -29,4 +29,4 @@ struct MetaApplikationsDefinition {
     std::map<std::string, std::string> referenzierteQuellfelder;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -20,9 +20,9 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
+#include "rules_base/SortOrderDef.h"
 #include "rules_meta/IMetaAppSicht.h"
 #include "rules_meta/MetaEntity.h"
-#include "rules_base/SortOrderDef.h"
 
 namespace tarvelrules_33_0 {
 
@@ -155,4 +155,4 @@ private:
     const ISorterFabrik* sorterFabrik_ = nullptr;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

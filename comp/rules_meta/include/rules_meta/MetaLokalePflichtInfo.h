@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules_meta/Feldreferenz.h"
 #include "rules_base/RtInternalIdentifier.h"
+#include "rules_meta/Feldreferenz.h"
 
 namespace tarvelrules_33_0 {
 
@@ -32,11 +32,9 @@ public:
     struct Unbedingt {};
 
     MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
-                          std::vector<Feldreferenz> pflicht, const std::string& bereich1,
-                          const std::string& bereich2);
+                          std::vector<Feldreferenz> pflicht, const std::string& bereich1, const std::string& bereich2);
     MetaLokalePflichtInfo(Unbedingt, const IMetaAppSicht& app, std::vector<Feldreferenz> bedingung,
-                          std::vector<Feldreferenz> pflicht, const std::string& bereich1,
-                          const std::string& bereich2);
+                          std::vector<Feldreferenz> pflicht, const std::string& bereich1, const std::string& bereich2);
     // A rule without condition references for the container named by text.
     MetaLokalePflichtInfo(const IMetaAppSicht& app, std::vector<Feldreferenz> pflicht, const std::string& text,
                           const std::string& bereich1);
@@ -93,4 +91,4 @@ private:
 // "a-b" as (a, b); "" gives (0, 0). Throws std::invalid_argument for another text.
 IndexBereich parseBereich(const std::string& text);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

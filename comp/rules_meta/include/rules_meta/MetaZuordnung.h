@@ -52,4 +52,4 @@ private:
     MetaEntity eigenschaften_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

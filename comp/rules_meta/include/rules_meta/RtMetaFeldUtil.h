@@ -1,7 +1,6 @@
 // Helpers over the form's field descriptions: looking a field up in the meta data application and
 // adding up field values as decimal text. Stateless; the meta objects are only read.
-#ifndef TARVELRULES_RTMETAFELDUTIL_H
-#define TARVELRULES_RTMETAFELDUTIL_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -22,6 +21,4 @@ const IMetaFeld* getMetaFeld(const std::string& feldName, const IMetaDatenartVZA
 // separator.
 std::string sumAsText(const IMetaFeld& feld, const std::vector<std::string>& werte);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

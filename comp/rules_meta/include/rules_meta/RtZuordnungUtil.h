@@ -1,7 +1,6 @@
 // Typed readers of a mapping instruction's source and target entries. Stateless; the instruction
 // keeps ownership of everything the returned vectors point to.
-#ifndef TARVELRULES_RTZUORDNUNGUTIL_H
-#define TARVELRULES_RTZUORDNUNGUTIL_H
+#pragma once
 
 #include <string>
 #include <utility>
@@ -21,6 +20,4 @@ const std::vector<const IIdentifier*>& getQuelleinheit(const IMetaZuordnung& zuo
 const std::vector<std::pair<std::vector<const IIdentifier*>, std::string>>& getZieleinheit(
     const IMetaZuordnung& zuordnung);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -11,8 +11,8 @@ namespace tarvelrules_33_0 {
 
 class TarvelRulesException : public std::runtime_error {
 public:
-    TarvelRulesException(const std::string& anwendung, const std::string& zeitraum,
-                         const std::string& datenart, const std::string& meldung);
+    TarvelRulesException(const std::string& anwendung, const std::string& zeitraum, const std::string& datenart,
+                         const std::string& meldung);
     TarvelRulesException(const TarvelRulesException&) = default;
     TarvelRulesException& operator=(const TarvelRulesException&) = default;
     ~TarvelRulesException() override;

@@ -16,8 +16,8 @@ namespace tarvelrules_33_0 {
 
 class XmlSchemaKnoten {
 public:
-    XmlSchemaKnoten(int32_t id, std::string xpath, char knotenArt, std::string vordruckName,
-                    std::string kontextPfad, std::string feldPfad, bool mzi, int32_t nummer);
+    XmlSchemaKnoten(int32_t id, std::string xpath, char knotenArt, std::string vordruckName, std::string kontextPfad,
+                    std::string feldPfad, bool mzi, int32_t nummer);
     XmlSchemaKnoten(const XmlSchemaKnoten&) = default;
     XmlSchemaKnoten& operator=(const XmlSchemaKnoten&) = default;
     virtual ~XmlSchemaKnoten() = default;

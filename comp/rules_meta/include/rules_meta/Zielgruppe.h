@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "rules_base/RtInternalIdentifier.h"
 #include "rules_meta/IfCondition.h"
 #include "rules_meta/Konvertierung.h"
-#include "rules_base/RtInternalIdentifier.h"
 
 namespace tarvelrules_33_0 {
 
@@ -31,8 +31,8 @@ struct Zieleintrag {
     // The record that ends a table: no templates, NONE, all flags false, condition code 6.
     Zieleintrag() = default;
     // vorlagenText: identifier list "name[i,j];name2[k]".
-    Zieleintrag(const std::string& vorlagenText, Konvertierung konvertierung, bool nullStattNegativ,
-                bool leerBeiFehler, IfCondition bedingung, bool nurWennGeaendert);
+    Zieleintrag(const std::string& vorlagenText, Konvertierung konvertierung, bool nullStattNegativ, bool leerBeiFehler,
+                IfCondition bedingung, bool nurWennGeaendert);
 
     std::vector<RtInternalIdentifier> vorlagen;
     Konvertierung konvertierung;
@@ -52,4 +52,4 @@ struct Zielgruppe {
     bool benutzerEntscheidet = false;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

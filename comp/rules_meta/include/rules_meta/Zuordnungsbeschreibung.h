@@ -74,4 +74,4 @@ private:
     std::vector<int32_t> indexPositionen_;
 };
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

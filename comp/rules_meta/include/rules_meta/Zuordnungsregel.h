@@ -51,4 +51,4 @@ struct Zuordnungsregel {
 void ausfuehren(std::vector<Zuordnungsregel>& regeln, const ZuordnungsWerte& quellWerte,
                 const ZuordnungsWerte& zielWerte, std::vector<IMetaZuordnung*>& out);
 
-} // namespace tarvelrules_33_0
+}  // namespace tarvelrules_33_0

@@ -3,8 +3,7 @@
 //
 // Owns its iterations; holds cursors into its own members, so it can be neither copied nor
 // moved. The run state handed to limit must outlive it. Not thread-safe.
-#ifndef TARVELRULES_COMBINEDITERATION_H
-#define TARVELRULES_COMBINEDITERATION_H
+#pragma once
 
 #include "rules_base/IndexIteration.h"
 #include "rules_base/IndexIterator.h"
@@ -52,5 +51,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

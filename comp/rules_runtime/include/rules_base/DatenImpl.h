@@ -3,8 +3,7 @@
 //
 // Ownership: owns its entries; iterators it hands out point into it and must not outlive it or
 // be used across a setWert. Not thread-safe.
-#ifndef TARVELRULES_DATENIMPL_H
-#define TARVELRULES_DATENIMPL_H
+#pragma once
 
 #include "rules_base/IDaten.h"
 #include "rules_base/RtExternalIdentifier.h"
@@ -66,6 +65,4 @@ private:
     Eintraege eintraege_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,6 @@
 // DatumBereich: a date range of two day numbers (QIMDate's day scale) with the run's logger.
 // Value type; the logger is not owned and must outlive the range (it may be null).
-#ifndef TARVELRULES_DATUMBEREICH_H
-#define TARVELRULES_DATUMBEREICH_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -32,6 +31,4 @@ private:
     ValidationLogger* logger_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,6 @@
 // DatumBereichTeil: which end of a date range a value stands for, ANFANG (0) or ENDE (1).
 // Constant value type; ANFANG and ENDE are constant-initialised.
-#ifndef TARVELRULES_DATUMBEREICHTEIL_H
-#define TARVELRULES_DATUMBEREICHTEIL_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -31,6 +30,4 @@ private:
 inline constexpr DatumBereichTeil DatumBereichTeil::ANFANG{0};
 inline constexpr DatumBereichTeil DatumBereichTeil::ENDE{1};
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -3,8 +3,7 @@
 //
 // Ownership: owns its entries (copies of the reported texts and identifier); the field sets of
 // a report are not kept. Not thread-safe.
-#ifndef TARVELRULES_ERGEBNISFACADE_H
-#define TARVELRULES_ERGEBNISFACADE_H
+#pragma once
 
 #include "rules_base/IErgebnis.h"
 #include "rules_base/RtInternalIdentifier.h"
@@ -18,7 +17,7 @@ struct ErgebnisEintrag {
     static constexpr int32_t HINWEIS = 1;
 
     std::string fehlerId;
-    int32_t art; // FEHLER or HINWEIS
+    int32_t art;  // FEHLER or HINWEIS
     std::string regel;
     std::string meldung;
     RtInternalIdentifier identifier;
@@ -51,6 +50,4 @@ private:
     std::vector<ErgebnisEintrag> eintraege_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

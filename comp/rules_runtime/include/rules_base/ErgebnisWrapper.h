@@ -3,8 +3,7 @@
 //
 // Ownership: the wrapped sink belongs to the caller and must outlive this object; the records
 // are copies. Not thread-safe.
-#ifndef TARVELRULES_ERGEBNISWRAPPER_H
-#define TARVELRULES_ERGEBNISWRAPPER_H
+#pragma once
 
 #include "rules_base/IErgebnis.h"
 #include "rules_base/RtExternalIdentifier.h"
@@ -47,5 +46,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

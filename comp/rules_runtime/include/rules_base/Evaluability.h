@@ -2,8 +2,7 @@
 // (it is not excluded and, in a partial validation, it is relevant, and so are the key field
 // and the referenced field that its index group depends on). Stateless free functions over
 // the run state's questions; not thread-safe beyond what the run state allows.
-#ifndef TARVELRULES_EVALUABILITY_H
-#define TARVELRULES_EVALUABILITY_H
+#pragma once
 
 namespace tarvelrules_33_0 {
 
@@ -18,5 +17,3 @@ bool passesSimpleTest(const IValidationStateView& run, const RtInternalIdentifie
 bool isEvaluable(const IValidationStateView& run, const RtInternalIdentifier& identifier);
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -4,8 +4,7 @@
 //
 // A small value over references: the view, the unique name and the FeldAuskunft (may be null)
 // must outlive it.
-#ifndef TARVELRULES_FELDFRAGEN_H
-#define TARVELRULES_FELDFRAGEN_H
+#pragma once
 
 #include "rules_base/IMetaDataValidierung.h"
 
@@ -44,5 +43,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

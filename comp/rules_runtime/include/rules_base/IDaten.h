@@ -2,8 +2,7 @@
 //
 // Ownership: the caller of a validation run owns the data object; the runtime only reads it
 // (and writes through setWert where an operation says so). Not thread-safe.
-#ifndef TARVELRULES_IDATEN_H
-#define TARVELRULES_IDATEN_H
+#pragma once
 
 #include "rules_base/IDatenIterator.h"
 #include "rules_base/IIdentifier.h"
@@ -28,6 +27,4 @@ public:
     virtual void setWert(const IIdentifier& identifier, const std::string& wert);
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -3,8 +3,7 @@
 //
 // Ownership: created by IDaten::iterator, owned by the caller; it must not outlive the data
 // object, and the data object must not change while it is in use. Not thread-safe.
-#ifndef TARVELRULES_IDATENITERATOR_H
-#define TARVELRULES_IDATENITERATOR_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 
@@ -26,6 +25,4 @@ public:
     virtual std::string getWert() const = 0;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

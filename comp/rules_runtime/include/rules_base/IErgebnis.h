@@ -5,8 +5,7 @@
 // AUSLASSUNGS_FEHLER), then three sets: the fields the rule references, a further (empty) set and
 // the referenced fields whose indices hold the open marker -5. Implementations may ignore the
 // sets. Nothing passed in is owned by the sink; it must copy what it keeps. Not thread-safe.
-#ifndef TARVELRULES_IERGEBNIS_H
-#define TARVELRULES_IERGEBNIS_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 
@@ -17,8 +16,8 @@ namespace tarvelrules_33_0 {
 
 class IErgebnis {
 public:
-    static constexpr int32_t AUSLASSUNGS_FEHLER = 0; // an omission
-    static constexpr int32_t WERT_FEHLER = 1;        // a wrong value
+    static constexpr int32_t AUSLASSUNGS_FEHLER = 0;  // an omission
+    static constexpr int32_t WERT_FEHLER = 1;         // a wrong value
 
     virtual ~IErgebnis() = default;
 
@@ -34,6 +33,4 @@ public:
     virtual int32_t getAnzahl(int32_t kategorie) const = 0;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -4,8 +4,7 @@
 //
 // Ownership: clone() hands a new heap copy to the caller. Implementations are not thread-safe
 // unless they say so; the accessors return references valid while the object lives unchanged.
-#ifndef TARVELRULES_IIDENTIFIER_H
-#define TARVELRULES_IIDENTIFIER_H
+#pragma once
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +49,4 @@ struct IdentifierZeigerOrdnung {
 // of application conditions.
 using IdentifierPtrSet = std::set<const IIdentifier*, IdentifierZeigerOrdnung>;
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -3,8 +3,7 @@
 //
 // Ownership: the caller of a validation run owns the logger. Not thread-safe unless an
 // implementation says so.
-#ifndef TARVELRULES_ILOGGER_H
-#define TARVELRULES_ILOGGER_H
+#pragma once
 
 #include <string>
 
@@ -29,6 +28,4 @@ public:
     virtual bool isFatalEnabled() const = 0;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

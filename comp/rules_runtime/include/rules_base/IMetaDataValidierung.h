@@ -11,8 +11,7 @@
 // Ownership: the meta data application owns the implementation; pointers and references returned
 // stay valid while it lives. Read-only after construction (the allowed characters are set once
 // before any run), so reads from several threads are safe.
-#ifndef TARVELRULES_IMETADATAVALIDIERUNG_H
-#define TARVELRULES_IMETADATAVALIDIERUNG_H
+#pragma once
 
 #include "rules_base/IdentifierZeigerMenge.h"
 #include "rules_base/SortOrderDef.h"
@@ -105,6 +104,4 @@ public:
     virtual const FeldAuskunft* getFeldAuskunft(const std::string& nameOderPfad) const = 0;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

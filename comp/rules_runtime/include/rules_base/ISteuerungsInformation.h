@@ -1,8 +1,7 @@
 // ISteuerungsInformation: control information of a payload (its kind and version texts), set
 // by the payload readers from the payload's root element and read back by the plug-in layer.
 // Owned by the caller of the reader; not thread-safe.
-#ifndef TARVELRULES_ISTEUERUNGSINFORMATION_H
-#define TARVELRULES_ISTEUERUNGSINFORMATION_H
+#pragma once
 
 #include <string>
 
@@ -18,6 +17,4 @@ public:
     virtual void setVersion(const std::string& version) = 0;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -4,8 +4,7 @@
 //
 // The sets do not own their elements: whoever fills a set says who deletes the identifiers.
 // Stateless comparators; safe to use from any thread.
-#ifndef TARVELRULES_IDENTIFIERZEIGERMENGE_H
-#define TARVELRULES_IDENTIFIERZEIGERMENGE_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 #include "rules_base/RtInternalIdentifier.h"
@@ -32,6 +31,4 @@ struct RtInternalIdentifierZeigerOrdnung {
 
 using RtInternalIdentifierZeigerMenge = std::set<const RtInternalIdentifier*, RtInternalIdentifierZeigerOrdnung>;
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -7,8 +7,7 @@
 //
 // A value type. The group source and the prefix register are not owned; they must outlive the
 // iteration and every iterator made from it. Not thread-safe.
-#ifndef TARVELRULES_INDEXITERATION_H
-#define TARVELRULES_INDEXITERATION_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -88,5 +87,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

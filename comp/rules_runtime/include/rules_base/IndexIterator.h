@@ -1,8 +1,7 @@
 // IndexIterator: walks the tuples of an IndexIteration (its own copy), the last dimension
 // changing fastest; a group dimension takes each key of its index groups in turn.
 // Not thread-safe; the iteration's group source and prefix register must outlive it.
-#ifndef TARVELRULES_INDEXITERATOR_H
-#define TARVELRULES_INDEXITERATOR_H
+#pragma once
 
 #include "rules_base/IndexIteration.h"
 #include "rules_base/IterationState.h"
@@ -40,5 +39,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

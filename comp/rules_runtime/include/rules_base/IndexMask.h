@@ -1,8 +1,7 @@
 // IndexMask: one bit per index position of a partial validation (position 0 is the usb). A
 // set bit means rules iterate that dimension completely; a cleared bit means the relevant
 // identifiers fix it. Empty outside a partial validation. A plain value; not thread-safe.
-#ifndef TARVELRULES_INDEXMASK_H
-#define TARVELRULES_INDEXMASK_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -40,5 +39,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -1,7 +1,6 @@
 // IndexRange: the inclusive range (from, to) of one dimension of an identifier template.
 // Either bound may be a special value of IndexKonstante. A plain value.
-#ifndef TARVELRULES_INDEXRANGE_H
-#define TARVELRULES_INDEXRANGE_H
+#pragma once
 
 #include <cstdint>
 
@@ -21,5 +20,3 @@ struct IndexRange {
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

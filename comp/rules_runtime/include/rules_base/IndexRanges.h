@@ -6,8 +6,7 @@
 // Copies and moves take the ranges in use one by one. A template is usually moved right after
 // its ranges were pushed, and reading them back as one wide block would wait for the narrower
 // stores to complete instead of taking their values on.
-#ifndef TARVELRULES_INDEXRANGES_H
-#define TARVELRULES_INDEXRANGES_H
+#pragma once
 
 #include "rules_base/IndexRange.h"
 
@@ -151,5 +150,3 @@ inline bool IndexRanges::operator<(const IndexRanges& o) const {
 }
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -1,7 +1,6 @@
 // IndexVectorLess: the key order of maps keyed by index vectors: the shorter vector first,
 // vectors of equal length element by element (signed). Stateless.
-#ifndef TARVELRULES_INDEXVECTORORDER_H
-#define TARVELRULES_INDEXVECTORORDER_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -15,5 +14,3 @@ struct IndexVectorLess {
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

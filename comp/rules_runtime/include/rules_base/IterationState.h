@@ -3,8 +3,7 @@
 // The index vector holds the sub-area number (usb) first and then one index per
 // dimension; the name is the key of the current index group, empty when there is
 // none. A plain value: copy it freely. Not synchronised; use from one thread.
-#ifndef TARVELRULES_ITERATIONSTATE_H
-#define TARVELRULES_ITERATIONSTATE_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -35,5 +34,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -1,7 +1,6 @@
 // LoggerImpl: ILogger that drops everything; every level query answers false, so callers never
 // build a log text against it. Stateless; safe to share.
-#ifndef TARVELRULES_LOGGERIMPL_H
-#define TARVELRULES_LOGGERIMPL_H
+#pragma once
 
 #include "rules_base/ILogger.h"
 
@@ -27,6 +26,4 @@ public:
     bool isFatalEnabled() const override { return false; }
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -1,8 +1,7 @@
 // MapBuilder: collects the key templates of a rule-context operation, each with its member
 // templates, in the order of the key type (for templates: RtIdentifierTemplate::operator<).
 // A local object of one rule evaluation; not thread-safe.
-#ifndef TARVELRULES_MAPBUILDER_H
-#define TARVELRULES_MAPBUILDER_H
+#pragma once
 
 #include <map>
 #include <vector>
@@ -27,5 +26,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

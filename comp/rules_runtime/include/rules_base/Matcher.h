@@ -6,8 +6,7 @@
 // Matching runs under a match limit; any PCRE2 failure other than "no match" (the match limit
 // reached, invalid UTF-8 in a UTF pattern's subject) throws std::runtime_error instead of being
 // mistaken for a failed match.
-#ifndef TARVELRULES_MATCHER_H
-#define TARVELRULES_MATCHER_H
+#pragma once
 
 #include "rules_base/Pattern.h"
 
@@ -49,6 +48,4 @@ private:
     bool letzterTrefferLeer_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -3,14 +3,13 @@
 // Header-only so that every component can use them without linking the meta data library.
 //
 // Stateless; they only read the view, the identifiers and the run state they are given.
-#ifndef TARVELRULES_METADATAVALIDIERUNGUTIL_H
-#define TARVELRULES_METADATAVALIDIERUNGUTIL_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/IValidationStateView.h"
 #include "rules_base/IndexKonstante.h"
 #include "rules_base/RtInternalIdentifier.h"
-#include "rules_base/IValidationStateView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -188,6 +187,4 @@ inline bool istFeldRelevant(const RtInternalIdentifier& id, const IValidationSta
     return istNichtAusgeschlossen(aufgeloest, zustand);
 }
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -4,8 +4,7 @@
 // Owns its compiled code; copying duplicates the code, moving transfers it. A Pattern is read-only
 // during matching and may be used by several Matchers, but the object itself is not shared
 // between threads except through the process-wide cache (PatternCache.h).
-#ifndef TARVELRULES_PATTERN_H
-#define TARVELRULES_PATTERN_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -35,6 +34,4 @@ private:
     pcre2_code* code_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -3,8 +3,7 @@
 // Lookup and insertion run under one process-wide mutex; the returned pattern is owned by the
 // cache, stays valid until the process ends and may be matched without the lock (each Matcher
 // has its own match data). Entries are never removed.
-#ifndef TARVELRULES_PATTERNCACHE_H
-#define TARVELRULES_PATTERNCACHE_H
+#pragma once
 
 #include "rules_base/Pattern.h"
 
@@ -16,6 +15,4 @@ namespace tarvelrules_33_0 {
 // for a text decides its compilation. An invalid text throws (see Pattern) and is not stored.
 const Pattern& getCachedPattern(const std::string& text, bool utf);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -2,8 +2,7 @@
 // count that Boost.Date_Time stores for a Gregorian date; KEIN_DATUM (-2 read as signed, the
 // library's not-a-date value) means that there is no valid date. Two marks: `Leer` (the field has
 // no value) and `Unbestimmt` (the field instance cannot be resolved). Plain value type.
-#ifndef TARVELRULES_QIMDATE_H
-#define TARVELRULES_QIMDATE_H
+#pragma once
 
 #include <cstdint>
 
@@ -33,6 +32,4 @@ private:
     bool unbestimmt_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

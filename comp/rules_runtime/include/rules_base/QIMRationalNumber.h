@@ -4,8 +4,7 @@
 // field). Arithmetic carries the marks forward; an invalid operand, a division by zero or a result
 // too large for 64 bits gives UNGUELTIG. Arithmetic never throws.
 // Plain value type; the shared constants are created at load time and only read afterwards.
-#ifndef TARVELRULES_QIMRATIONALNUMBER_H
-#define TARVELRULES_QIMRATIONALNUMBER_H
+#pragma once
 
 #include "rules_base/RationalNumber.h"
 
@@ -18,9 +17,9 @@ class QIMString;
 
 class QIMRationalNumber {
 public:
-    static const QIMRationalNumber UNGUELTIG;  // invalid 0/0, no marks
-    static const QIMRationalNumber UNBESTIMMT; // 0 with `Unbestimmt`
-    static const QIMRationalNumber OFFEN;      // 0 with `EvtlHoeher` and `EvtlNiedriger`
+    static const QIMRationalNumber UNGUELTIG;   // invalid 0/0, no marks
+    static const QIMRationalNumber UNBESTIMMT;  // 0 with `Unbestimmt`
+    static const QIMRationalNumber OFFEN;       // 0 with `EvtlHoeher` and `EvtlNiedriger`
 
     // 0 without marks.
     QIMRationalNumber() noexcept = default;
@@ -80,6 +79,4 @@ private:
     bool evtlNiedriger_ = false;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -2,8 +2,7 @@
 // `Unbestimmt` (the field instance cannot be resolved in this run).
 // Plain value type; the shared constants LEER and UNBESTIMMT are created at load time and only
 // read afterwards.
-#ifndef TARVELRULES_QIMSTRING_H
-#define TARVELRULES_QIMSTRING_H
+#pragma once
 
 #include <string>
 
@@ -11,8 +10,8 @@ namespace tarvelrules_33_0 {
 
 class QIMString {
 public:
-    static const QIMString LEER;       // "" with `Leer`
-    static const QIMString UNBESTIMMT; // "" with `Unbestimmt`
+    static const QIMString LEER;        // "" with `Leer`
+    static const QIMString UNBESTIMMT;  // "" with `Unbestimmt`
 
     QIMString() = default;
     explicit QIMString(std::string text, bool leer = false, bool unbestimmt = false);
@@ -41,6 +40,4 @@ private:
     bool unbestimmt_ = false;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

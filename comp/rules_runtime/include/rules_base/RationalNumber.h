@@ -5,8 +5,7 @@
 // result that does not fit into 64 bits (intermediates are computed in 128 bits, so only the final
 // reduced fraction has to fit) give an invalid value (`isInvalid`), which compares false with
 // everything and prints as "Ungueltiger Wert". Only `toInt64`, `runde` and `toString` throw.
-#ifndef TARVELRULES_RATIONALNUMBER_H
-#define TARVELRULES_RATIONALNUMBER_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -89,6 +88,4 @@ private:
     bool wertUngueltig_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

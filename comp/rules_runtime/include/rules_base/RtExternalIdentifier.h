@@ -3,8 +3,7 @@
 //
 // The order (operator<) compares the names byte-wise as strings (a proper prefix first), then
 // the sub-area number, then the indices element by element (a prefix first). Not thread-safe.
-#ifndef TARVELRULES_RTEXTERNALIDENTIFIER_H
-#define TARVELRULES_RTEXTERNALIDENTIFIER_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 
@@ -38,6 +37,4 @@ private:
     std::string name_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

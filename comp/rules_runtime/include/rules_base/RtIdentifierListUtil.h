@@ -1,8 +1,7 @@
 // Helpers for lists and maps of identifiers: parsing "name[i,j];name2[k]" lists, converting
 // between the identifier forms and checking index counts. Stateless; safe to call from any
 // thread on objects the caller does not share.
-#ifndef TARVELRULES_RTIDENTIFIERLISTUTIL_H
-#define TARVELRULES_RTIDENTIFIERLISTUTIL_H
+#pragma once
 
 #include "rules_base/IIdentifier.h"
 #include "rules_base/RtInternalIdentifier.h"
@@ -23,8 +22,8 @@ void parseExternalIdentifierList(const std::string& text, std::vector<std::uniqu
 
 // For each identifier, in order, an RtExternalIdentifier with the same name, indices and sub-area
 // number whose index at position is value (std::out_of_range when there is no such index).
-void toExternalIdentifiers(const std::vector<RtInternalIdentifier>& identifiers, int32_t value,
-                           std::size_t position, std::vector<std::unique_ptr<IIdentifier>>& out);
+void toExternalIdentifiers(const std::vector<RtInternalIdentifier>& identifiers, int32_t value, std::size_t position,
+                           std::vector<std::unique_ptr<IIdentifier>>& out);
 
 // Copies every entry with the key turned into an RtInternalIdentifier (name, indices, sub-area).
 void toInternalValueMap(const std::map<const IIdentifier*, std::string>& in,
@@ -41,6 +40,4 @@ void checkIndexCount(const IIdentifier& identifier, bool feldnamenEindeutig);
 int32_t maxIndex(const IIdentifier& identifier);
 int32_t maxIndex(const RtInternalIdentifier& identifier);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -5,8 +5,7 @@
 // A plain value that owns its semantic index; copies copy it deeply. A semantic index of kind 0
 // made by the builder is one shared, immutable instance, so that building and copying a plain
 // template allocates nothing beyond a long name or a text. Not thread-safe.
-#ifndef TARVELRULES_RTIDENTIFIERTEMPLATE_H
-#define TARVELRULES_RTIDENTIFIERTEMPLATE_H
+#pragma once
 
 #include "rules_base/IndexRange.h"
 #include "rules_base/IndexRanges.h"
@@ -233,12 +232,10 @@ private:
     VorlagenName name_;
     IndexRange usb_;
     IndexRanges indexRanges_;
-    SemanticIndexTemplate* eigene_ = nullptr;  // owned: the semantic index when this template has its own
+    SemanticIndexTemplate* eigene_ = nullptr;          // owned: the semantic index when this template has its own
     const SemanticIndexTemplate* semantic_ = nullptr;  // eigene_, the shared kind-0 instance or null
-    std::string* text_ = nullptr;  // owned; null when the text is empty
+    std::string* text_ = nullptr;                      // owned; null when the text is empty
     int32_t kind_;
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -2,8 +2,7 @@
 //   RtIdentifierTemplateBuilder().name("Kz09_0").isField(1).usb(-2).index(1).index(1).build()
 // Every setter returns the builder; the plain setters are inline, since generated rules build
 // their templates on every call. A local object of one rule evaluation; not thread-safe.
-#ifndef TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
-#define TARVELRULES_RTIDENTIFIERTEMPLATEBUILDER_H
+#pragma once
 
 #include "rules_base/IndexRange.h"
 #include "rules_base/IndexRanges.h"
@@ -74,11 +73,9 @@ public:
     }
 
 private:
-    RtIdentifierTemplate t_;  // name, usb, ranges and text; kind and semantic index set by build
+    RtIdentifierTemplate t_;                         // name, usb, ranges and text; kind and semantic index set by build
     std::optional<SemanticIndexTemplate> semantic_;  // none stands for kind 0
     int32_t isField_ = 0;
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

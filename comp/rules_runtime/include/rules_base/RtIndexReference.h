@@ -1,8 +1,7 @@
 // RtIndexReference: what an index -4 (IndexKonstante::REFERENZ) of an RtInternalIdentifier is
 // bound to: nothing, another identifier (owned copy, copied deeply) or a group-key text.
 // A plain value; not thread-safe.
-#ifndef TARVELRULES_RTINDEXREFERENCE_H
-#define TARVELRULES_RTINDEXREFERENCE_H
+#pragma once
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +59,4 @@ private:
     std::string text_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -5,8 +5,7 @@
 // The order (operator<) puts the shorter name first, then compares names byte-wise, then the
 // sub-area number, then the indices (a prefix first); reference and text take no part, nor do
 // they in equality. Copies copy the whole reference chain. A plain value; not thread-safe.
-#ifndef TARVELRULES_RTINTERNALIDENTIFIER_H
-#define TARVELRULES_RTINTERNALIDENTIFIER_H
+#pragma once
 
 #include "rules_base/RtIndexReference.h"
 
@@ -44,10 +43,8 @@ public:
     // Builds an identifier from an iteration state's index vector (sub-area number first, then
     // the indices) and its group key. The first index -6 becomes -4, bound to a text reference
     // holding the group key, unless a reference is given (not none), which then takes its place.
-    static RtInternalIdentifier fromIterationState(const std::string& name,
-                                                   const std::vector<int32_t>& stateIndices,
-                                                   const std::string& groupKey,
-                                                   const std::string& text = std::string(),
+    static RtInternalIdentifier fromIterationState(const std::string& name, const std::vector<int32_t>& stateIndices,
+                                                   const std::string& groupKey, const std::string& text = std::string(),
                                                    const RtIndexReference& reference = RtIndexReference());
 
     // A copy whose index at position is value and whose reference is none. Throws
@@ -94,6 +91,4 @@ private:
     std::string text_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,6 @@
 // Text and path helpers of the rules runtime. All texts are byte strings; the functions are
 // stateless and safe to call from any thread.
-#ifndef TARVELRULES_RTSTRINGUTIL_H
-#define TARVELRULES_RTSTRINGUTIL_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +51,4 @@ std::string prefixUpTo(const std::string& path, std::size_t level);
 // separator is returned unchanged.
 std::string stripTrailingZeros(const std::string& text, std::size_t minDecimals);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -1,7 +1,6 @@
 // UTF-8 helpers for forms whose texts are UTF-8: code points of 16 bits in sequences of one to
 // three bytes. Stateless; safe to call from any thread.
-#ifndef TARVELRULES_RTUTF8_H
-#define TARVELRULES_RTUTF8_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +32,4 @@ std::string utf8Substring(const std::string& text, std::size_t start,
 void utf8Append(std::ostream& out, uint16_t codePoint);
 void utf8Append(std::string& out, uint16_t codePoint);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

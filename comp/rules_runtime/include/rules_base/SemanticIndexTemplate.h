@@ -3,8 +3,7 @@
 // reference, usually a group-key text (kind 2).
 //
 // A plain value with a virtual destructor; copies are deep. Not thread-safe.
-#ifndef TARVELRULES_SEMANTICINDEXTEMPLATE_H
-#define TARVELRULES_SEMANTICINDEXTEMPLATE_H
+#pragma once
 
 #include "rules_base/RtIdentifierTemplate.h"
 #include "rules_base/RtIndexReference.h"
@@ -56,5 +55,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -1,7 +1,6 @@
 // TemplateCursor: walks the instances of a TemplateIteration as identifiers. It refers to the
 // TemplateIteration it came from, which must outlive it. Not thread-safe.
-#ifndef TARVELRULES_TEMPLATECURSOR_H
-#define TARVELRULES_TEMPLATECURSOR_H
+#pragma once
 
 #include "rules_base/IndexIterator.h"
 #include "rules_base/RtIndexReference.h"
@@ -28,5 +27,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

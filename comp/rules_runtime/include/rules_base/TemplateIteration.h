@@ -4,8 +4,7 @@
 //
 // A value type (copyable); it owns its IndexIteration. A TemplateCursor refers to the
 // TemplateIteration it came from, which must outlive it and stay in place. Not thread-safe.
-#ifndef TARVELRULES_TEMPLATEITERATION_H
-#define TARVELRULES_TEMPLATEITERATION_H
+#pragma once
 
 #include "rules_base/IndexIteration.h"
 #include "rules_base/IterationState.h"
@@ -83,5 +82,3 @@ private:
 bool singleInstance(const RtIdentifierTemplate& tmpl, const IterationState& state, RtInternalIdentifier& ziel);
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -2,8 +2,7 @@
 //   name@usb@index...[->key text][#semantic index]
 // where a token is "e" (the enclosing iteration's index), "-2", "-4", "-6", a number n or a
 // range n-m. Stateless free functions, safe from any thread.
-#ifndef TARVELRULES_TEMPLATEPARSER_H
-#define TARVELRULES_TEMPLATEPARSER_H
+#pragma once
 
 #include "rules_base/RtIdentifierTemplate.h"
 #include "rules_base/SemanticIndexTemplate.h"
@@ -21,5 +20,3 @@ RtIdentifierTemplate parseTemplate(const std::string& text);
 SemanticIndexTemplate parseSemanticIndex(const std::string& text);
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -1,18 +1,15 @@
 // Constant texts of the template text form, shared with the message placeholders.
 // Initialised at load time; read-only afterwards, safe from any thread.
-#ifndef TARVELRULES_TEMPLATETEXTS_H
-#define TARVELRULES_TEMPLATETEXTS_H
+#pragma once
 
 #include <string>
 
 namespace tarvelrules_33_0 {
 
 struct TemplateTexts {
-    static inline const std::string SCHLUESSEL_TRENNER = "->";            // separates the key text
+    static inline const std::string SCHLUESSEL_TRENNER = "->";  // separates the key text
     static inline const std::string WERT_SUFFIX = ".Wert";
-    static inline const std::string RELATIVER_INDEX = "#\\d+[+-]\\d+";    // relative index references
+    static inline const std::string RELATIVER_INDEX = "#\\d+[+-]\\d+";  // relative index references
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

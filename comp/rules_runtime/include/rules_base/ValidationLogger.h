@@ -5,8 +5,7 @@
 //
 // Ownership: the wrapped logger belongs to the caller and must outlive this object. Not
 // thread-safe beyond what the wrapped logger allows.
-#ifndef TARVELRULES_VALIDATIONLOGGER_H
-#define TARVELRULES_VALIDATIONLOGGER_H
+#pragma once
 
 #include <chrono>
 #include <cstdint>
@@ -63,5 +62,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -3,8 +3,7 @@
 // a named builder hands out a copy; on a temporary builder (the chain
 // VectorBuilder<T>(n).add(...).get()) it moves the collected items out, since nobody can read
 // the builder afterwards. A local object of one rule evaluation; not thread-safe.
-#ifndef TARVELRULES_VECTORBUILDER_H
-#define TARVELRULES_VECTORBUILDER_H
+#pragma once
 
 #include <cstddef>
 #include <utility>
@@ -43,5 +42,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -4,8 +4,7 @@
 //
 // An operator code that the value type does not support throws std::runtime_error with a text
 // beginning "Fehlerhafte Codeerzeugung: "; the validity tests come first.
-#ifndef TARVELRULES_VERGLEICHE_H
-#define TARVELRULES_VERGLEICHE_H
+#pragma once
 
 #include "rules_base/QIMDate.h"
 #include "rules_base/QIMRationalNumber.h"
@@ -27,6 +26,4 @@ bool compareDates(Vergleichsoperator op, const QIMDate& a, const QIMDate& b);
 // Codes 3 (==) and 1 (!=), byte-wise; false when a text is empty.
 bool compareStrings(Vergleichsoperator op, const std::string& a, const std::string& b);
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

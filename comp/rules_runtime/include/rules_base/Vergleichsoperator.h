@@ -3,8 +3,7 @@
 //   8, 9, 10, 11 numbers differ by more than 10, 5, 2 or 1,
 //   12 the text does not match a pattern (pattern test only).
 // Codes 6 and 7 are accepted by no comparison. A small value type; no shared state.
-#ifndef TARVELRULES_VERGLEICHSOPERATOR_H
-#define TARVELRULES_VERGLEICHSOPERATOR_H
+#pragma once
 
 #include <cstdint>
 
@@ -22,6 +21,4 @@ private:
     int32_t code_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

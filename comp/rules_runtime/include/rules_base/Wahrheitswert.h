@@ -4,8 +4,7 @@
 //      or lower than stated)
 //   2  the condition does not hold, or it cannot be decided
 // Generated rules act on every answer other than 2. A plain integer; no state.
-#ifndef TARVELRULES_WAHRHEITSWERT_H
-#define TARVELRULES_WAHRHEITSWERT_H
+#pragma once
 
 #include <cstdint>
 
@@ -13,6 +12,4 @@ namespace tarvelrules_33_0 {
 
 using Wahrheitswert = int32_t;
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

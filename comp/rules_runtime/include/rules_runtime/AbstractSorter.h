@@ -8,12 +8,11 @@
 // least two indices and name a field or container of the form; otherwise sort throws
 // std::runtime_error naming the entry. The view must outlive the sorter. One sort per call on
 // the caller's thread.
-#ifndef TARVELRULES_ABSTRACTSORTER_H
-#define TARVELRULES_ABSTRACTSORTER_H
+#pragma once
 
-#include "rules_runtime/DataGroupNode.h"
-#include "rules_meta/ISorter.h"
 #include "rules_base/SortOrderDef.h"
+#include "rules_meta/ISorter.h"
+#include "rules_runtime/DataGroupNode.h"
 
 #include <memory>
 
@@ -45,6 +44,4 @@ private:
     static void schreibe(const DataGroupMap& gruppen, const std::vector<int32_t>& praefix, DatenImpl& ziel);
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

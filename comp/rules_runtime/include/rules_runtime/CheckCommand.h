@@ -12,14 +12,13 @@
 // object serves one call of checkAll or check on the caller's thread; a second call on the same
 // object is not supported. Failures of the formal phase, the rules or the application conditions
 // propagate as exceptions; the sink keeps what was reported before.
-#ifndef TARVELRULES_CHECKCOMMAND_H
-#define TARVELRULES_CHECKCOMMAND_H
+#pragma once
 
 #include "rules_base/IdentifierZeigerMenge.h"
-#include "rules_runtime/IFormalerFehlerMelder.h"
-#include "rules_checks/KonvertierungsInformation.h"
 #include "rules_base/RtInternalIdentifier.h"
 #include "rules_base/ValidationLogger.h"
+#include "rules_checks/KonvertierungsInformation.h"
+#include "rules_runtime/IFormalerFehlerMelder.h"
 #include "rules_runtime/ValidationState.h"
 #include "rules_runtime/ValidierungsModus.h"
 
@@ -106,5 +105,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

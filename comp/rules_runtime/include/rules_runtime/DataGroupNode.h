@@ -4,8 +4,7 @@
 // keys.
 //
 // Plain values owned by the tree for the time of one sort; not thread-safe.
-#ifndef TARVELRULES_DATAGROUPNODE_H
-#define TARVELRULES_DATAGROUPNODE_H
+#pragma once
 
 #include "rules_base/SortOrderDef.h"
 
@@ -70,6 +69,4 @@ private:
     const IMetaDataValidierung* meta_;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

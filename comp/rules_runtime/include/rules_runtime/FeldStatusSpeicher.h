@@ -6,8 +6,7 @@
 // instance number is the index at position n - 2.
 //
 // Owned by the run state; the meta data view is not owned and must outlive it. Not thread-safe.
-#ifndef TARVELRULES_FELDSTATUSSPEICHER_H
-#define TARVELRULES_FELDSTATUSSPEICHER_H
+#pragma once
 
 #include "rules_base/IndexVectorOrder.h"
 #include "rules_base/RtInternalIdentifier.h"
@@ -62,5 +61,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

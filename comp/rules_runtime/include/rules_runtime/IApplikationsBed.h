@@ -4,8 +4,7 @@
 // a partial run (empty when the run is not restricted), the identifiers the run excludes from rule
 // evaluation and the run's logger; none of them is owned by the condition. True means the
 // condition holds. Conditions belong to the caller of the run; not thread-safe.
-#ifndef TARVELRULES_IAPPLIKATIONSBED_H
-#define TARVELRULES_IAPPLIKATIONSBED_H
+#pragma once
 
 #include "rules_base/IDaten.h"
 #include "rules_base/IIdentifier.h"
@@ -24,6 +23,4 @@ public:
     virtual ~IApplikationsBed() = default;
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -5,8 +5,7 @@
 //
 // Implemented by the generated checkers of a form. The rule set creates one checker per partial
 // validation and deletes it afterwards; the rule context belongs to the run.
-#ifndef TARVELRULES_ITEILVALIDIERUNGCHECKER_H
-#define TARVELRULES_ITEILVALIDIERUNGCHECKER_H
+#pragma once
 
 #include <cstdint>
 #include <vector>
@@ -25,5 +24,3 @@ public:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

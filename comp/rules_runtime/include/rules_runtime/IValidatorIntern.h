@@ -5,8 +5,7 @@
 //
 // Implemented by the generated rule set of a form. Implementations are not owned by the run and
 // must outlive it; a rule set keeps no state between calls that the run relies on.
-#ifndef TARVELRULES_IVALIDATORINTERN_H
-#define TARVELRULES_IVALIDATORINTERN_H
+#pragma once
 
 #include "rules_base/RtInternalIdentifier.h"
 
@@ -35,5 +34,3 @@ public:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -7,8 +7,7 @@
 //
 // Lives inside the run state for one run; the meta data view is not owned and must outlive it.
 // Group numbers are never reused within a run. Not thread-safe.
-#ifndef TARVELRULES_INDEXGRUPPENVERWALTUNG_H
-#define TARVELRULES_INDEXGRUPPENVERWALTUNG_H
+#pragma once
 
 #include "rules_base/RtInternalIdentifier.h"
 
@@ -77,5 +76,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

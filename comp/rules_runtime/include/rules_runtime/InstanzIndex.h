@@ -4,8 +4,7 @@
 // then matches any index; the entries for a wildcard position are built on its first question.
 //
 // Owned by the run state; lives for one run. Not thread-safe (questions may build entries).
-#ifndef TARVELRULES_INSTANZINDEX_H
-#define TARVELRULES_INSTANZINDEX_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -36,5 +35,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

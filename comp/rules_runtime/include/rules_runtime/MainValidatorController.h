@@ -11,8 +11,7 @@
 //
 // Created on the stack by the CheckCommand for one rule phase; every reference is the run's and
 // must outlive it. Not thread-safe.
-#ifndef TARVELRULES_MAINVALIDATORCONTROLLER_H
-#define TARVELRULES_MAINVALIDATORCONTROLLER_H
+#pragma once
 
 #include "rules_runtime/IFormalerFehlerMelder.h"
 #include "rules_runtime/RuntimeController.h"
@@ -22,7 +21,6 @@
 #include <string>
 
 namespace tarvelrules_33_0 {
-
 
 class MainValidatorController : public RuntimeController {
 public:
@@ -73,5 +71,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

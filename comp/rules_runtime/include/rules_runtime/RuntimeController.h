@@ -11,8 +11,7 @@
 //
 // Abstract: MainValidatorController adds reporting. All references are the run's and not owned;
 // they must outlive the context. One context serves one run on the caller's thread.
-#ifndef TARVELRULES_RUNTIMECONTROLLER_H
-#define TARVELRULES_RUNTIMECONTROLLER_H
+#pragma once
 
 #include "rules_base/IndexMask.h"
 #include "rules_base/IterationState.h"
@@ -139,12 +138,14 @@ public:
 
     // ---- Counts and aggregation. ----
     QIMRationalNumber countFilled(const IterationState& state, const TemplateMap& map);
-    QIMRationalNumber countFilled(const IterationState& state, const MapBuilder<RtIdentifierTemplate, RtIdentifierTemplate>& map) {
+    QIMRationalNumber countFilled(const IterationState& state,
+                                  const MapBuilder<RtIdentifierTemplate, RtIdentifierTemplate>& map) {
         return countFilled(state, map.get());
     }
     QIMRationalNumber countFilledInstances(const IterationState& state, const Templates& templates);
     QIMRationalNumber countEqual(const IterationState& state, const Templates& templates, const std::string& wert);
-    QIMRationalNumber countEqual(const IterationState& state, const Templates& templates, const QIMRationalNumber& wert);
+    QIMRationalNumber countEqual(const IterationState& state, const Templates& templates,
+                                 const QIMRationalNumber& wert);
     QIMRationalNumber instanceCount(const std::string& sheet, int32_t usb);
     QIMRationalNumber usbCount();
     QIMRationalNumber instanceIndex(const RtInternalIdentifier& instance);
@@ -233,5 +234,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -4,8 +4,7 @@
 // StandardSorterFabrik makes them for the meta data application.
 //
 // See AbstractSorter for ownership and failures. The factory is stateless and may be shared.
-#ifndef TARVELRULES_STANDARDSORTER_H
-#define TARVELRULES_STANDARDSORTER_H
+#pragma once
 
 #include "rules_runtime/AbstractSorter.h"
 
@@ -31,6 +30,4 @@ public:
     static const StandardSorterFabrik& instanz();
 };
 
-} // namespace tarvelrules_33_0
-
-#endif
+}  // namespace tarvelrules_33_0

@@ -5,8 +5,7 @@
 //
 // Owns nothing; everything given must outlive the object (the meta data view only until
 // schreibe, which forgets it). Not thread-safe.
-#ifndef TARVELRULES_TESTFALLPROTOKOLL_H
-#define TARVELRULES_TESTFALLPROTOKOLL_H
+#pragma once
 
 #include "rules_base/IdentifierZeigerMenge.h"
 
@@ -62,5 +61,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -15,16 +15,15 @@
 // source or prefix register must not outlive it. The questions that index iterations and the
 // evaluability test ask are those of IValidationStateView, so that tests can answer them with a
 // fake.
-#ifndef TARVELRULES_VALIDATIONSTATE_H
-#define TARVELRULES_VALIDATIONSTATE_H
+#pragma once
 
-#include "rules_runtime/FeldStatusSpeicher.h"
 #include "rules_base/IValidationStateView.h"
 #include "rules_base/IdentifierZeigerMenge.h"
-#include "rules_runtime/IndexGruppenVerwaltung.h"
-#include "rules_runtime/InstanzIndex.h"
 #include "rules_base/RtExternalIdentifier.h"
 #include "rules_base/RtInternalIdentifier.h"
+#include "rules_runtime/FeldStatusSpeicher.h"
+#include "rules_runtime/IndexGruppenVerwaltung.h"
+#include "rules_runtime/InstanzIndex.h"
 
 #include <cstdint>
 #include <map>
@@ -64,7 +63,9 @@ public:
 
     // ---- Filling (formal phase and partial run) ----
     void setDaten(const IDaten& daten) { daten_ = &daten; }
-    void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen) { applikationsbedingungen_ = bedingungen; }
+    void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen) {
+        applikationsbedingungen_ = bedingungen;
+    }
     void setRelevanteFelder(const IdentifierPtrSet& felder) { relevanteFelder_ = felder; }
     void setRelevanteIdentifikatoren(const std::set<RtInternalIdentifier>& ids) { relevanteIdentifikatoren_ = ids; }
     void setTeilpruefung(bool teilpruefung) { teilpruefung_ = teilpruefung; }
@@ -196,5 +197,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -3,8 +3,7 @@
 // the form (all three from the meta data view) beside its message. It adds no members.
 //
 // Copyable; thrown by value.
-#ifndef TARVELRULES_VALIDATOREXCEPTION_H
-#define TARVELRULES_VALIDATOREXCEPTION_H
+#pragma once
 
 #include "rules_meta/TarvelRulesException.h"
 
@@ -22,5 +21,3 @@ public:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

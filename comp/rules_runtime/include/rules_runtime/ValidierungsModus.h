@@ -4,8 +4,7 @@
 //
 // A value type; copies share the tax-number data, which belong to the caller and must outlive
 // every run that uses them (may be null). Not synchronised.
-#ifndef TARVELRULES_VALIDIERUNGSMODUS_H
-#define TARVELRULES_VALIDIERUNGSMODUS_H
+#pragma once
 
 #include "rules_checks/DarstellungsInformation.h"
 
@@ -19,9 +18,9 @@ class IDefdatenSteuernummer;
 class ValidierungsModus {
 public:
     // Check kinds.
-    static constexpr int32_t NUR_FORMAL = 0;                   // formal phase only
-    static constexpr int32_t ABBRUCH_BEI_FORMALEN_FEHLERN = 1; // rules only without formal errors
-    static constexpr int32_t GESAMT = 2;                       // formal phase, then rules
+    static constexpr int32_t NUR_FORMAL = 0;                    // formal phase only
+    static constexpr int32_t ABBRUCH_BEI_FORMALEN_FEHLERN = 1;  // rules only without formal errors
+    static constexpr int32_t GESAMT = 2;                        // formal phase, then rules
     // Rule kinds.
     static constexpr int32_t FEHLER = 0;   // error rules only
     static constexpr int32_t HINWEIS = 1;  // hint rules only
@@ -61,5 +60,3 @@ private:
 };
 
 }  // namespace tarvelrules_33_0
-
-#endif

@@ -30,13 +30,11 @@ std::int64_t millisecondsToDays(std::int64_t milliseconds);
 // minute 0 to 59, hour 0 to 23).
 std::int32_t secondsOf(std::int32_t hour, std::int32_t minute, std::int32_t second);
 // millisecond + 1000 * secondsOf, in 64 bits; the millisecond counts whatever its value.
-std::int64_t millisecondsOf(std::int32_t hour, std::int32_t minute, std::int32_t second,
-                            std::int32_t millisecond);
+std::int64_t millisecondsOf(std::int32_t hour, std::int32_t minute, std::int32_t second, std::int32_t millisecond);
 // The clock fields of a millisecond of the day; all four 0 outside 0 to 86399999.
-void splitMilliseconds(std::int64_t milliseconds, std::int32_t& hour, std::int32_t& minute,
-                       std::int32_t& second, std::int32_t& millisecond);
+void splitMilliseconds(std::int64_t milliseconds, std::int32_t& hour, std::int32_t& minute, std::int32_t& second,
+                       std::int32_t& millisecond);
 // splitMilliseconds of seconds * 1000 (in 64 bits), without the millisecond.
-void splitSeconds(std::int32_t seconds, std::int32_t& hour, std::int32_t& minute,
-                  std::int32_t& second);
+void splitSeconds(std::int32_t seconds, std::int32_t& hour, std::int32_t& minute, std::int32_t& second);
 
 }  // namespace quba::util

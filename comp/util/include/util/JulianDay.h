@@ -9,9 +9,9 @@
 namespace quba::util {
 
 struct CivilDate {
-  std::int64_t year;
-  std::int64_t month;  // 1 to 12
-  std::int64_t day;    // 1 to 31
+    std::int64_t year;
+    std::int64_t month;  // 1 to 12
+    std::int64_t day;    // 1 to 31
 };
 
 // Day number of a valid date; for any other the result has no calendar meaning.

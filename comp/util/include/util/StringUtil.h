@@ -49,8 +49,7 @@ std::string toString(const void* value);
 std::string formatDecimalComma(double value, std::int32_t precision);
 // The printf-formatted text, whatever its length; `sizeEstimate` only sizes the first
 // attempt. The empty text for an absent format, an empty output or a formatting error.
-std::string formatText(std::int32_t sizeEstimate, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+std::string formatText(std::int32_t sizeEstimate, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The 32-bit integer the whole text denotes (optional '+' or '-', then one or more
 // digits, nothing else), or `defaultValue` when it denotes none or lies out of range.
@@ -103,8 +102,7 @@ std::vector<std::string> split(const std::string& text, const std::string& delim
 
 // Every non-overlapping occurrence of `search`, left to right, replaced; inserted text is
 // not searched again. An empty search text changes nothing.
-std::string replaceAll(const std::string& text, const std::string& search,
-                       const std::string& replacement);
+std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement);
 
 // Leading and trailing (trim) or only leading (trimLeft) characters of `set` removed.
 std::string trim(const std::string& text, const std::string& set);
@@ -191,8 +189,7 @@ std::string dropLeft(const std::string& text, std::uint32_t count);
 std::string dropRight(const std::string& text, std::uint32_t count);
 // head: the text before the first `separator`, tail: the text after it; head = the text and
 // tail = "" when it does not occur; an empty separator gives head "" and tail the text.
-void splitAtFirst(const std::string& separator, const std::string& text, std::string& head,
-                  std::string& tail);
+void splitAtFirst(const std::string& separator, const std::string& text, std::string& head, std::string& tail);
 // Returns the text before the first `c` and leaves the text after it; returns the whole
 // text and leaves "" when `c` does not occur.
 std::string cutAtFirst(std::string& text, char c);
@@ -227,8 +224,8 @@ std::uint16_t nextByte(std::int32_t& position, const std::string& text);
 
 // A position in a text with the count of bytes still to visit.
 struct TextCursor {
-  std::int32_t position = 0;
-  std::int32_t remaining = 0;
+    std::int32_t position = 0;
+    std::int32_t remaining = 0;
 };
 // The remaining count drops by one; the position becomes 0 when the count was 1, else it
 // moves on by one.

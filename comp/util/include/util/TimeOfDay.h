@@ -9,18 +9,18 @@
 namespace quba::util {
 
 struct TimeOfDayValue {
-  std::int64_t seconds = 0;       // since 1970-01-01 00:00 UTC; 64 bits, so past 2038 too
-  std::int32_t microseconds = 0;  // the rest, 0 to 999999 (negative before 1970)
+    std::int64_t seconds = 0;       // since 1970-01-01 00:00 UTC; 64 bits, so past 2038 too
+    std::int32_t microseconds = 0;  // the rest, 0 to 999999 (negative before 1970)
 };
 
 struct TimeZoneValue {
-  std::int32_t minutesWest = 0;  // minutes west of UTC (the local standard time)
-  std::int32_t daylight = 0;     // nonzero when the zone has a daylight-saving time
+    std::int32_t minutesWest = 0;  // minutes west of UTC (the local standard time)
+    std::int32_t daylight = 0;     // nonzero when the zone has a daylight-saving time
 };
 
 // 100-nanosecond units since 1601-01-01 00:00 UTC.
 struct FileTime {
-  std::int64_t ticks = 0;
+    std::int64_t ticks = 0;
 };
 
 // Fills whichever of the two is given.

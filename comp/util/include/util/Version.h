@@ -12,42 +12,42 @@
 namespace quba::util {
 
 class Version {
- public:
-  // Parts 0, 0, 0, 0; not valid.
-  Version();
-  // The four parts given; not valid (validity comes only from a parse).
-  Version(std::int16_t first, std::int16_t second, std::int16_t third, std::int16_t fourth);
-  // Every run of digits is one part, any other bytes separate them ('-' included). The
-  // parse stops at a number above 32767 and keeps the parts before it. Valid when at least
-  // four parts were read; missing parts are 0.
-  explicit Version(const std::string& text);
-  explicit Version(const char* text);
-  virtual ~Version() = default;
+public:
+    // Parts 0, 0, 0, 0; not valid.
+    Version();
+    // The four parts given; not valid (validity comes only from a parse).
+    Version(std::int16_t first, std::int16_t second, std::int16_t third, std::int16_t fourth);
+    // Every run of digits is one part, any other bytes separate them ('-' included). The
+    // parse stops at a number above 32767 and keeps the parts before it. Valid when at least
+    // four parts were read; missing parts are 0.
+    explicit Version(const std::string& text);
+    explicit Version(const char* text);
+    virtual ~Version() = default;
 
-  Version(const Version&) = default;
-  Version& operator=(const Version&) = default;
+    Version(const Version&) = default;
+    Version& operator=(const Version&) = default;
 
-  // -1, 0 or 1 by the first of the four parts that differs.
-  static std::int16_t compare(const Version& first, const Version& second);
+    // -1, 0 or 1 by the first of the four parts that differs.
+    static std::int16_t compare(const Version& first, const Version& second);
 
-  bool isValid() const { return valid_; }
-  // At least four parts; only the first four are compared and written.
-  const std::vector<std::int16_t>& parts() const { return parts_; }
+    bool isValid() const { return valid_; }
+    // At least four parts; only the first four are compared and written.
+    const std::vector<std::int16_t>& parts() const { return parts_; }
 
-  // Each setter stores the low 16 bits of its value.
-  void setFirst(std::int32_t value);
-  void setSecond(std::int32_t value);
-  void setThird(std::int32_t value);
-  void setFourth(std::int32_t value);
+    // Each setter stores the low 16 bits of its value.
+    void setFirst(std::int32_t value);
+    void setSecond(std::int32_t value);
+    void setThird(std::int32_t value);
+    void setFourth(std::int32_t value);
 
-  // "a, b, c, d", or the empty text when all four parts are 0.
-  std::string toString() const;
+    // "a, b, c, d", or the empty text when all four parts are 0.
+    std::string toString() const;
 
- private:
-  void parse(const std::string& text);
+private:
+    void parse(const std::string& text);
 
-  bool valid_ = false;
-  std::vector<std::int16_t> parts_;
+    bool valid_ = false;
+    std::vector<std::int16_t> parts_;
 };
 
 bool operator==(const Version& a, const Version& b);

@@ -13,30 +13,29 @@
 namespace quba::host {
 
 class HostFilePath : public plugin2::iface::IFilePath {
- public:
-  void setPath(const std::string& path) override { path_ = path; }
-  std::string getPath() const override { return path_; }
-  void split(std::string& directory, std::string& name, std::string& extension) const override;
-  void setNameAndExtension(const std::string& name, const std::string& extension) override;
+public:
+    void setPath(const std::string& path) override { path_ = path; }
+    std::string getPath() const override { return path_; }
+    void split(std::string& directory, std::string& name, std::string& extension) const override;
+    void setNameAndExtension(const std::string& name, const std::string& extension) override;
 
- private:
-  std::string path_;
+private:
+    std::string path_;
 };
 
-class HostFileSystemObject
-    : public plugin2::iface::IFileSystemObject {
- public:
-  std::string getPath() const override { return path_; }
-  void setPath(const std::string& path) override;
-  int getKind() const override;
-  int createFile() override;
-  int removeFile() override;
-  int readAll(std::string& content) const override;
-  bool isAccessible(int mode) const override;
+class HostFileSystemObject : public plugin2::iface::IFileSystemObject {
+public:
+    std::string getPath() const override { return path_; }
+    void setPath(const std::string& path) override;
+    int getKind() const override;
+    int createFile() override;
+    int removeFile() override;
+    int readAll(std::string& content) const override;
+    bool isAccessible(int mode) const override;
 
- private:
-  std::string path_;
-  bool erstellt_ = false;
+private:
+    std::string path_;
+    bool erstellt_ = false;
 };
 
 }  // namespace quba::host

@@ -30,53 +30,53 @@
 namespace quba::host {
 
 class HostDefdaten : public plugin2::iface::IDefdaten {
- public:
-  // The built-in defaults.
-  HostDefdaten();
-  // Reads the file; throws std::runtime_error naming the line of a malformed record.
-  static HostDefdaten ausDatei(const std::string& pfad);
-  // Reads records from a text; throws as ausDatei.
-  static HostDefdaten ausText(const std::string& text);
+public:
+    // The built-in defaults.
+    HostDefdaten();
+    // Reads the file; throws std::runtime_error naming the line of a malformed record.
+    static HostDefdaten ausDatei(const std::string& pfad);
+    // Reads records from a text; throws as ausDatei.
+    static HostDefdaten ausText(const std::string& text);
 
-  int konvertiereSteuernummer(const std::string& steuernummer, std::string& anzeige) override;
-  int getFinanzamtAdresse(const std::string& nummer, std::string& name, std::string& nameZusatz,
-                          std::string& strasse, std::string& plz, std::string& ort, int art) override;
-  bool isGueltigeBundesfinanzamtsnummer(int nummer) override;
-  int getBundeslandName(std::string& name, int land) override;
-  plugin2::iface::IDefFormatierung* getFormatierung(int land) override;
-  plugin2::iface::IDefPruefziffernverfahren* getPruefziffernverfahren(int land, int finanzamt, int bezirk) override;
-  std::vector<std::pair<std::string, std::string>> getTextpaare(int land) override;
-  bool isGueltigesLaenderkuerzel(const std::string& kuerzel) override;
+    int konvertiereSteuernummer(const std::string& steuernummer, std::string& anzeige) override;
+    int getFinanzamtAdresse(const std::string& nummer, std::string& name, std::string& nameZusatz, std::string& strasse,
+                            std::string& plz, std::string& ort, int art) override;
+    bool isGueltigeBundesfinanzamtsnummer(int nummer) override;
+    int getBundeslandName(std::string& name, int land) override;
+    plugin2::iface::IDefFormatierung* getFormatierung(int land) override;
+    plugin2::iface::IDefPruefziffernverfahren* getPruefziffernverfahren(int land, int finanzamt, int bezirk) override;
+    std::vector<std::pair<std::string, std::string>> getTextpaare(int land) override;
+    bool isGueltigesLaenderkuerzel(const std::string& kuerzel) override;
 
-  std::size_t anzahlLaender() const { return laender_.size(); }
-  std::size_t anzahlFinanzaemter() const { return finanzaemter_.size(); }
+    std::size_t anzahlLaender() const { return laender_.size(); }
+    std::size_t anzahlFinanzaemter() const { return finanzaemter_.size(); }
 
-  struct Formatierung {
-    int stellenBezirk = 0;
-    int stellenFinanzamt = 0;
-    int zusatzzahl = 0;
-    int stellenUnterscheidungsnummer = 0;
-    std::string praefix, trennerNachFinanzamt, trennerNachBezirk, trennerVorPruefziffer;
-  };
-  struct Verfahren {
-    std::string name;
-    std::vector<int> faktoren, summanden;
-  };
-  struct Finanzamt {
-    std::string name, nameZusatz, strasse, plz, ort;
-  };
+    struct Formatierung {
+        int stellenBezirk = 0;
+        int stellenFinanzamt = 0;
+        int zusatzzahl = 0;
+        int stellenUnterscheidungsnummer = 0;
+        std::string praefix, trennerNachFinanzamt, trennerNachBezirk, trennerVorPruefziffer;
+    };
+    struct Verfahren {
+        std::string name;
+        std::vector<int> faktoren, summanden;
+    };
+    struct Finanzamt {
+        std::string name, nameZusatz, strasse, plz, ort;
+    };
 
- private:
-  struct Leer {};
-  explicit HostDefdaten(Leer) {}
-  void lies(const std::string& text);
+private:
+    struct Leer {};
+    explicit HostDefdaten(Leer) {}
+    void lies(const std::string& text);
 
-  std::map<int, std::string> laender_;
-  std::map<int, Formatierung> formate_;
-  std::map<std::tuple<int, int, int>, Verfahren> verfahren_;
-  std::map<int, Finanzamt> finanzaemter_;
-  std::map<int, std::vector<std::pair<std::string, std::string>>> textpaare_;
-  std::set<std::string> laenderkuerzel_;
+    std::map<int, std::string> laender_;
+    std::map<int, Formatierung> formate_;
+    std::map<std::tuple<int, int, int>, Verfahren> verfahren_;
+    std::map<int, Finanzamt> finanzaemter_;
+    std::map<int, std::vector<std::pair<std::string, std::string>>> textpaare_;
+    std::set<std::string> laenderkuerzel_;
 };
 
 }  // namespace quba::host

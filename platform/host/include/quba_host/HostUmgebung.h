@@ -15,14 +15,14 @@ namespace quba::host {
 namespace iface = quba::plugin2::iface;
 
 struct HostDienste {
-  // The settings object; the host keeps it (a plug-in never deletes it).
-  std::function<iface::ISettings*(iface::IPluginContext*)> settings;
-  // New objects that the caller deletes.
-  std::function<iface::IFilePath*(iface::IPluginContext*)> filePath;
-  std::function<iface::IFileSystemObject*(iface::IPluginContext*)> fileSystem;
-  std::function<iface::IProgressReporter*(iface::IPluginContext*)> progress;
-  // The logger; the host keeps it.
-  std::function<iface::IHostLogger*()> logger;
+    // The settings object; the host keeps it (a plug-in never deletes it).
+    std::function<iface::ISettings*(iface::IPluginContext*)> settings;
+    // New objects that the caller deletes.
+    std::function<iface::IFilePath*(iface::IPluginContext*)> filePath;
+    std::function<iface::IFileSystemObject*(iface::IPluginContext*)> fileSystem;
+    std::function<iface::IProgressReporter*(iface::IPluginContext*)> progress;
+    // The logger; the host keeps it.
+    std::function<iface::IHostLogger*()> logger;
 };
 
 // Replaces everything installed before.
@@ -31,14 +31,14 @@ void installiereHostDienste(HostDienste dienste);
 // Installs the given services for its lifetime and restores the ones before it on
 // destruction. For tests.
 class HostDiensteScope {
- public:
-  explicit HostDiensteScope(HostDienste dienste);
-  ~HostDiensteScope();
-  HostDiensteScope(const HostDiensteScope&) = delete;
-  HostDiensteScope& operator=(const HostDiensteScope&) = delete;
+public:
+    explicit HostDiensteScope(HostDienste dienste);
+    ~HostDiensteScope();
+    HostDiensteScope(const HostDiensteScope&) = delete;
+    HostDiensteScope& operator=(const HostDiensteScope&) = delete;
 
- private:
-  HostDienste vorher_;
+private:
+    HostDienste vorher_;
 };
 
 }  // namespace quba::host

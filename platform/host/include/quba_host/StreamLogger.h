@@ -14,22 +14,22 @@
 namespace quba::host {
 
 class StreamLogger : public plugin2::iface::IHostLogger {
- public:
-  // stream may be null: nothing is written.
-  StreamLogger(std::ostream* stream, int minLevel) : stream_(stream), minLevel_(minLevel) {}
+public:
+    // stream may be null: nothing is written.
+    StreamLogger(std::ostream* stream, int minLevel) : stream_(stream), minLevel_(minLevel) {}
 
-  void log(int level, const std::string& text) override;
+    void log(int level, const std::string& text) override;
 
-  // Every message, written or not, when keeping is on.
-  void setKeep(bool keep) { keep_ = keep; }
-  const std::vector<std::pair<int, std::string>>& messages() const { return messages_; }
-  void clear() { messages_.clear(); }
+    // Every message, written or not, when keeping is on.
+    void setKeep(bool keep) { keep_ = keep; }
+    const std::vector<std::pair<int, std::string>>& messages() const { return messages_; }
+    void clear() { messages_.clear(); }
 
- private:
-  std::ostream* stream_;
-  int minLevel_;
-  bool keep_ = false;
-  std::vector<std::pair<int, std::string>> messages_;
+private:
+    std::ostream* stream_;
+    int minLevel_;
+    bool keep_ = false;
+    std::vector<std::pair<int, std::string>> messages_;
 };
 
 }  // namespace quba::host

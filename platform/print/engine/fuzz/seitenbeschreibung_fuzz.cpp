@@ -13,13 +13,13 @@
 #include "Seitenbeschreibung.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);
-  (void)initialised;
-  try {
-    const quba::host::Knoten wurzel =
-        quba::host::leseSeitenbeschreibung(std::string(reinterpret_cast<const char*>(data), size));
-    if (wurzel.name.empty()) __builtin_trap();
-  } catch (const std::runtime_error&) {
-  }
-  return 0;
+    static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);
+    (void)initialised;
+    try {
+        const quba::host::Knoten wurzel =
+            quba::host::leseSeitenbeschreibung(std::string(reinterpret_cast<const char*>(data), size));
+        if (wurzel.name.empty()) __builtin_trap();
+    } catch (const std::runtime_error&) {
+    }
+    return 0;
 }

@@ -20,17 +20,17 @@ bool findDataSetService(FormatState* state, std::shared_ptr<DataSetServiceQUBADa
 bool getVariablen(FormatState* state, int scope, std::shared_ptr<FormatStateVariables>& out);
 
 class BasicIteratorAttendant : public IteratorAttendant {
- public:
-  void beginBlock(FormatState* state, Element* element) override;
-  void beginField(FormatState* state, Element* element, const BaseIntrusivePtr<DataField>& field) override;
-  void beginPrintout(FormatState* state, Element* element, unsigned formNumber) override;
-  void beginSubArea(FormatState* state, Element* element, int subArea) override;
-  void beginMultiBlock(FormatState* state, Element* element, int repetition) override;
+public:
+    void beginBlock(FormatState* state, Element* element) override;
+    void beginField(FormatState* state, Element* element, const BaseIntrusivePtr<DataField>& field) override;
+    void beginPrintout(FormatState* state, Element* element, unsigned formNumber) override;
+    void beginSubArea(FormatState* state, Element* element, int subArea) override;
+    void beginMultiBlock(FormatState* state, Element* element, int repetition) override;
 
-  virtual void handleField(FormatState* state, const BaseIntrusivePtr<DataField>& field, std::string& wert,
-                           std::string& kzWert);
-  virtual std::string rechtsformText(const DataField& field);
-  virtual std::string religionText(FormatState* state, const DataField& field, int jahr);
+    virtual void handleField(FormatState* state, const BaseIntrusivePtr<DataField>& field, std::string& wert,
+                             std::string& kzWert);
+    virtual std::string rechtsformText(const DataField& field);
+    virtual std::string religionText(FormatState* state, const DataField& field, int jahr);
 };
 
 }  // namespace quba::print2

@@ -15,14 +15,14 @@
 namespace quba::print2 {
 
 class Basic_Bedingung : public formatting::finder::FormatConditionalAssignmentPredicate {
- public:
-  bool findDataSetService(FormatState* state, std::shared_ptr<DataSetServiceQUBADataImpl>& out);
-  bool getVariablen(FormatState* state, int scope, std::shared_ptr<FormatStateVariables>& out);
+public:
+    bool findDataSetService(FormatState* state, std::shared_ptr<DataSetServiceQUBADataImpl>& out);
+    bool getVariablen(FormatState* state, int scope, std::shared_ptr<FormatStateVariables>& out);
 };
 
 class Bedingung_nichtFuerFABestimmt : public Basic_Bedingung {
- public:
-  bool evaluate(FormatState* state, void* unused) override;
+public:
+    bool evaluate(FormatState* state, void* unused) override;
 };
 
 }  // namespace quba::print2

@@ -13,10 +13,10 @@ void druckLog(int level, const std::string& text);
 
 template <typename... Teile>
 void druckLog(int level, const Teile&... teile) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  (out << ... << teile);
-  druckLog(level, out.str());
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    (out << ... << teile);
+    druckLog(level, out.str());
 }
 
 }  // namespace quba::print2

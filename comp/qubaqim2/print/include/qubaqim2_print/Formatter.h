@@ -18,73 +18,73 @@
 namespace quba::print2::businesslogic::formatter {
 
 class FieldContext {
- public:
-  FieldContext(const DataField* feld, FormatState* state, std::string zeitraum, plugin2::iface::IPrintDaten* daten)
-      : feld(feld), state(state), veranlagungszeitraum(std::move(zeitraum)), printDaten(daten) {}
-  virtual ~FieldContext() = default;
+public:
+    FieldContext(const DataField* feld, FormatState* state, std::string zeitraum, plugin2::iface::IPrintDaten* daten)
+        : feld(feld), state(state), veranlagungszeitraum(std::move(zeitraum)), printDaten(daten) {}
+    virtual ~FieldContext() = default;
 
-  const DataField* feld;
-  FormatState* state;
-  std::string veranlagungszeitraum;
-  plugin2::iface::IPrintDaten* printDaten;  // null without a data set service
+    const DataField* feld;
+    FormatState* state;
+    std::string veranlagungszeitraum;
+    plugin2::iface::IPrintDaten* printDaten;  // null without a data set service
 };
 
 // The characters "0" to "9" of the text, in order.
 std::string digitsOnly(const std::string& text);
 
 class Formatter : public BaseObject {
- public:
-  // The printed value; writes the Kennzahl value to *kzWert when it is not null.
-  virtual std::string format(const FieldContext& context, std::string* kzWert) const = 0;
+public:
+    // The printed value; writes the Kennzahl value to *kzWert when it is not null.
+    virtual std::string format(const FieldContext& context, std::string* kzWert) const = 0;
 };
 
 class DefaultFormatter : public Formatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class StringFormatter : public DefaultFormatter {};
 class DatumFormatter : public DefaultFormatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class DatumBereichFormatter : public DatumFormatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class EnumerationFormatter : public DefaultFormatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class JaFormatter : public DefaultFormatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class JaNeinFormatter : public JaFormatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class VordefiniertFormatter : public DefaultFormatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class ZahlFormatter : public Formatter {
- public:
-  std::string format(const FieldContext& context, std::string* kzWert) const override;
+public:
+    std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
 class GeldMitCentFormatter : public ZahlFormatter {};
 class GeldOhneCentFormatter : public ZahlFormatter {};
 
 class FormatterRegistry {
- public:
-  static const FormatterRegistry& instance();
-  // The formatter of the exact type name; the String formatter, with a level-4 line, for any
-  // other name.
-  const Formatter& lookup(const std::string& typName) const;
+public:
+    static const FormatterRegistry& instance();
+    // The formatter of the exact type name; the String formatter, with a level-4 line, for any
+    // other name.
+    const Formatter& lookup(const std::string& typName) const;
 
- private:
-  FormatterRegistry();
-  BaseIntrusivePtr<Formatter> default_;
-  std::map<std::string, BaseIntrusivePtr<Formatter>> formatter_;
+private:
+    FormatterRegistry();
+    BaseIntrusivePtr<Formatter> default_;
+    std::map<std::string, BaseIntrusivePtr<Formatter>> formatter_;
 };
 
 }  // namespace quba::print2::businesslogic::formatter

@@ -11,13 +11,13 @@ namespace quba::print2 {
 
 template <typename T>
 class ObjectAllocator : public ObjectAllocatorBase {
- public:
-  BaseObject* create() override { return new T(); }
+public:
+    BaseObject* create() override { return new T(); }
 };
 
 template <typename T>
 void registerPrintClass(ObjectFactory& factory, std::string className) {
-  factory.registerClass(std::move(className), new ObjectAllocator<T>());
+    factory.registerClass(std::move(className), new ObjectAllocator<T>());
 }
 
 }  // namespace quba::print2

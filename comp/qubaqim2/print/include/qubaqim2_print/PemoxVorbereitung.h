@@ -18,10 +18,10 @@ namespace quba::pemox {
 extern const std::string DRUCK_PLUGIN_NAME;
 
 class PemoxVorbereitung : public print2::FormatFixationExternalClass {
- public:
-  void fixate(print2::FormatState* state, std::vector<std::string> texts, print2::SimplyTypedMap* parameters,
-              print2::SimplyTypedMap* exports) override;
-  void fixateEnd(int) override {}
+public:
+    void fixate(print2::FormatState* state, std::vector<std::string> texts, print2::SimplyTypedMap* parameters,
+                print2::SimplyTypedMap* exports) override;
+    void fixateEnd(int) override {}
 };
 
 }  // namespace quba::pemox

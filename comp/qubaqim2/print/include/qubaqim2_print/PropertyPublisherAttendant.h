@@ -13,20 +13,20 @@
 namespace quba::print2 {
 
 class PropertyPublisherAttendant : public IteratorAttendant {
- public:
-  static constexpr int DURCHREICHEN = 1;
-  static constexpr int MAPPING = 2;
+public:
+    static constexpr int DURCHREICHEN = 1;
+    static constexpr int MAPPING = 2;
 
-  void beginIteration(FormatState* state, Element* element) override;
-  void beginField(FormatState* state, Element* element, const BaseIntrusivePtr<DataField>& field) override;
-  // The variable name of a property; false when it is not to be published.
-  virtual bool mapPropertyName(const std::string& property, std::string& variable) const;
+    void beginIteration(FormatState* state, Element* element) override;
+    void beginField(FormatState* state, Element* element, const BaseIntrusivePtr<DataField>& field) override;
+    // The variable name of a property; false when it is not to be published.
+    virtual bool mapPropertyName(const std::string& property, std::string& variable) const;
 
-  int getModus() const { return modus_; }
-  void setModus(int modus) { modus_ = modus; }
+    int getModus() const { return modus_; }
+    void setModus(int modus) { modus_ = modus; }
 
- private:
-  int modus_ = DURCHREICHEN;
+private:
+    int modus_ = DURCHREICHEN;
 };
 
 }  // namespace quba::print2

@@ -19,17 +19,17 @@
 namespace quba::util::xml {
 
 struct CompiledXmlQuery {
-  XPathSteps steps;                           // parent's steps, then the node's own
-  std::shared_ptr<const std::string> xpath;   // the node's XPath text, shared by its columns
-  std::uint32_t limit = 0;                    // most matches recorded; -1 became "no limit"
-  std::vector<CompiledXmlQuery> children;     // in the order of the query's children
-  XmlResultColumn* current = nullptr;         // where matches go now, or none
-  CompiledXmlQuery* parent = nullptr;         // null for the root
-  std::size_t position = 0;                   // index among the parent's children
-  bool hasAttributeSteps = false;             // some node of this subtree has an "@" step
-  // Leading steps known to match whenever this node is examined: the parent's steps when
-  // they hold no descendant step (the parent matched with the path going on, step by step).
-  std::size_t matchedPrefix = 0;
+    XPathSteps steps;                          // parent's steps, then the node's own
+    std::shared_ptr<const std::string> xpath;  // the node's XPath text, shared by its columns
+    std::uint32_t limit = 0;                   // most matches recorded; -1 became "no limit"
+    std::vector<CompiledXmlQuery> children;    // in the order of the query's children
+    XmlResultColumn* current = nullptr;        // where matches go now, or none
+    CompiledXmlQuery* parent = nullptr;        // null for the root
+    std::size_t position = 0;                  // index among the parent's children
+    bool hasAttributeSteps = false;            // some node of this subtree has an "@" step
+    // Leading steps known to match whenever this node is examined: the parent's steps when
+    // they hold no descendant step (the parent matched with the path going on, step by step).
+    std::size_t matchedPrefix = 0;
 };
 
 // Builds `compiled` from `root` in place. Throws boost::bad_lexical_cast for a position

@@ -32,25 +32,22 @@ inline constexpr unsigned kEntityExpansionLimit = 100;
 inline constexpr std::size_t kMaxElementDepth = 256;
 
 // The message of a refused document type declaration.
-inline constexpr const char* kDoctypeRefused =
-    "Eine DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt";
+inline constexpr const char* kDoctypeRefused = "Eine DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt";
 
 // An error of the document with its position. kNoOffset when the byte offset is not known
 // (source offsets off).
 class XmlDocumentError : public xercesc::SAXParseException {
- public:
-  static constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
+public:
+    static constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
 
-  XmlDocumentError(const std::string& message, std::size_t line, std::size_t column,
-                   std::size_t offset);
-  // A parser error at `offset`.
-  XmlDocumentError(const xercesc::SAXParseException& e, std::size_t offset)
-      : SAXParseException(e), offset_(offset) {}
+    XmlDocumentError(const std::string& message, std::size_t line, std::size_t column, std::size_t offset);
+    // A parser error at `offset`.
+    XmlDocumentError(const xercesc::SAXParseException& e, std::size_t offset) : SAXParseException(e), offset_(offset) {}
 
-  std::size_t getOffset() const { return offset_; }
+    std::size_t getOffset() const { return offset_; }
 
- private:
-  std::size_t offset_;
+private:
+    std::size_t offset_;
 };
 
 namespace detail {
@@ -61,60 +58,58 @@ class LocatingContentHandler;
 // What the reader owns besides the parser: a base of its own, constructed before the parser
 // and destroyed after it, so that the parser never points at members that are gone.
 struct HardeningParts {
-  HardeningParts();
-  ~HardeningParts();
+    HardeningParts();
+    ~HardeningParts();
 
-  xercesc::SecurityManager securityManager;
-  std::unique_ptr<RefusingHandler> refusing;
-  std::unique_ptr<LocatingContentHandler> locating;
-  std::size_t depth = 0;  // open elements
-  std::size_t markLength = 0;  // of the byte order mark the parser skips
-  bool sourceOffsets = false;
+    xercesc::SecurityManager securityManager;
+    std::unique_ptr<RefusingHandler> refusing;
+    std::unique_ptr<LocatingContentHandler> locating;
+    std::size_t depth = 0;       // open elements
+    std::size_t markLength = 0;  // of the byte order mark the parser skips
+    bool sourceOffsets = false;
 };
 
 }  // namespace detail
 
 class HardenedSaxReader : private detail::HardeningParts, public xercesc::SAX2XMLReaderImpl {
- public:
-  struct Options {
-    bool sourceOffsets = false;      // getSrcOffset works (costs some speed)
-    bool namespacePrefixes = false;  // xmlns attributes are reported as attributes
-  };
+public:
+    struct Options {
+        bool sourceOffsets = false;      // getSrcOffset works (costs some speed)
+        bool namespacePrefixes = false;  // xmlns attributes are reported as attributes
+    };
 
-  explicit HardenedSaxReader(Options options);
-  ~HardenedSaxReader() override;
-  HardenedSaxReader(const HardenedSaxReader&) = delete;
-  HardenedSaxReader& operator=(const HardenedSaxReader&) = delete;
+    explicit HardenedSaxReader(Options options);
+    ~HardenedSaxReader() override;
+    HardenedSaxReader(const HardenedSaxReader&) = delete;
+    HardenedSaxReader& operator=(const HardenedSaxReader&) = delete;
 
-  // A source over `length` bytes at `input`, which must stay alive and unchanged while it
-  // is parsed. `forcedEncoding` (empty: none) is the encoding the document is read in.
-  // Throws XmlDocumentError for a NUL byte in a document of 8-bit or UTF-8 bytes. The
-  // reader's offsets from now on are offsets into these bytes.
-  std::unique_ptr<xercesc::MemBufInputSource> inPlaceSource(const char* input, std::size_t length,
-                                                            const std::string& forcedEncoding);
+    // A source over `length` bytes at `input`, which must stay alive and unchanged while it
+    // is parsed. `forcedEncoding` (empty: none) is the encoding the document is read in.
+    // Throws XmlDocumentError for a NUL byte in a document of 8-bit or UTF-8 bytes. The
+    // reader's offsets from now on are offsets into these bytes.
+    std::unique_ptr<xercesc::MemBufInputSource> inPlaceSource(const char* input, std::size_t length,
+                                                              const std::string& forcedEncoding);
 
-  // The caller's content handler; a forwarding handler of the set-up stays installed in
-  // the parser, so that the position of every refusal is known.
-  void setContentHandler(xercesc::ContentHandler* const handler) override;
-  xercesc::ContentHandler* getContentHandler() const override;
+    // The caller's content handler; a forwarding handler of the set-up stays installed in
+    // the parser, so that the position of every refusal is known.
+    void setContentHandler(xercesc::ContentHandler* const handler) override;
+    xercesc::ContentHandler* getContentHandler() const override;
 
-  // The parser's calls that the set-up checks first.
-  void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId,
-                   const XMLCh* const systemId, const bool hasIntSubset,
-                   const bool hasExtSubset) override;
-  void startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId,
-                    const XMLCh* const elemPrefix,
-                    const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList,
-                    const XMLSize_t attrCount, const bool isEmpty, const bool isRoot) override;
-  void endElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId,
-                  const bool isRoot, const XMLCh* const elemPrefix) override;
-  void resetDocument() override;
+    // The parser's calls that the set-up checks first.
+    void doctypeDecl(const xercesc::DTDElementDecl& elemDecl, const XMLCh* const publicId, const XMLCh* const systemId,
+                     const bool hasIntSubset, const bool hasExtSubset) override;
+    void startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId, const XMLCh* const elemPrefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList, const XMLSize_t attrCount,
+                      const bool isEmpty, const bool isRoot) override;
+    void endElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId, const bool isRoot,
+                    const XMLCh* const elemPrefix) override;
+    void resetDocument() override;
 
-  // Throws XmlDocumentError with `message` at the parser's current position.
-  [[noreturn]] void refuse(const std::string& message) const;
-  // The parser's byte offset into the input now, or XmlDocumentError::kNoOffset without
-  // source offsets. (The parser's own offsets leave out a byte order mark it skipped.)
-  std::size_t currentOffset() const;
+    // Throws XmlDocumentError with `message` at the parser's current position.
+    [[noreturn]] void refuse(const std::string& message) const;
+    // The parser's byte offset into the input now, or XmlDocumentError::kNoOffset without
+    // source offsets. (The parser's own offsets leave out a byte order mark it skipped.)
+    std::size_t currentOffset() const;
 };
 
 }  // namespace quba::util::xml

@@ -8,8 +8,8 @@
 namespace quba::util::xml {
 
 class WrongEncodingException : public std::runtime_error {
- public:
-  explicit WrongEncodingException(const std::string& message) : std::runtime_error(message) {}
+public:
+    explicit WrongEncodingException(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace quba::util::xml

@@ -12,16 +12,16 @@
 namespace quba::util::xml {
 
 struct XPathStep {
-  static constexpr std::int32_t kElement = 0;     // child element by name
-  static constexpr std::int32_t kAttribute = 1;   // attribute by name
-  static constexpr std::int32_t kDescendant = 2;  // "//": any number of levels, also none
+    static constexpr std::int32_t kElement = 0;     // child element by name
+    static constexpr std::int32_t kAttribute = 1;   // attribute by name
+    static constexpr std::int32_t kDescendant = 2;  // "//": any number of levels, also none
 
-  // Element or attribute name without namespace prefix; empty for a descendant step.
-  std::string name;
-  // In an XPath the required position among same-named siblings (from 1), -1 for any;
-  // in a document position the element's position, -1 for an attribute.
-  std::int32_t index = -1;
-  std::int32_t kind = kElement;
+    // Element or attribute name without namespace prefix; empty for a descendant step.
+    std::string name;
+    // In an XPath the required position among same-named siblings (from 1), -1 for any;
+    // in a document position the element's position, -1 for an attribute.
+    std::int32_t index = -1;
+    std::int32_t kind = kElement;
 };
 
 using XPathSteps = std::vector<XPathStep>;
@@ -34,9 +34,9 @@ XPathSteps parseXPath(const std::string& xpath);
 
 // Result of matchXPath.
 enum XPathMatch : int {
-  kNoMatch = 0,     // the path is not matched
-  kBelowMatch = 1,  // the pattern is used up while the path goes on
-  kFullMatch = 2,   // the path is matched exactly
+    kNoMatch = 0,     // the path is not matched
+    kBelowMatch = 1,  // the pattern is used up while the path goes on
+    kFullMatch = 2,   // the path is matched exactly
 };
 
 // How `pattern` matches `path`; of several ways a descendant step allows, the best one

@@ -16,16 +16,16 @@ namespace quba::util::xml {
 class XmlParseState;
 
 class XmlParseStateHolder {
- public:
-  XmlParseStateHolder();
-  ~XmlParseStateHolder();
-  XmlParseStateHolder(const XmlParseStateHolder&) = delete;
-  XmlParseStateHolder& operator=(const XmlParseStateHolder&) = delete;
+public:
+    XmlParseStateHolder();
+    ~XmlParseStateHolder();
+    XmlParseStateHolder(const XmlParseStateHolder&) = delete;
+    XmlParseStateHolder& operator=(const XmlParseStateHolder&) = delete;
 
-  XmlParseState& getState() { return *state_; }
+    XmlParseState& getState() { return *state_; }
 
- private:
-  std::unique_ptr<XmlParseState> state_;
+private:
+    std::unique_ptr<XmlParseState> state_;
 };
 
 }  // namespace quba::util::xml

@@ -26,15 +26,13 @@ namespace quba::util::xml {
 // empty the input is decoded in that encoding, and a declaration naming another one gives
 // error code 1. Throws boost::bad_lexical_cast (before parsing) for an XPath position that
 // is not a plain integer and std::bad_alloc when the parser runs out of memory.
-XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root,
-                     const std::string& expectedEncoding);
+XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root, const std::string& expectedEncoding);
 
 // The same, ending the read at the start of the first element that `stopXPath` matches
 // (empty: no stop path). With a holder the read keeps its parse state there and goes on
 // where the last read with it stopped; it must be given the same input each time.
-XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root,
-                     const std::string& stopXPath, XmlParseStateHolder* holder,
-                     const std::string& expectedEncoding);
+XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
+                     XmlParseStateHolder* holder, const std::string& expectedEncoding);
 
 // The first match of `xpath`, decoded; "" when it matches nothing. The read ends with the
 // first match. Throws std::runtime_error when the document cannot be read up to it or the

@@ -17,8 +17,8 @@ namespace quba::util::xml {
 
 // A stretch of the input: `length` bytes from `start`.
 struct XmlRange {
-  const char* start = nullptr;
-  std::size_t length = 0;
+    const char* start = nullptr;
+    std::size_t length = 0;
 };
 
 // Namespace declarations of one element: prefix to URI, "" for the default namespace.
@@ -29,18 +29,18 @@ struct XmlResultColumn;
 using XmlResultRow = std::vector<XmlResultColumn>;
 
 struct XmlResultColumn {
-  // The node's XPath text as the query holds it; shared by all columns of the node.
-  std::shared_ptr<const std::string> xpath;
-  // One range per recorded match, in document order: the text between the start tag and
-  // the end tag of an element, the text between the quotes of an attribute.
-  std::vector<XmlRange> values;
-  // One row per match of a node with children: the children's answers at that match.
-  std::vector<std::shared_ptr<XmlResultRow>> subResults;
-  // Per recorded match: the declarations made on the matched element itself.
-  std::vector<NamespaceMap> namespaceMaps;
-  // Per recorded match: the whole element from "<" to ">"; length 0 at the start of the
-  // input for an attribute.
-  std::vector<XmlRange> elementRanges;
+    // The node's XPath text as the query holds it; shared by all columns of the node.
+    std::shared_ptr<const std::string> xpath;
+    // One range per recorded match, in document order: the text between the start tag and
+    // the end tag of an element, the text between the quotes of an attribute.
+    std::vector<XmlRange> values;
+    // One row per match of a node with children: the children's answers at that match.
+    std::vector<std::shared_ptr<XmlResultRow>> subResults;
+    // Per recorded match: the declarations made on the matched element itself.
+    std::vector<NamespaceMap> namespaceMaps;
+    // Per recorded match: the whole element from "<" to ">"; length 0 at the start of the
+    // input for an attribute.
+    std::vector<XmlRange> elementRanges;
 };
 
 }  // namespace quba::util::xml

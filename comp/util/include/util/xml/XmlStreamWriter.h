@@ -23,58 +23,58 @@
 namespace quba::util::xml {
 
 class XmlStreamWriter {
- public:
-  // `output` is borrowed; `encoding` is only written into the XML declaration.
-  XmlStreamWriter(std::string& output, const std::string& encoding, bool layout);
-  virtual ~XmlStreamWriter() = default;
+public:
+    // `output` is borrowed; `encoding` is only written into the XML declaration.
+    XmlStreamWriter(std::string& output, const std::string& encoding, bool layout);
+    virtual ~XmlStreamWriter() = default;
 
-  XmlStreamWriter(const XmlStreamWriter&) = delete;
-  XmlStreamWriter& operator=(const XmlStreamWriter&) = delete;
+    XmlStreamWriter(const XmlStreamWriter&) = delete;
+    XmlStreamWriter& operator=(const XmlStreamWriter&) = delete;
 
-  // Written as the xmlns attribute of the first element, if set before that element.
-  void setDefaultNamespace(const std::string& uri);
+    // Written as the xmlns attribute of the first element, if set before that element.
+    void setDefaultNamespace(const std::string& uri);
 
-  // The declaration with `version` and the construction's encoding.
-  void writeStartDocument(const std::string& version = "1.0");
-  // "<?target data?>", every "?>" inside the data written as "?&gt;".
-  void writeProcessingInstruction(const std::string& target, const std::string& data);
+    // The declaration with `version` and the construction's encoding.
+    void writeStartDocument(const std::string& version = "1.0");
+    // "<?target data?>", every "?>" inside the data written as "?&gt;".
+    void writeProcessingInstruction(const std::string& target, const std::string& data);
 
-  // A start tag, left open for attributes and content.
-  void writeStartElement(const std::string& name);
-  // A complete element without content, closed with "/>" by the next write.
-  void writeEmptyElement(const std::string& name);
-  // One attribute of the open tag; throws when no tag is open.
-  void writeAttribute(const std::string& name, const std::string& value);
-  // Escaped character data; no line break, so the element's end tag stays on its line.
-  void writeCharacters(const std::string& text);
-  // An element holding the escaped text, or an empty element for an empty text.
-  void writeTextElement(const std::string& name, const std::string& text);
-  // As writeTextElement, but nothing at all for an empty text.
-  void writeNonEmptyTextElement(const std::string& name, const std::string& text);
-  // The end tag of the innermost open element; throws when none is open.
-  void writeEndElement();
-  // Closes every open element.
-  void writeEndDocument();
+    // A start tag, left open for attributes and content.
+    void writeStartElement(const std::string& name);
+    // A complete element without content, closed with "/>" by the next write.
+    void writeEmptyElement(const std::string& name);
+    // One attribute of the open tag; throws when no tag is open.
+    void writeAttribute(const std::string& name, const std::string& value);
+    // Escaped character data; no line break, so the element's end tag stays on its line.
+    void writeCharacters(const std::string& text);
+    // An element holding the escaped text, or an empty element for an empty text.
+    void writeTextElement(const std::string& name, const std::string& text);
+    // As writeTextElement, but nothing at all for an empty text.
+    void writeNonEmptyTextElement(const std::string& name, const std::string& text);
+    // The end tag of the innermost open element; throws when none is open.
+    void writeEndElement();
+    // Closes every open element.
+    void writeEndDocument();
 
- private:
-  enum class OpenTag { kNone, kEmptyElement, kStartTag };
-  enum class Escape { kNone, kText, kAttribute };
+private:
+    enum class OpenTag { kNone, kEmptyElement, kStartTag };
+    enum class Escape { kNone, kText, kAttribute };
 
-  void append(std::string_view text, Escape escape = Escape::kNone);
-  void closeOpenTag();
-  void lineBreak();
-  void indent();
-  void writeDefaultNamespace();
+    void append(std::string_view text, Escape escape = Escape::kNone);
+    void closeOpenTag();
+    void lineBreak();
+    void indent();
+    void writeDefaultNamespace();
 
-  std::string encoding_;
-  std::string& output_;
-  std::deque<std::string> elements_;
-  std::string defaultNamespace_;
-  bool defaultNamespaceWritten_ = false;
-  OpenTag openTag_ = OpenTag::kNone;
-  bool layout_;
-  bool written_ = false;
-  bool endTagOnNewLine_ = false;
+    std::string encoding_;
+    std::string& output_;
+    std::deque<std::string> elements_;
+    std::string defaultNamespace_;
+    bool defaultNamespaceWritten_ = false;
+    OpenTag openTag_ = OpenTag::kNone;
+    bool layout_;
+    bool written_ = false;
+    bool endTagOnNewLine_ = false;
 };
 
 }  // namespace quba::util::xml

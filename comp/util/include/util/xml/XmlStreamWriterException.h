@@ -8,8 +8,8 @@
 namespace quba::util::xml {
 
 class XmlStreamWriterException : public std::runtime_error {
- public:
-  explicit XmlStreamWriterException(const std::string& message) : std::runtime_error(message) {}
+public:
+    explicit XmlStreamWriterException(const std::string& message) : std::runtime_error(message) {}
 };
 
 }  // namespace quba::util::xml

@@ -40,8 +40,7 @@ std::string transcodeToString(const XMLCh* text, const TranscoderHandle& transco
 
 // `length` bytes converted to a zero-terminated UTF-16 text with the transcoder. With an
 // empty handle, bytes below 128 become that unit and every other byte "?".
-WideTextHandle transcodeFromString(const char* bytes, std::size_t length,
-                                   const TranscoderHandle& transcoder);
+WideTextHandle transcodeFromString(const char* bytes, std::size_t length, const TranscoderHandle& transcoder);
 
 // The same for a zero-terminated text (null counts as empty).
 WideTextHandle transcodeFromString(const char* text, const TranscoderHandle& transcoder);

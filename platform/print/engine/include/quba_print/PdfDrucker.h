@@ -54,26 +54,26 @@ inline constexpr int DRUCK_AUSNAHME = 4;
 inline constexpr int DRUCK_SCHREIBEN = 5;
 
 class PdfDrucker : public plugin2::iface::IPdfPrinter {
- public:
-  explicit PdfDrucker(std::string ausgabeOrdner);
-  ~PdfDrucker() override;
+public:
+    explicit PdfDrucker(std::string ausgabeOrdner);
+    ~PdfDrucker() override;
 
-  int printPdf(plugin2::iface::IProcessingRequest* request, plugin2::iface::IPrintDaten* daten,
-               print2::ObjectFactory* factory, const std::string& seitenbeschreibung, bool mehrereBloecke,
-               int reserviert) override;
+    int printPdf(plugin2::iface::IProcessingRequest* request, plugin2::iface::IPrintDaten* daten,
+                 print2::ObjectFactory* factory, const std::string& seitenbeschreibung, bool mehrereBloecke,
+                 int reserviert) override;
 
-  // One line per event: "registriert K", "erzeugt K", "variable STORE NAME=WERT",
-  // "aufruf CALLBACK KOMPONENTE", "bedingung K ja|nein", "seitenbeschreibung HASH",
-  // "datei NAME", "fehler TEXT".
-  const std::vector<std::string>& spur() const { return spur_; }
-  void spurLeeren() { spur_.clear(); }
-  // The files written, in order.
-  const std::vector<std::string>& dateien() const { return dateien_; }
+    // One line per event: "registriert K", "erzeugt K", "variable STORE NAME=WERT",
+    // "aufruf CALLBACK KOMPONENTE", "bedingung K ja|nein", "seitenbeschreibung HASH",
+    // "datei NAME", "fehler TEXT".
+    const std::vector<std::string>& spur() const { return spur_; }
+    void spurLeeren() { spur_.clear(); }
+    // The files written, in order.
+    const std::vector<std::string>& dateien() const { return dateien_; }
 
- private:
-  std::string ordner_;
-  std::vector<std::string> spur_;
-  std::vector<std::string> dateien_;
+private:
+    std::string ordner_;
+    std::vector<std::string> spur_;
+    std::vector<std::string> dateien_;
 };
 
 // Frees cairo's and fontconfig's caches; call once before the program exits.

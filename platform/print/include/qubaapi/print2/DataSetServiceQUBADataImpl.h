@@ -17,14 +17,14 @@ namespace quba::print2 {
 QUBA_PRINT_API extern const std::string DataSetServiceQUBADataImplName;
 
 class QUBA_PRINT_API DataSetServiceQUBADataImpl : public FormatStateService {
- public:
-  ~DataSetServiceQUBADataImpl() override;
-  // The block's view; null when the print has none.
-  virtual plugin2::iface::IPrintDaten* getPrintDaten() = 0;
-  // The field of that identifier; false when the block holds no value for it.
-  virtual bool getDataField(const std::string& identifier, BaseIntrusivePtr<DataField>& out) = 0;
-  // The field being laid out, or null.
-  virtual BaseIntrusivePtr<DataField> getCurrentDataField() = 0;
+public:
+    ~DataSetServiceQUBADataImpl() override;
+    // The block's view; null when the print has none.
+    virtual plugin2::iface::IPrintDaten* getPrintDaten() = 0;
+    // The field of that identifier; false when the block holds no value for it.
+    virtual bool getDataField(const std::string& identifier, BaseIntrusivePtr<DataField>& out) = 0;
+    // The field being laid out, or null.
+    virtual BaseIntrusivePtr<DataField> getCurrentDataField() = 0;
 };
 
 }  // namespace quba::print2

@@ -14,15 +14,15 @@
 namespace quba::print2::formatting::finder {
 
 class QUBA_PRINT_API FormatConditionalAssignmentPredicate : public BaseObject {
- public:
-  ~FormatConditionalAssignmentPredicate() override;
-  virtual bool evaluate(FormatState* state, void* unused) = 0;
-  // False and `out` unchanged when absent.
-  virtual bool getParameter(const std::string& name, std::string& out) const;
-  virtual void setParameters(const std::map<std::string, std::string>& parameters);
+public:
+    ~FormatConditionalAssignmentPredicate() override;
+    virtual bool evaluate(FormatState* state, void* unused) = 0;
+    // False and `out` unchanged when absent.
+    virtual bool getParameter(const std::string& name, std::string& out) const;
+    virtual void setParameters(const std::map<std::string, std::string>& parameters);
 
- private:
-  std::map<std::string, std::string> parameters_;
+private:
+    std::map<std::string, std::string> parameters_;
 };
 
 }  // namespace quba::print2::formatting::finder

@@ -18,19 +18,19 @@
 namespace quba::print2 {
 
 class QUBA_PRINT_API FormatFixationExternalClass : public BaseObject {
- public:
-  ~FormatFixationExternalClass() override;
+public:
+    ~FormatFixationExternalClass() override;
 
-  virtual void fixate(FormatState* state, std::vector<std::string> texts, SimplyTypedMap* parameters,
-                      SimplyTypedMap* exports) = 0;
-  virtual void fixateEnd(int unused) = 0;
-  // Sets `name` in `map` to `prefix` followed by the value of the field `id`; false, and
-  // nothing set, when the field is not found.
-  virtual bool exportDataField(FormatState* state, const std::string& id, SimplyTypedMap* map,
-                               const std::string& name, bool optional, const std::string& prefix);
+    virtual void fixate(FormatState* state, std::vector<std::string> texts, SimplyTypedMap* parameters,
+                        SimplyTypedMap* exports) = 0;
+    virtual void fixateEnd(int unused) = 0;
+    // Sets `name` in `map` to `prefix` followed by the value of the field `id`; false, and
+    // nothing set, when the field is not found.
+    virtual bool exportDataField(FormatState* state, const std::string& id, SimplyTypedMap* map,
+                                 const std::string& name, bool optional, const std::string& prefix);
 
-  bool getDataSetService(FormatState* state, std::shared_ptr<DataSetServiceQUBADataImpl>& out);
-  bool getVariables(FormatState* state, int scope, std::shared_ptr<FormatStateVariables>& out);
+    bool getDataSetService(FormatState* state, std::shared_ptr<DataSetServiceQUBADataImpl>& out);
+    bool getVariables(FormatState* state, int scope, std::shared_ptr<FormatStateVariables>& out);
 };
 
 }  // namespace quba::print2

@@ -16,39 +16,39 @@
 namespace quba::print2 {
 
 class QUBA_PRINT_API FormatStateService {
- public:
-  virtual ~FormatStateService();
+public:
+    virtual ~FormatStateService();
 };
 
 class QUBA_PRINT_API FormatState {
- public:
-  virtual ~FormatState();
-  // The local scope of the current element; null when it has none. `scope` names the scope an
-  // element without a local scope of its own stands in.
-  virtual std::shared_ptr<FormatStateVariables> getLocalVariables(int scope) = 0;
-  // The store of scope 1 or 2; null when it does not exist.
-  virtual std::shared_ptr<FormatStateVariables> getVariables(int scope) = 0;
-  // The service of that name, or null.
-  virtual std::shared_ptr<FormatStateService> getService(const std::string& name) = 0;
+public:
+    virtual ~FormatState();
+    // The local scope of the current element; null when it has none. `scope` names the scope an
+    // element without a local scope of its own stands in.
+    virtual std::shared_ptr<FormatStateVariables> getLocalVariables(int scope) = 0;
+    // The store of scope 1 or 2; null when it does not exist.
+    virtual std::shared_ptr<FormatStateVariables> getVariables(int scope) = 0;
+    // The service of that name, or null.
+    virtual std::shared_ptr<FormatStateService> getService(const std::string& name) = 0;
 };
 
 class QUBA_PRINT_API FormatTemplate {
- public:
-  explicit FormatTemplate(std::string name) : name_(std::move(name)) {}
-  const std::string& getName() const { return name_; }
+public:
+    explicit FormatTemplate(std::string name) : name_(std::move(name)) {}
+    const std::string& getName() const { return name_; }
 
- private:
-  std::string name_;
+private:
+    std::string name_;
 };
 
 class QUBA_PRINT_API FormatTemplateInstanceAbstract {
- public:
-  explicit FormatTemplateInstanceAbstract(std::string name) : template_(std::move(name)) {}
-  virtual ~FormatTemplateInstanceAbstract();
-  const FormatTemplate& getTemplate() const { return template_; }
+public:
+    explicit FormatTemplateInstanceAbstract(std::string name) : template_(std::move(name)) {}
+    virtual ~FormatTemplateInstanceAbstract();
+    const FormatTemplate& getTemplate() const { return template_; }
 
- private:
-  FormatTemplate template_;
+private:
+    FormatTemplate template_;
 };
 
 }  // namespace quba::print2

@@ -12,15 +12,15 @@
 namespace quba::print2 {
 
 class QUBA_PRINT_API PrintException : public std::runtime_error {
- public:
-  PrintException(const std::string& message, std::string file, int line);
-  ~PrintException() override;
-  const std::string& getFile() const { return file_; }
-  int getLine() const { return line_; }
+public:
+    PrintException(const std::string& message, std::string file, int line);
+    ~PrintException() override;
+    const std::string& getFile() const { return file_; }
+    int getLine() const { return line_; }
 
- private:
-  std::string file_;
-  int line_;
+private:
+    std::string file_;
+    int line_;
 };
 
 QUBA_PRINT_API void PrintUtil_splitStringX(const std::string& text, const std::string& separators,
