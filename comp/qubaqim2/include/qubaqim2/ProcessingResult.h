@@ -7,9 +7,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace quba::qim2 {
 
@@ -45,8 +45,8 @@ public:
     void setOrdnungsbegriff(const std::string& text) { ordnungsbegriff_ = text; }
 
 private:
-    std::vector<ResultEntry> fehler_;
-    std::vector<ResultEntry> hinweise_;
+    std::deque<ResultEntry> fehler_;  // a deque grows without copying, so the peak follows the entries
+    std::deque<ResultEntry> hinweise_;
     std::string telenummer_;
     std::string ordnungsbegriff_;
 };
