@@ -1,5 +1,7 @@
 #include "kxml/KXMLNutzdatenHandler.h"
 
+#include "xml/SaxMeldung.h"
+
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -176,34 +178,18 @@ void KXMLNutzdatenHandler::meldeFehler(const char* code, const char* textUtf8) {
     fehler_->push_back(XMLReaderFehler{code, transcoder_.isUtf8() ? textUtf8 : transcoder_.umkodieren(textUtf8)});
 }
 
-std::string KXMLNutzdatenHandler::meldungsText(const XMLCh* text) const {
-    try {
-        return transcoder_.fromXMLCh(text);
-    } catch (...) {
-        std::string ersatz;
-        for (const XMLCh* p = text; p != nullptr && *p != 0; ++p) {
-            ersatz.push_back(*p < 0x80 ? char(*p) : '?');
-        }
-        return ersatz;
-    }
-}
+std::string KXMLNutzdatenHandler::meldungsText(const XMLCh* text) const { return saxMeldungsText(transcoder_, text); }
 
 void KXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exc) {
-    if (logger_.isWarnEnabled()) {
-        logger_.warn(meldungsText(exc.getMessage()));
-    }
+    protokolliereSaxWarnung(logger_, transcoder_, exc);
 }
 
 void KXMLNutzdatenHandler::error(const xercesc::SAXParseException& exc) {
-    if (logger_.isErrorEnabled()) {
-        logger_.error(meldungsText(exc.getMessage()));
-    }
+    protokolliereSaxFehler(logger_, transcoder_, exc);
 }
 
 void KXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exc) {
-    if (logger_.isErrorEnabled()) {
-        logger_.error(meldungsText(exc.getMessage()));
-    }
+    protokolliereSaxFehler(logger_, transcoder_, exc);
     throw xercesc::SAXParseException(exc);
 }
 

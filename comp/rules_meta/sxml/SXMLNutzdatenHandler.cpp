@@ -1,5 +1,7 @@
 #include "sxml/SXMLNutzdatenHandler.h"
 
+#include "xml/SaxMeldung.h"
+
 #include <boost/any.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -275,34 +277,18 @@ void SXMLNutzdatenHandler::speichere(const std::string& feldPfad, const std::vec
     ergebnis_.Daten->setWert(RtExternalIdentifier(feldPfad, indices, -2), wert);
 }
 
-std::string SXMLNutzdatenHandler::meldungsText(const XMLCh* text) const {
-    try {
-        return transcoder_.fromXMLCh(text);
-    } catch (...) {
-        std::string ersatz;
-        for (const XMLCh* p = text; p != nullptr && *p != 0; ++p) {
-            ersatz.push_back(*p < 0x80 ? char(*p) : '?');
-        }
-        return ersatz;
-    }
-}
+std::string SXMLNutzdatenHandler::meldungsText(const XMLCh* text) const { return saxMeldungsText(transcoder_, text); }
 
 void SXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exc) {
-    if (logger_.isWarnEnabled()) {
-        logger_.warn(meldungsText(exc.getMessage()));
-    }
+    protokolliereSaxWarnung(logger_, transcoder_, exc);
 }
 
 void SXMLNutzdatenHandler::error(const xercesc::SAXParseException& exc) {
-    if (logger_.isErrorEnabled()) {
-        logger_.error(meldungsText(exc.getMessage()));
-    }
+    protokolliereSaxFehler(logger_, transcoder_, exc);
 }
 
 void SXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exc) {
-    if (logger_.isErrorEnabled()) {
-        logger_.error(meldungsText(exc.getMessage()));
-    }
+    protokolliereSaxFehler(logger_, transcoder_, exc);
     throw xercesc::SAXParseException(exc);
 }
 
