@@ -1,7 +1,9 @@
 #include "qubaqim2/ResultDocument.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "qubaapi/FactoryLookup.h"
 #include "qubaqim2/HostLog.h"
@@ -92,6 +94,27 @@ void schreibeEintrag(util::xml::XmlStreamWriter& writer, const ResultEntry& entr
     writer.writeEndElement();
 }
 
+// A little more than the document will take: every written text with its start and end tag, its
+// indentation and line end, plus room for escapes. Reserved up front, the text is not copied while
+// it grows, so a long result list costs about its own size once instead of up to three times.
+std::size_t geschaetzteLaenge(const ProcessingResult& ergebnis, std::size_t fehler, std::size_t hinweise) {
+    constexpr std::size_t KOPF = 512;
+    constexpr std::size_t ZEILE = 8;  // indentation and CR LF
+    std::size_t laenge = KOPF;
+    const auto f = felder();
+    const auto zaehle = [&](const ResultEntry& entry, bool hinweis) {
+        laenge += 2 * std::char_traits<char>::length(hinweis ? "Hinweis" : "FehlerRegelpruefung") + 5 + 2 * ZEILE;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const std::size_t text = (entry.*f[i]).size();
+            if (text == 0 && (hinweis || i != 0)) continue;
+            laenge += 2 * std::char_traits<char>::length(elementName(i, hinweis)) + 5 + ZEILE + text + text / 8 + 1;
+        }
+    };
+    for (std::size_t i = 0; i < fehler; ++i) zaehle(ergebnis.errorAt(i), false);
+    for (std::size_t i = 0; i < hinweise; ++i) zaehle(ergebnis.hintAt(i), true);
+    return laenge;
+}
+
 }  // namespace
 
 ProcessingResult readResultDocument(const std::string& dokument) {
@@ -120,21 +143,23 @@ std::string& writeResultDocument(std::string& out, iface::IPluginContext* kontex
     const std::size_t fehlerLimit = static_cast<std::size_t>(limit(settings, FEHLER_LIMIT_SCHLUESSEL));
     const std::size_t hinweisLimit = static_cast<std::size_t>(limit(settings, HINWEIS_LIMIT_SCHLUESSEL));
 
+    const std::size_t fehler = steuerung.isErrorListRequested() ? std::min(ergebnis.errorCount(), fehlerLimit) : 0;
+    const std::size_t hinweise = steuerung.isHintListRequested() ? std::min(ergebnis.hintCount(), hinweisLimit) : 0;
+
     out.clear();
+    out.reserve(geschaetzteLaenge(ergebnis, fehler, hinweise));
     util::xml::XmlStreamWriter writer(out, "ISO-8859-15", true);
     writer.setDefaultNamespace(NAMENSRAUM);
     writer.writeStartDocument("1.0");
     writer.writeStartElement("QubaBearbeiteVorgang");
     bool geschrieben = false;
     if (steuerung.isErrorListRequested()) {
-        for (std::size_t i = 0; i < ergebnis.errorCount() && i < fehlerLimit; ++i, geschrieben = true) {
+        for (std::size_t i = 0; i < fehler; ++i, geschrieben = true)
             schreibeEintrag(writer, ergebnis.errorAt(i), false);
-        }
     }
     if (steuerung.isHintListRequested()) {
-        for (std::size_t i = 0; i < ergebnis.hintCount() && i < hinweisLimit; ++i, geschrieben = true) {
+        for (std::size_t i = 0; i < hinweise; ++i, geschrieben = true)
             schreibeEintrag(writer, ergebnis.hintAt(i), true);
-        }
     }
     if (!geschrieben) {
         const bool mitTexten = steuerung.isErfolgTextFlagA() || steuerung.isErfolgTextFlagB();
