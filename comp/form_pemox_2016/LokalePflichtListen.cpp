@@ -50,4 +50,25 @@ void addVordruckPflichtfeld(const MetaDatenartVZApp& app, const std::string& ber
         tarvelrules_33_0::MetaLokalePflichtInfo(app, std::move(pflicht), text, bereich));
 }
 
+void addAdditivPflichtfeld(const MetaDatenartVZApp& app, const std::string& bereich1, const std::string& bereich2,
+                           std::vector<tarvelrules_33_0::Feldreferenz> bedingung,
+                           std::vector<tarvelrules_33_0::Feldreferenz> pflicht) {
+    additivPflichtfeldListe(app).push_back(
+        tarvelrules_33_0::MetaLokalePflichtInfo(app, std::move(bedingung), std::move(pflicht), bereich1, bereich2));
+}
+
+void addAdditivPflichtmenge(const MetaDatenartVZApp& app, const std::string& bereich1, const std::string& bereich2,
+                            std::vector<tarvelrules_33_0::Feldreferenz> bedingung,
+                            std::vector<tarvelrules_33_0::Feldreferenz> pflicht) {
+    additivPflichtmengeListe(app).push_back(
+        tarvelrules_33_0::MetaLokalePflichtInfo(tarvelrules_33_0::MetaLokalePflichtInfo::Unbedingt{}, app,
+                                                std::move(bedingung), std::move(pflicht), bereich1, bereich2));
+}
+
+void addVordruckPflichtmenge(const MetaDatenartVZApp& app, const std::string& bereich, const std::string& text,
+                             std::vector<tarvelrules_33_0::Feldreferenz> pflicht) {
+    vordruckPflichtmengeListe(app).push_back(
+        tarvelrules_33_0::MetaLokalePflichtInfo(app, std::move(pflicht), text, bereich));
+}
+
 }  // namespace quba_pemox_2016

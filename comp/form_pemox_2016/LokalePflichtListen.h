@@ -1,6 +1,9 @@
 // The form's four local mandatory-field lists. Only the list of fields required on the form
 // sheet ("VordruckPflichtfeld") has an entry: the creation date and the data supplier's name,
-// town, postcode and street. The form's meta object takes a copy of each list while it is built.
+// town, postcode and street. The form's meta object takes a copy of each list while it is built;
+// entries added later do not reach it. Each list has an adder; this form calls only the one of
+// "VordruckPflichtfeld". Adders append without a test for duplicates and pass on what building the
+// record throws (an invalid index range, memory exhaustion), the list keeping its entries.
 //
 // Each list is a function-local static, created empty on first use and kept until unload. The
 // lists are filled and read only while the meta object is built, under its one-time
@@ -35,5 +38,21 @@ PflichtListe& initVordruckPflichtfeldListe(const tarvelrules_33_0::MetaDatenartV
 // "VordruckPflichtfeld".
 void addVordruckPflichtfeld(const tarvelrules_33_0::MetaDatenartVZApp& app, const std::string& bereich,
                             const std::string& text, std::vector<tarvelrules_33_0::Feldreferenz> pflicht);
+
+// Appends a rule to "AdditivPflichtfeld": when the condition references are present, the
+// required ones are mandatory.
+void addAdditivPflichtfeld(const tarvelrules_33_0::MetaDatenartVZApp& app, const std::string& bereich1,
+                           const std::string& bereich2, std::vector<tarvelrules_33_0::Feldreferenz> bedingung,
+                           std::vector<tarvelrules_33_0::Feldreferenz> pflicht);
+
+// Appends a required-set rule (its set flag set) to "AdditivPflichtmenge".
+void addAdditivPflichtmenge(const tarvelrules_33_0::MetaDatenartVZApp& app, const std::string& bereich1,
+                            const std::string& bereich2, std::vector<tarvelrules_33_0::Feldreferenz> bedingung,
+                            std::vector<tarvelrules_33_0::Feldreferenz> pflicht);
+
+// Appends a rule without condition references for the container named by text to the list
+// "VordruckPflichtmenge".
+void addVordruckPflichtmenge(const tarvelrules_33_0::MetaDatenartVZApp& app, const std::string& bereich,
+                             const std::string& text, std::vector<tarvelrules_33_0::Feldreferenz> pflicht);
 
 }  // namespace quba_pemox_2016
