@@ -249,5 +249,26 @@ TEST(BaseFixation2, DokumentTypUndSteuernamen) {
     EXPECT_EQ(d.exp("export.steuernamen"), "n1 v1 und n2 v2");
 }
 
+TEST(BaseFixation2, MonatsnamenUndUnterfallart) {
+    BaseIntrusivePtr<BaseFixation2> fix{new BaseFixation2};
+    const std::map<int, std::string> erwartet = {{1, "Januar"},    {2, "Februar"},  {3, "M\344rz"},   {4, "April"},
+                                                 {5, "Mai"},       {6, "Juni"},     {7, "Juli"},      {8, "August"},
+                                                 {9, "September"}, {10, "Oktober"}, {11, "November"}, {12, "Dezember"}};
+    EXPECT_EQ(fix->getMonatsnamen(), erwartet);
+    EXPECT_EQ(fix->getMonatsnamen().at(3).size(), 4u);
+    EXPECT_EQ(fix->getMonatsnamen().count(0), 0u);
+    EXPECT_EQ(fix->getMonatsnamen().count(13), 0u);
+
+    BaseIntrusivePtr<SimplyTypedMap> exporte{new SimplyTypedMap};
+    for (const char* art : {"57", "", "41"}) {
+        fix->exportUnterfallart(art, exporte.get());
+        std::string wert = "<unset>";
+        EXPECT_TRUE(exporte->getStringVariable("export.meta.unterfallart", wert));
+        EXPECT_EQ(wert, art);
+    }
+    EXPECT_EQ(exporte->getEntries().size(), 1u);
+    fix->exportUnterfallart("57", nullptr);
+}
+
 }  // namespace
 }  // namespace quba::print2::businesslogic

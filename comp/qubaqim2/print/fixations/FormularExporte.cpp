@@ -1,5 +1,5 @@
 // The form-data exports of the common fixation: tax number, senders, period, document type,
-// taxpayers' names, tax office and output file name.
+// taxpayers' names, tax office, output file name and sub-case.
 #include <boost/lexical_cast.hpp>
 
 #include "qubaapi/print2/PrintException.h"
@@ -274,6 +274,10 @@ void BaseFixation2::exportAusgabedateiname(plugin2::iface::IControlData* control
     if (control == nullptr) return;
     exports->setStringVariable("qubaprint.output.filename", jahr + control->getDatenart() + steuernummer +
                                                                 (control->isVorschau() ? "_Preview" : "") + ".pdf");
+}
+
+void BaseFixation2::exportUnterfallart(const std::string& unterfallart, SimplyTypedMap* exports) {
+    if (exports != nullptr) exports->setStringVariable(KEY_UNTERFALLART, unterfallart);
 }
 
 }  // namespace quba::print2::businesslogic

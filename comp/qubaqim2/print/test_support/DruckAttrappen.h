@@ -116,6 +116,7 @@ public:
     explicit DienstAttrappe(iface::IPrintDaten* d) : daten(d) {}
     iface::IPrintDaten* daten;
     std::map<std::string, BaseIntrusivePtr<DataField>> felder;
+    BaseIntrusivePtr<DataField> aktuell;  // the field being laid out
 
     void setze(const std::string& id, const std::string& wert) {
         BaseIntrusivePtr<DataField> f(new DataField);
@@ -130,7 +131,7 @@ public:
         out = it->second;
         return true;
     }
-    BaseIntrusivePtr<DataField> getCurrentDataField() override { return {}; }
+    BaseIntrusivePtr<DataField> getCurrentDataField() override { return aktuell; }
 };
 
 class ZustandAttrappe : public FormatState {
@@ -158,6 +159,14 @@ public:
             if (l == level && t == text) return true;
         }
         return false;
+    }
+    // The texts sent at that level, in order.
+    std::vector<std::string> zeilen(int level) const {
+        std::vector<std::string> out;
+        for (const auto& [l, t] : logger_.messages()) {
+            if (l == level) out.push_back(t);
+        }
+        return out;
     }
     std::size_t anzahl(int level) const {
         std::size_t n = 0;

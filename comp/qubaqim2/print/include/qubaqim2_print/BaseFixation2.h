@@ -2,7 +2,8 @@
 // print-state variables every form needs (signed and test flags, operating mode, footer and
 // program-version line, hash code, transmission time, field and debug variables, print mode,
 // first-page flag); the form-data exports write tax number, senders, period, document type,
-// taxpayers' names, tax office and output file name with the field ids of a form.
+// taxpayers' names, tax office and output file name with the field ids of a form. It also holds
+// the German month names by month number (1 to 12), in ISO-8859-15.
 //
 // A form's preparation makes one per call of its own fixate; it is never registered with the
 // object factory. fixate, exportOperatingMode and isSteuerfallSigniert throw PrintException;
@@ -73,6 +74,10 @@ public:
     void exportFinanzamtname(Iface* daten, SimplyTypedMap* exports);
     void exportAusgabedateiname(plugin2::iface::IControlData* control, const std::string& jahr,
                                 const std::string& steuernummer, SimplyTypedMap* exports);
+    // Sets "export.meta.unterfallart" to the text; without an export map nothing is set.
+    void exportUnterfallart(const std::string& unterfallart, SimplyTypedMap* exports);
+
+    const std::map<int, std::string>& getMonatsnamen() const { return monatsnamen_; }
 
 private:
     std::map<int, std::string> monatsnamen_;
