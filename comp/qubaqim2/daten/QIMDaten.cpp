@@ -37,6 +37,19 @@ void QIMDaten::setWert(const tarvelrules_33_0::IIdentifier& identifier, const st
     }
 }
 
+bool QIMDaten::insertWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert) {
+    QIMIdentifier schluessel(identifier);
+    return werte_.try_emplace(std::move(schluessel), wert).second;
+}
+
+bool QIMDaten::operator==(const QIMDaten& other) const {
+    return path_ == other.path_ && nutzdatenTicket_ == other.nutzdatenTicket_ &&
+           headerVersion_ == other.headerVersion_ && nutzdatenVersion_ == other.nutzdatenVersion_ &&
+           art_ == other.art_ && empfaengerId_ == other.empfaengerId_ && empfaenger_ == other.empfaenger_ &&
+           produktName_ == other.produktName_ && produktVersion_ == other.produktVersion_ &&
+           datenLieferant_ == other.datenLieferant_ && werte_ == other.werte_;
+}
+
 bool QIMDaten::containsIdentifier(const tarvelrules_33_0::IIdentifier& identifier) const {
     QIMIdentifier::pruefeIndizes(identifier.getIndices());
     return werte_.find(identifier) != werte_.end();

@@ -6,8 +6,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include "qubaqim2/FirstPathComponent.h"
 #include "qubaqim2/QIMKErklDaten.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
+#include "test_support/FremdIdentifier.h"
 #include "test_support/HostAttrappe.h"
 
 namespace quba::qim2 {
@@ -28,22 +30,9 @@ TEST(QIMDaten, WerteUndPfade) {
     EXPECT_FALSE(daten.containsIdentifier(QIMIdentifier("/A/B", {1, 3})));
 }
 
-// An identifier of the rules runtime with one index only.
-class EinIndex : public tarvelrules_33_0::IIdentifier {
-public:
-    const std::string& getName() const override { return name_; }
-    const std::vector<std::int32_t>& getIndices() const override { return indices_; }
-    std::int32_t getUsb() const override { return -2; }
-    std::unique_ptr<IIdentifier> clone() const override { return std::make_unique<EinIndex>(); }
-
-private:
-    std::string name_ = "/A";
-    std::vector<std::int32_t> indices_{1};
-};
-
 TEST(QIMDaten, ZuWenigeIndizesWerfen) {
     QIMDaten daten;
-    const EinIndex id;
+    const test::FremdIdentifier id("/A", {1});
     EXPECT_THROW(daten.getWert(id), std::invalid_argument);
     EXPECT_THROW(daten.setWert(id, "x"), std::invalid_argument);
     EXPECT_THROW(daten.containsIdentifier(id), std::invalid_argument);
@@ -81,6 +70,124 @@ TEST(QIMDaten, ErklaerungsDaten) {
     EXPECT_EQ(erkl.getAbsOrt(), "Musterstadt");
     EXPECT_EQ(erkl.getPfad(QIMIdentifier("/Vorsatzdat/Vorsatzdaten/StNr", {1, 1})), "StNr/1.1");
     EXPECT_EQ(erkl.getStNr(), "");
+}
+
+TEST(QIMDaten, InsertWertBehaeltErstenWert) {
+    QIMDaten daten;
+    const QIMIdentifier ab("/A/B", {1, 2});
+    EXPECT_TRUE(daten.insertWert(ab, "erst"));
+    EXPECT_EQ(daten.getWert(ab), "erst");
+    EXPECT_FALSE(daten.insertWert(test::FremdIdentifier("/A/B", {1, 2}), "dann"));
+    EXPECT_EQ(daten.getWert(ab), "erst");
+    EXPECT_TRUE(daten.insertWert(test::FremdIdentifier("/A/B", {1, 2}, 0), "usb"));
+    EXPECT_THROW(daten.insertWert(test::FremdIdentifier("/C", {1}), "x"), std::invalid_argument);
+    EXPECT_EQ(daten.getAnzahlWerte(), 2u);
+    daten.setWert(ab, "ersetzt");
+    EXPECT_EQ(daten.getWert(ab), "ersetzt");
+}
+
+TEST(QIMDaten, Gleichheit) {
+    const auto gefuellt = [](QIMDaten& d, const std::string& ticket) {
+        d.setNutzdatenTicket(ticket);
+        d.setWert(QIMIdentifier("/A", {1, 2}), "1");
+        d.setWert(QIMIdentifier("/B"), "2");
+    };
+    QIMDaten a(BLOCK2), b(BLOCK2);
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a == QIMDaten("/anders"));
+    gefuellt(a, "T1");
+    gefuellt(b, "T1");
+    EXPECT_TRUE(a == b);
+    QIMDaten andererTicket(BLOCK2);
+    gefuellt(andererTicket, "T2");
+    EXPECT_FALSE(a == andererTicket);
+    b.setWert(QIMIdentifier("/B"), "3");
+    EXPECT_FALSE(a == b);
+    b.setWert(QIMIdentifier("/B"), "2");
+    b.setWert(QIMIdentifier("/C"), "");
+    EXPECT_FALSE(a == b);
+    b.setDatenLieferant("L");
+    QIMDaten c(BLOCK2);
+    gefuellt(c, "T1");
+    c.setWert(QIMIdentifier("/C"), "");
+    EXPECT_FALSE(b == c);
+
+    // The further texts and values of a declaration block play no part.
+    QIMErklDaten e1, e2;
+    e1.setZusatztext3("z");
+    e1.addZusatzwert(QIMIdentifier("/A"), "w");
+    e1.addPrivateKennnummer(QIMIdentifier("/A"), "k");
+    EXPECT_TRUE(e1 == e2);
+}
+
+TEST(QIMDaten, ErsterPfadschritt) {
+    struct Fall {
+        const char* name;
+        const char* schritt;
+    };
+    const Fall faelle[] = {{"/Vorsatzdat/Vorsatzdaten/StNr", "Vorsatzdat"},
+                           {"/Kz81", ""},
+                           {"Kz81", ""},
+                           {"A/B", ""},
+                           {"/", ""},
+                           {"", ""},
+                           {"//A", ""},
+                           {"xA/B", "A"}};
+    for (const Fall& f : faelle) EXPECT_EQ(firstPathComponent(QIMIdentifier(f.name)), f.schritt) << f.name;
+
+    QIMDaten daten;
+    for (const char* text : {"", "Vorsatzdat", "Kz81"}) EXPECT_FALSE(containsFirstPathComponent(daten, text));
+    daten.setWert(QIMIdentifier("/Vorsatzdat/Vorsatzdaten/StNr"), "1");
+    daten.setWert(QIMIdentifier("/Kz81"), "2");
+    EXPECT_TRUE(containsFirstPathComponent(daten, "Vorsatzdat"));
+    EXPECT_TRUE(containsFirstPathComponent(daten, ""));
+    EXPECT_FALSE(containsFirstPathComponent(daten, "Vorsatzdaten"));
+    EXPECT_FALSE(containsFirstPathComponent(daten, "Kz81"));
+}
+
+TEST(QIMErklDaten, PrivateKennnummern) {
+    QIMErklDaten erkl;
+    const QIMIdentifier ab("/A/B", {1, 1});
+    erkl.addPrivateKennnummer(ab, "K1");
+    try {
+        erkl.addPrivateKennnummer(test::FremdIdentifier("/A/B", {1, 1}), "K2");
+        FAIL() << "kein Fehler";
+    } catch (const PrivateKennnummerFehler& e) {
+        EXPECT_STREQ(e.what(), "Unter /A/B ist bereits eine private Kennnummer hinterlegt worden");
+    }
+    EXPECT_EQ(erkl.getPrivateKennnummer(ab), "K1");
+    EXPECT_NO_THROW(erkl.addPrivateKennnummer(QIMIdentifier("/A/B", {1, 2}), "K3"));
+    EXPECT_EQ(erkl.getPrivateKennnummer(QIMIdentifier("/A/B", {1, 2})), "K3");
+    EXPECT_THROW(erkl.addPrivateKennnummer(test::FremdIdentifier("/C", {1}), "K4"), std::invalid_argument);
+    EXPECT_EQ(erkl.getAnzahlWerte(), 0u);
+
+    // Kept by the K-XML block as well.
+    QIMKErklDaten kxml;
+    kxml.addPrivateKennnummer(ab, "K5");
+    EXPECT_EQ(kxml.getPrivateKennnummer(ab), "K5");
+}
+
+TEST(QIMErklDaten, ZusatzwerteUndZusatztexte) {
+    QIMErklDaten erkl;
+    const QIMIdentifier a("/A");
+    erkl.addZusatzwert(QIMIdentifier("/B"), "b");
+    erkl.addZusatzwert(a, "erst");
+    erkl.addZusatzwert(test::FremdIdentifier("/A", {1, 1}), "dann");
+    EXPECT_THROW(erkl.addZusatzwert(test::FremdIdentifier("/A", {1}), "x"), std::invalid_argument);
+    const auto [von, bis] = erkl.getZusatzwerte().equal_range(a);
+    std::vector<std::string> werte;
+    for (auto it = von; it != bis; ++it) werte.push_back(it->second);
+    EXPECT_EQ(werte, (std::vector<std::string>{"erst", "dann"}));
+    EXPECT_EQ(erkl.getZusatzwerte().size(), 3u);
+    EXPECT_EQ(erkl.getWert(a), "");
+
+    EXPECT_EQ(erkl.getZusatztext1(), "");
+    erkl.setZusatztext1("eins");
+    erkl.setZusatztext7("sieben");
+    erkl.setZusatztext7(erkl.getZusatztext7());
+    EXPECT_EQ(erkl.getZusatztext1(), "eins");
+    EXPECT_EQ(erkl.getZusatztext7(), "sieben");
+    EXPECT_EQ(erkl.getZusatztext4(), "");
 }
 
 TEST(QIMNutzdatenListe, ZugriffUndDump) {

@@ -32,6 +32,20 @@ std::string QIMErklDaten::getPrivateKennnummer(const tarvelrules_33_0::IIdentifi
     return it == privateKennnummern_.end() ? std::string() : it->second;
 }
 
+void QIMErklDaten::addPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier,
+                                        const std::string& kennnummer) {
+    QIMIdentifier schluessel(identifier);
+    if (!privateKennnummern_.try_emplace(std::move(schluessel), kennnummer).second) {
+        throw PrivateKennnummerFehler("Unter " + identifier.getName() +
+                                      " ist bereits eine private Kennnummer hinterlegt worden");
+    }
+}
+
+void QIMErklDaten::addZusatzwert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert) {
+    // A multimap inserts after the entries of an equal key.
+    zusatzwerte_.emplace(QIMIdentifier(identifier), wert);
+}
+
 void QIMErklDaten::dump() const {
     logge(2, "QIMErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten");
     dumpWerte();

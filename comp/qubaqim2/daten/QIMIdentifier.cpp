@@ -17,6 +17,8 @@ std::string lastPathComponent(const std::string& name) {
 
 }  // namespace
 
+QIMIdentifier::QIMIdentifier() : indices_{1, 1}, usb_(KEIN_USB) {}
+
 QIMIdentifier::QIMIdentifier(std::string name) : name_(std::move(name)), indices_{1, 1}, usb_(KEIN_USB) {}
 
 QIMIdentifier::QIMIdentifier(std::string name, std::vector<std::int32_t> indices)
@@ -24,9 +26,28 @@ QIMIdentifier::QIMIdentifier(std::string name, std::vector<std::int32_t> indices
     pruefeIndizes(indices_);
 }
 
+QIMIdentifier::QIMIdentifier(std::string name, std::vector<std::int32_t> indices, std::int32_t usb)
+    : name_(std::move(name)), indices_(std::move(indices)), usb_(usb) {
+    pruefeIndizes(indices_);
+}
+
 QIMIdentifier::QIMIdentifier(const tarvelrules_33_0::IIdentifier& other)
     : name_(other.getName()), indices_(other.getIndices()), usb_(other.getUsb()) {
     pruefeIndizes(indices_);
+}
+
+QIMIdentifier::QIMIdentifier(const tarvelrules_33_0::IIdentifier* other)
+    : QIMIdentifier(other == nullptr ? QIMIdentifier() : QIMIdentifier(*other)) {}
+
+QIMIdentifier& QIMIdentifier::operator=(const tarvelrules_33_0::IIdentifier& other) {
+    // Built aside first, so a failing check leaves this identifier as it was.
+    QIMIdentifier neu(other);
+    *this = std::move(neu);
+    return *this;
+}
+
+bool QIMIdentifier::operator==(const tarvelrules_33_0::IIdentifier& other) const {
+    return name_ == other.getName() && indices_ == other.getIndices() && usb_ == other.getUsb();
 }
 
 void QIMIdentifier::pruefeIndizes(const std::vector<std::int32_t>& indices) {

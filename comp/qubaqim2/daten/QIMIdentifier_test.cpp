@@ -5,6 +5,8 @@
 #include <climits>
 #include <stdexcept>
 
+#include "test_support/FremdIdentifier.h"
+
 namespace quba::qim2 {
 namespace {
 
@@ -61,6 +63,53 @@ TEST(QIMIdentifier, Ordnung) {
     EXPECT_TRUE(kleiner(mitUsb("/A", {2, 2}, 5), QIMIdentifier("/B", {1, 1})));
     // Names compare as bytes: the upper half of ISO-8859-15 sorts after ASCII.
     EXPECT_TRUE(kleiner(QIMIdentifier("/Z", {1, 1}), QIMIdentifier("/\374", {1, 1})));
+}
+
+TEST(QIMIdentifier, OhneNamenUndAusZeiger) {
+    const tarvelrules_33_0::IIdentifier* kein = nullptr;
+    const test::FremdIdentifier fremd("/A/B", {3, 4}, 7);
+    for (const QIMIdentifier& id : {QIMIdentifier(), QIMIdentifier(kein)}) {
+        EXPECT_EQ(id.getName(), "");
+        EXPECT_EQ(id.getIndices(), (std::vector<std::int32_t>{1, 1}));
+        EXPECT_EQ(id.getUsb(), -2);
+        EXPECT_EQ(id.toText(), "/1.1");
+    }
+    EXPECT_EQ(QIMIdentifier(&fremd).toText(), "B/3.4@7");
+    EXPECT_EQ(QIMIdentifier("/A", {1, 2}, 5).getUsb(), 5);
+    const test::FremdIdentifier einIndex("/A", {1});
+    EXPECT_THROW(QIMIdentifier{&einIndex}, std::invalid_argument);
+    EXPECT_THROW(QIMIdentifier("/A", {1}, 5), std::invalid_argument);
+}
+
+TEST(QIMIdentifier, Gleichheit) {
+    struct Fall {
+        test::FremdIdentifier anderer;
+        bool gleich;
+    };
+    const QIMIdentifier id("/A/B", {1, 2});
+    const Fall faelle[] = {
+        {{"/A/B", {1, 2}}, true},     {{"/A/B", {1, 2}, INT32_MIN}, false},
+        {{"/A/B", {1, 2}, 0}, false}, {{"/A/B", {1, 2, 0}}, false},
+        {{"/A/B", {2, 1}}, false},    {{"/A/b", {1, 2}}, false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(id == f.anderer, f.gleich) << f.anderer.getName() << " " << f.anderer.getUsb();
+    }
+    EXPECT_FALSE(mitUsb("/A/B", {1, 2}, -2) == mitUsb("/A/B", {1, 2}, INT32_MIN));
+    EXPECT_EQ(mitUsb("/A/B", {1, 2}, INT32_MIN).toText(), "B/1.2@-2");
+}
+
+TEST(QIMIdentifier, ZuweisungPrueftVorher) {
+    QIMIdentifier ziel = mitUsb("/Z", {4, 5, 6}, 3);
+    ziel = test::FremdIdentifier("/A/B", {7, 8}, 9);
+    EXPECT_TRUE(ziel == test::FremdIdentifier("/A/B", {7, 8}, 9));
+    try {
+        ziel = test::FremdIdentifier("/X", {1}, 0);
+        FAIL() << "kein Fehler";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Es sind immer mindestens zwei Indizes anzugeben");
+    }
+    EXPECT_TRUE(ziel == test::FremdIdentifier("/A/B", {7, 8}, 9));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // keyed by QIMIdentifier. The rules runtime reads and writes it through IDaten, the host sees
 // it as an INutzdatenblock, the print engine iterates it through printIterator.
 //
-// Owned by the payload list through shared pointers. getWert, setWert and containsIdentifier
-// throw std::invalid_argument for an identifier with fewer than two indices. Not thread-safe.
+// Owned by the payload list through shared pointers. getWert, setWert, insertWert and
+// containsIdentifier throw std::invalid_argument for an identifier with fewer than two indices.
+// Not thread-safe.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +38,12 @@ public:
     // Writes the values' identifiers (not the values) to the host log at level 1.
     virtual void dump() const;
 
+    // Stores the value only when none is stored under an equal identifier: true when it stored,
+    // false when a value was there already, which stays as it was.
+    bool insertWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert);
     bool containsIdentifier(const tarvelrules_33_0::IIdentifier& identifier) const;
+    // Equal path, header texts and values (identifiers and value texts in key order).
+    bool operator==(const QIMDaten& other) const;
     const QIMWerte& getWerte() const { return werte_; }
     const std::string& getPath() const { return path_; }
 

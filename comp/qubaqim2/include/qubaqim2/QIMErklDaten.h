@@ -1,16 +1,21 @@
 // QIMErklDaten: a payload block of a declaration case that offers its thirteen Vorsatz values
 // (case kind, procedure, creation date and time, tax number, identification numbers, period,
 // sender's address) through named getters and setters, and keeps private Kennnummern by
-// identifier. The Vorsatz values are ordinary field values of the block, stored under
+// identifier, seven further texts and further values (several per identifier, in the order
+// added). Neither of the latter takes part in the values, the iteration, the comparison or the
+// dump of the block. The Vorsatz values are ordinary field values of the block, stored under
 // "/Vorsatzdat/Vorsatzdaten/<name>" with indices [1, 1]; getPfad gives an identifier's text
 // form.
 //
-// Ownership and failures as QIMDaten. Not thread-safe.
+// Ownership and failures as QIMDaten; addPrivateKennnummer throws PrivateKennnummerFehler for a
+// second Kennnummer of an identifier. Not thread-safe.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
+#include "qubaqim2/PrivateKennnummerFehler.h"
 #include "qubaqim2/QIMDaten.h"
 
 namespace quba::qim2 {
@@ -70,15 +75,41 @@ public:
     virtual void setAbsPlz(const std::string& wert) { setVorsatzWert(ABS_PLZ, wert); }
     virtual void setAbsOrt(const std::string& wert) { setVorsatzWert(ABS_ORT, wert); }
 
+    using Zusatzwerte = std::multimap<QIMIdentifier, std::string, QIMIdentifierOrdnung>;
+
     // "" when none is stored. Throws std::invalid_argument for fewer than two indices.
     std::string getPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier) const;
+    // Stores the identifier's Kennnummer; throws PrivateKennnummerFehler, keeping the stored
+    // one, when the identifier has one already.
+    void addPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier, const std::string& kennnummer);
+
+    // Adds a further value; the values of one identifier keep the order in which they came.
+    void addZusatzwert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert);
+    const Zusatzwerte& getZusatzwerte() const { return zusatzwerte_; }
+
+    const std::string& getZusatztext1() const { return zusatztexte_[0]; }
+    const std::string& getZusatztext2() const { return zusatztexte_[1]; }
+    const std::string& getZusatztext3() const { return zusatztexte_[2]; }
+    const std::string& getZusatztext4() const { return zusatztexte_[3]; }
+    const std::string& getZusatztext5() const { return zusatztexte_[4]; }
+    const std::string& getZusatztext6() const { return zusatztexte_[5]; }
+    const std::string& getZusatztext7() const { return zusatztexte_[6]; }
+    void setZusatztext1(const std::string& text) { zusatztexte_[0] = text; }
+    void setZusatztext2(const std::string& text) { zusatztexte_[1] = text; }
+    void setZusatztext3(const std::string& text) { zusatztexte_[2] = text; }
+    void setZusatztext4(const std::string& text) { zusatztexte_[3] = text; }
+    void setZusatztext5(const std::string& text) { zusatztexte_[4] = text; }
+    void setZusatztext6(const std::string& text) { zusatztexte_[5] = text; }
+    void setZusatztext7(const std::string& text) { zusatztexte_[6] = text; }
 
 protected:
     // The value and the identifier of one Vorsatz entry; the K-XML form names them differently.
     virtual std::string vorsatzWert(Vorsatz vorsatz) const;
     virtual void setVorsatzWert(Vorsatz vorsatz, const std::string& wert);
 
+    std::array<std::string, 7> zusatztexte_;
     std::map<QIMIdentifier, std::string, QIMIdentifierOrdnung> privateKennnummern_;
+    Zusatzwerte zusatzwerte_;
 };
 
 }  // namespace quba::qim2

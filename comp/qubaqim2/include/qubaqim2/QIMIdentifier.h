@@ -3,9 +3,10 @@
 // groups between) and an optional sub-area (usb, -2 for none). It is the key of a block's value
 // map and the identifier that the rules runtime and the host's print engine see.
 //
-// A plain value; the constructors from given indices throw std::invalid_argument "Es sind
-// immer mindestens zwei Indizes anzugeben" for fewer than two indices, copy and move do not
-// check. Not thread-safe while changed.
+// A plain value; the constructors from given indices or from another identifier and the
+// assignment from an IIdentifier throw std::invalid_argument "Es sind immer mindestens zwei
+// Indizes anzugeben" for fewer than two indices (the assignment leaves the target unchanged);
+// copy and move do not check. Not thread-safe while changed.
 #pragma once
 
 #include <cstdint>
@@ -20,15 +21,25 @@ namespace quba::qim2 {
 
 class QIMIdentifier : public tarvelrules_33_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
 public:
+    // Empty name, indices [1, 1], no usb.
+    QIMIdentifier();
     // Indices [1, 1], no usb.
     explicit QIMIdentifier(std::string name);
     QIMIdentifier(std::string name, std::vector<std::int32_t> indices);
+    QIMIdentifier(std::string name, std::vector<std::int32_t> indices, std::int32_t usb);
     explicit QIMIdentifier(const tarvelrules_33_0::IIdentifier& other);
+    // As the default constructor for null, else as the constructor from the identifier.
+    explicit QIMIdentifier(const tarvelrules_33_0::IIdentifier* other);
     QIMIdentifier(const QIMIdentifier& other) = default;
     QIMIdentifier(QIMIdentifier&& other) noexcept = default;
     QIMIdentifier& operator=(const QIMIdentifier& other) = default;
     QIMIdentifier& operator=(QIMIdentifier&& other) noexcept = default;
+    // Takes name, indices and usb of the other identifier, checking its indices first.
+    QIMIdentifier& operator=(const tarvelrules_33_0::IIdentifier& other);
     ~QIMIdentifier() override = default;
+
+    // Equal names byte for byte, equal index vectors and equal usb.
+    bool operator==(const tarvelrules_33_0::IIdentifier& other) const;
 
     const std::string& getName() const override { return name_; }
     const std::vector<std::int32_t>& getIndices() const override { return indices_; }
