@@ -12,4 +12,9 @@ void ProcessingResult::addError(const std::string& ticket, int fehlerId, const s
     fehler_.push_back(std::move(entry));
 }
 
+void ProcessingResult::addError(const std::string& ticket, int fehlerId, const ProcessingContext* context) {
+    const plugin2::iface::IFehlertexte* texte = context == nullptr ? nullptr : context->getFehlertexte();
+    addError(ticket, fehlerId, texte == nullptr ? std::string() : texte->getFehlertext(fehlerId));
+}
+
 }  // namespace quba::qim2

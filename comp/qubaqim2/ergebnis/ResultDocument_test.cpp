@@ -123,6 +123,67 @@ TEST(ResultDocument, LesenUndWiederSchreiben) {
     EXPECT_EQ(readResultDocument("<Anderes><Hinweis><Text>x</Text></Hinweis></Anderes>").hintCount(), 0u);
 }
 
+TEST(ResultDocument, Erfolgstexte) {
+    struct Fall {
+        const char* name;
+        const char* telenummer;
+        const char* ordnungsbegriff;
+        bool flagA, flagB, mitFehler;
+        std::string erwartet;  // between the root's tags
+    };
+    const std::string nurTelenummer = "\r\n\t<Erfolg>\r\n\t\t<Telenummer>0815</Telenummer>\r\n\t</Erfolg>";
+    const Fall faelle[] = {
+        {"ohne Flags", "0815", "", false, false, false, ERFOLG},
+        {"Flag A", "0815", "", true, false, false, nurTelenummer},
+        {"nur Flag B", "0815", "", false, true, false, nurTelenummer},
+        {"beide Flags, leere Texte", "", "", true, true, false, ERFOLG},
+        {"beide Texte", "0815", "O<1>", true, false, false,
+         "\r\n\t<Erfolg>\r\n\t\t<Telenummer>0815</Telenummer>\r\n\t\t<Ordnungsbegriff>O&lt;1&gt;"
+         "</Ordnungsbegriff>\r\n\t</Erfolg>"},
+        {"nur Ordnungsbegriff", "", "O", false, true, false,
+         "\r\n\t<Erfolg>\r\n\t\t<Ordnungsbegriff>O</Ordnungsbegriff>\r\n\t</Erfolg>"},
+        {"ein Fehler geschrieben", "0815", "O", true, true, true, fehlerElement("T", "1")},
+    };
+    test::HostAttrappe host;
+    for (const Fall& f : faelle) {
+        ProcessingResult ergebnis;
+        ergebnis.setTelenummer(f.telenummer);
+        ergebnis.setOrdnungsbegriff(f.ordnungsbegriff);
+        if (f.mitFehler) ergebnis.addError("T", 1, "t");
+        host::HostSteuerung steuerung;
+        steuerung.erfolgTextA = f.flagA;
+        steuerung.erfolgTextB = f.flagB;
+        EXPECT_EQ(schreibe(steuerung, ergebnis), KOPF + f.erwartet + ENDE) << f.name;
+    }
+}
+
+// The host's message texts: "Text <code>".
+class Fehlertexte : public plugin2::iface::IFehlertexte {
+public:
+    std::string getFehlertext(int code) const override { return "Text " + std::to_string(code); }
+};
+
+TEST(ProcessingResult, FehlerMitHosttext) {
+    Fehlertexte texte;
+    const ProcessingContext mitTexten(nullptr, nullptr, &texte);
+    const ProcessingContext ohneTexte(nullptr, nullptr, nullptr);
+    ProcessingResult ergebnis;
+    ergebnis.addError("T1", 610001038, &mitTexten);
+    ergebnis.addError("", 42, &mitTexten);
+    ergebnis.addError("T3", 7, &ohneTexte);
+    ergebnis.addError("T4", 8, static_cast<const ProcessingContext*>(nullptr));
+    ASSERT_EQ(ergebnis.errorCount(), 4u);
+    EXPECT_EQ(ergebnis.errorAt(0), ResultEntry("T1", "", "", "", "", "", "", "610001038", "Text 610001038"));
+    EXPECT_EQ(ergebnis.errorAt(1), ResultEntry("", "", "", "", "", "", "", "42", "Text 42"));
+    EXPECT_EQ(ergebnis.errorAt(2), ResultEntry("T3", "", "", "", "", "", "", "7", ""));
+    EXPECT_EQ(ergebnis.errorAt(3), ResultEntry("T4", "", "", "", "", "", "", "8", ""));
+    EXPECT_EQ(ergebnis.hintCount(), 0u);
+    test::HostAttrappe host;
+    host::HostSteuerung steuerung;
+    EXPECT_NE(schreibe(steuerung, ergebnis).find("<Nutzdatenticket>-</Nutzdatenticket>\r\n\t\t<FachlicheFehlerId>42<"),
+              std::string::npos);
+}
+
 TEST(ResultDocument, UnlesbarIstXmlError) {
     for (const std::string& dokument :
          {std::string("<QubaBearbeiteVorgang>"), std::string("<!DOCTYPE R><R/>"),

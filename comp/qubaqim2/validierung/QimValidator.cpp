@@ -1,5 +1,6 @@
 #include "qubaqim2/QimValidator.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -69,16 +70,27 @@ ResultEntry QimErgebnisAdapter::makeEntry(const std::string& regel, const std::s
 }
 
 bool QimErgebnisAdapter::addHinweis(const std::string& regel, const std::string& id, const tr::IIdentifier& identifier,
-                                    const std::string& meldung, int32_t, const tr::IdentifierPtrSet&,
-                                    const tr::IdentifierPtrSet&, const tr::IdentifierPtrSet&) {
+                                    const std::string& meldung, int32_t kategorie,
+                                    const tr::IdentifierPtrSet& refFelder, const tr::IdentifierPtrSet&,
+                                    const tr::IdentifierPtrSet&) {
+    return QimErgebnisAdapter::addHinweis(regel, id, identifier, refFelder, meldung, kategorie);
+}
+
+bool QimErgebnisAdapter::addFehler(const std::string& regel, const std::string& id, const tr::IIdentifier& identifier,
+                                   const std::string& meldung, int32_t kategorie, const tr::IdentifierPtrSet& refFelder,
+                                   const tr::IdentifierPtrSet&, const tr::IdentifierPtrSet&) {
+    return QimErgebnisAdapter::addFehler(regel, id, identifier, refFelder, meldung, kategorie);
+}
+
+bool QimErgebnisAdapter::addHinweis(const std::string& regel, const std::string& id, const tr::IIdentifier& identifier,
+                                    const tr::IdentifierPtrSet&, const std::string& meldung, int32_t) {
     results_->addHintEntry(makeEntry(regel, id, identifier, meldung));
     ++hinweise_;
     return true;
 }
 
 bool QimErgebnisAdapter::addFehler(const std::string& regel, const std::string& id, const tr::IIdentifier& identifier,
-                                   const std::string& meldung, int32_t kategorie, const tr::IdentifierPtrSet&,
-                                   const tr::IdentifierPtrSet&, const tr::IdentifierPtrSet&) {
+                                   const tr::IdentifierPtrSet&, const std::string& meldung, int32_t kategorie) {
     if (testIdWeglassen_ && id == "testIDNummer") return true;
     results_->addErrorEntry(makeEntry(regel, id, identifier, meldung));
     if (kategorie == tr::IErgebnis::AUSLASSUNGS_FEHLER) ++auslassungsFehler_;
@@ -129,6 +141,13 @@ void QimValidator::collectContainerFields(const std::string& name, const tr::IMe
     }
 }
 
+void QimValidator::addApplikationsbedingung(const std::string& name,
+                                            boost::shared_ptr<QimApplikationsbedingung> bedingung) {
+    if (bedingung == nullptr) throw std::invalid_argument("Applikationsbedingung " + name + " ohne Objekt");
+    bedingungsEigner_.push_back(bedingung);
+    applikationsbedingungen_[name] = bedingung.get();
+}
+
 int QimValidator::run(iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
                       ProcessingResult* results) {
     QimLoggerAdapter logger(context->getPluginContext());
@@ -139,6 +158,7 @@ int QimValidator::run(iface::IControlData* controlData, QIMDaten* block, Process
     const tr::IMetaDatenartVZApp& meta = validator_->getMeta();
     const boost::any& eindeutig = meta.getWert("Feldnamen_Eindeutig");
     QimErgebnisAdapter adapter(controlData, block, results, boost::any_cast<bool>(eindeutig));
+    for (const auto& bedingung : bedingungsEigner_) bedingung->init(controlData, block, context, &adapter);
     try {
         if (controlData->isPartialCheckRequested()) {
             tr::IdentifierPtrSet felder;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <boost/make_shared.hpp>
 
 #include "quba_host/HostDefdaten.h"
@@ -72,9 +74,12 @@ public:
     int regelart = -1;
     std::size_t relevante = 99;
     bool teil = false;
+    // Called at the start of each check with the conditions and the sink handed in.
+    std::function<void(const Applikationsbedingungen&, tr::IErgebnis&)> beimPruefen;
 
-    void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis& ergebnis,
+    void checkAll(const tr::IDaten&, const Applikationsbedingungen& bedingungen, tr::IErgebnis& ergebnis,
                   tr::ValidierungsModus& modus, tr::ILogger&) override {
+        if (beimPruefen) beimPruefen(bedingungen, ergebnis);
         melde(ergebnis, modus);
     }
     void check(const tr::IDaten&, const tr::IdentifierPtrSet& felder, const Applikationsbedingungen&,
@@ -213,6 +218,91 @@ TEST(QimValidator, RegelartTeilpruefungUndAusnahme) {
     EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), 610001032);
     ASSERT_FALSE(host.texte(4).empty());
     EXPECT_EQ(host.texte(4).back().rfind("Aufruf des Validators scheiterte: ", 0), 0u);
+}
+
+// A condition that always holds.
+class Bedingung : public QimApplikationsbedingung {
+public:
+    bool evaluate(const tr::IDaten&, const tr::RtInternalIdentifier&, const std::set<tr::RtInternalIdentifier>&,
+                  const tr::IdentifierPtrSet&, tr::ILogger&) override {
+        return true;
+    }
+};
+
+TEST(QimValidator, Applikationsbedingungen) {
+    test::HostAttrappe host;
+    MeldenderValidator validator;
+    host::HostSteuerung steuerung;
+    QIMDaten block;
+    ProcessingContext kontext(nullptr, nullptr, nullptr);
+    ProcessingResult ergebnis;
+    QimValidator schritt(&validator);
+    const auto erste = boost::make_shared<Bedingung>();
+    const auto zweite = boost::make_shared<Bedingung>();
+    const auto andere = boost::make_shared<Bedingung>();
+    schritt.addApplikationsbedingung("B", erste);
+    schritt.addApplikationsbedingung("A", andere);
+    schritt.addApplikationsbedingung("B", zweite);
+    EXPECT_THROW(schritt.addApplikationsbedingung("C", nullptr), std::invalid_argument);
+    EXPECT_EQ(erste.use_count(), 2);
+    for (const auto& b : {erste, zweite, andere}) {
+        EXPECT_EQ(b->getControlData(), nullptr);
+        EXPECT_EQ(b->getDaten(), nullptr);
+        EXPECT_EQ(b->getContext(), nullptr);
+        EXPECT_EQ(b->getErgebnis(), nullptr);
+    }
+
+    int pruefungen = 0;
+    validator.beimPruefen = [&](const quba_pemox_2016::IQZValidator::Applikationsbedingungen& bedingungen,
+                                tr::IErgebnis& senke) {
+        ++pruefungen;
+        ASSERT_EQ(bedingungen.size(), 2u);
+        EXPECT_EQ(bedingungen.at("A"), andere.get());
+        EXPECT_EQ(bedingungen.at("B"), zweite.get());
+        // The replaced condition still gets the run's data.
+        for (const auto& b : {erste, zweite, andere}) {
+            EXPECT_EQ(b->getControlData(), &steuerung);
+            EXPECT_EQ(b->getDaten(), &block);
+            EXPECT_EQ(b->getContext(), &kontext);
+            EXPECT_EQ(b->getErgebnis(), &senke);
+        }
+    };
+    EXPECT_EQ(schritt.run(&steuerung, &block, &kontext, &ergebnis), 0);
+    EXPECT_EQ(pruefungen, 1);
+    // Kept after the run until the next one.
+    EXPECT_EQ(erste->getDaten(), &block);
+    QIMDaten zweiterBlock;
+    validator.beimPruefen = [&](const quba_pemox_2016::IQZValidator::Applikationsbedingungen&, tr::IErgebnis&) {
+        ++pruefungen;
+        EXPECT_EQ(erste->getDaten(), &zweiterBlock);
+    };
+    EXPECT_EQ(schritt.run(&steuerung, &zweiterBlock, &kontext, &ergebnis), 0);
+    EXPECT_EQ(pruefungen, 2);
+}
+
+TEST(QimValidator, ZweiteFormenDesAdapters) {
+    QIMDaten block;
+    block.setNutzdatenTicket("T1");
+    const QIMIdentifier feld("/A/Kz09", {1, 3});
+    const tr::IdentifierPtrSet leer;
+    for (const bool weglassen : {false, true}) {
+        host::HostSteuerung steuerung;
+        steuerung.testIdNummerUnterdrueckt = weglassen;
+        ProcessingResult ergebnis;
+        QimErgebnisAdapter adapter(&steuerung, &block, &ergebnis, true);
+        tr::IErgebnis& basis = adapter;
+        EXPECT_TRUE(adapter.addFehler("R", "testIDNummer", feld, leer, "m", 1));
+        EXPECT_EQ(ergebnis.errorCount(), weglassen ? 0u : 1u);
+        EXPECT_EQ(basis.getAnzahl(1), weglassen ? 0 : 1);
+        adapter.addFehler("R", "100000001", feld, leer, "m", 0);
+        EXPECT_EQ(basis.getAnzahl(0), 1);
+        EXPECT_EQ(ergebnis.errorAt(ergebnis.errorCount() - 1),
+                  ResultEntry("T1", "Kz09", "3", "1", "", "", "R", "100000001", "m"));
+        EXPECT_TRUE(adapter.addHinweis("H", "testIDNummer", feld, leer, "h", 5));
+        ASSERT_EQ(ergebnis.hintCount(), 1u);
+        EXPECT_EQ(ergebnis.hintAt(0), ResultEntry("T1", "Kz09", "3", "1", "", "", "H", "testIDNummer", "h"));
+        EXPECT_EQ(adapter.getHinweisAnzahl(), 1);
+    }
 }
 
 }  // namespace

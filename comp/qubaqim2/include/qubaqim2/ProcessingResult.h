@@ -10,10 +10,28 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "qubaqim2/ProcessingContext.h"
 
 namespace quba::qim2 {
 
 struct ResultEntry {
+    ResultEntry() = default;
+    // The nine texts in the order of the fields below.
+    ResultEntry(std::string nutzdatenticket, std::string feldidentifikator, std::string mehrfachzeilenindex,
+                std::string lfdNrVordruck, std::string untersachbereich, std::string privateKennnummer,
+                std::string regelName, std::string id, std::string text)
+        : nutzdatenticket(std::move(nutzdatenticket)),
+          feldidentifikator(std::move(feldidentifikator)),
+          mehrfachzeilenindex(std::move(mehrfachzeilenindex)),
+          lfdNrVordruck(std::move(lfdNrVordruck)),
+          untersachbereich(std::move(untersachbereich)),
+          privateKennnummer(std::move(privateKennnummer)),
+          regelName(std::move(regelName)),
+          id(std::move(id)),
+          text(std::move(text)) {}
+
     std::string nutzdatenticket;
     std::string feldidentifikator;
     std::string mehrfachzeilenindex;
@@ -31,6 +49,9 @@ class ProcessingResult {
 public:
     // An error with the ticket, the id as decimal text and the message; the rest empty.
     void addError(const std::string& ticket, int fehlerId, const std::string& text);
+    // As above with the host's message text for the code; an empty text when the context or
+    // its message texts are missing.
+    void addError(const std::string& ticket, int fehlerId, const ProcessingContext* context);
     void addErrorEntry(const ResultEntry& entry) { fehler_.push_back(entry); }
     void addHintEntry(const ResultEntry& entry) { hinweise_.push_back(entry); }
 

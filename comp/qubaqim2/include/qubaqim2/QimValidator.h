@@ -5,14 +5,19 @@
 // The step answers 610001002 when errors were reported, 610001003 when only hints were, 0
 // otherwise, and 610001032 (logged) when the validator throws a ValidatorException; any other
 // exception passes on. Entries appended stay in the result set in every case. Does not own the
-// validator front. Used by one request on the host's calling thread.
+// validator front; keeps every registered application condition alive until it is destroyed.
+// Used by one request on the host's calling thread.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
 
 #include "form_pemox_2016/IQZValidator.h"
 #include "qubaqim2/ProcessingSteps.h"
+#include "qubaqim2/QimApplikationsbedingung.h"
 #include "rules_base/IErgebnis.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 
@@ -33,6 +38,15 @@ public:
                    const std::string& meldung, int32_t kategorie, const tarvelrules_33_0::IdentifierPtrSet&,
                    const tarvelrules_33_0::IdentifierPtrSet&, const tarvelrules_33_0::IdentifierPtrSet&) override;
     int32_t getAnzahl(int32_t kategorie) const override;
+    // As the forms above; the referenced fields and the sixth parameter are not read.
+    virtual bool addHinweis(const std::string& regel, const std::string& id,
+                            const tarvelrules_33_0::IIdentifier& identifier,
+                            const tarvelrules_33_0::IdentifierPtrSet& refFelder, const std::string& meldung,
+                            int32_t kategorie);
+    virtual bool addFehler(const std::string& regel, const std::string& id,
+                           const tarvelrules_33_0::IIdentifier& identifier,
+                           const tarvelrules_33_0::IdentifierPtrSet& refFelder, const std::string& meldung,
+                           int32_t kategorie);
     int getHinweisAnzahl() const { return hinweise_; }
 
     ResultEntry makeEntry(const std::string& regel, const std::string& id,
@@ -52,8 +66,18 @@ class QimValidator : public INutzdatenProcessingStep {
 public:
     explicit QimValidator(quba_pemox_2016::IQZValidator* validator) : validator_(validator) {}
 
+    // Hands the run's data to every registered condition, in the order of registration, before
+    // the rule set is called.
     int run(plugin2::iface::IControlData* controlData, QIMDaten* block, ProcessingContext* context,
             ProcessingResult* results) override;
+
+    // Registers the condition under the name; a later condition of the same name takes its
+    // place in the rule set's map, the earlier one is still kept and still receives the data.
+    // Throws std::invalid_argument for a null condition.
+    void addApplikationsbedingung(const std::string& name, boost::shared_ptr<QimApplikationsbedingung> bedingung);
+    const quba_pemox_2016::IQZValidator::Applikationsbedingungen& getApplikationsbedingungen() const {
+        return applikationsbedingungen_;
+    }
 
     // Adds a new identifier (indices 0, 0) for every first-page field of the named container and,
     // depth first, of its sub-containers; the caller owns them. Missing parts are logged, skipped.
@@ -64,7 +88,8 @@ public:
     static int regelart(const plugin2::iface::IControlData& controlData);
 
 private:
-    std::map<std::string, tarvelrules_33_0::IApplikationsBed*> applikationsbedingungen_;
+    quba_pemox_2016::IQZValidator::Applikationsbedingungen applikationsbedingungen_;
+    std::vector<boost::shared_ptr<QimApplikationsbedingung>> bedingungsEigner_;
     quba_pemox_2016::IQZValidator* validator_;
 };
 
