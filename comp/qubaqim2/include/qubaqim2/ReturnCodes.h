@@ -12,6 +12,7 @@ inline constexpr std::int32_t RC_FEHLER_GEFUNDEN = 610001002;          // errors
 inline constexpr std::int32_t RC_HINWEISE_GEFUNDEN = 610001003;        // only hints found, go on
 inline constexpr std::int32_t RC_FALSCHE_NUTZDATEN = 610001017;        // not the plug-in's payload list
 inline constexpr std::int32_t RC_INTERN = 610001032;                   // internal error
+inline constexpr std::int32_t RC_LAND_NAME_LEER = 610001038;           // no name of the recipient's Land
 inline constexpr std::int32_t RC_TICKET_MEHRFACH = 610001865;          // a ticket in several blocks
 inline constexpr std::int32_t RC_HEADER_VERSION_UNGLEICH = 610001866;  // header versions differ
 inline constexpr std::int32_t RC_LAND_UNGLEICH = 610001867;            // recipients in several Laender

@@ -4,6 +4,9 @@
 
 namespace quba::pemox::az2016 {
 
+// The target namespace of both schemas.
+extern const char SCHEMA_NAMESPACE[];
+
 // "tarvel11_Lorn_201601_extern.xsd", 2709 bytes uncompressed.
 extern const unsigned char TRANSFER_SCHEMA[782];
 // "lorn_201601.xsd", 18306 bytes uncompressed.
