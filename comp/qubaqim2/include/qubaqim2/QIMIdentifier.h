@@ -40,6 +40,10 @@ public:
 
     // Equal names byte for byte, equal index vectors and equal usb.
     bool operator==(const tarvelrules_33_0::IIdentifier& other) const;
+    // The same for two QIMIdentifiers, so that neither argument order is preferred.
+    bool operator==(const QIMIdentifier& other) const {
+        return *this == static_cast<const tarvelrules_33_0::IIdentifier&>(other);
+    }
 
     const std::string& getName() const override { return name_; }
     const std::vector<std::int32_t>& getIndices() const override { return indices_; }
