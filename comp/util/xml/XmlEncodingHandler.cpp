@@ -1,7 +1,12 @@
 // Encoding check on the XML declaration (XmlEncodingHandler.h).
 #include "xml/XmlEncodingHandler.h"
 
+#include <memory>
+#include <string_view>
 #include <utility>
+
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLException.hpp>
 
 #include "util/StringUtil.h"
 #include "util/xml/WrongEncodingException.h"
@@ -13,6 +18,34 @@ std::string normalisedName(const std::string& name) { return trim(toLower(name),
 
 }  // namespace
 
+bool startsWithForeignMarkup(const char* input, std::size_t length) {
+    const std::string_view start(input, length < 4 ? length : 4);
+    using namespace std::string_view_literals;
+    for (const std::string_view prefix : {"\xFE\xFF"sv, "\xFF\xFE"sv, "\0\0\xFE\xFF"sv, "\0\0\0<"sv, "<\0\0\0"sv,
+                                          "\0<\0?"sv, "<\0?\0"sv, "\x4C\x6F\xA7\x94"sv}) {
+        if (start.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
+bool writesAsciiMarkup(const std::string& encoding) {
+    const std::unique_ptr<xercesc::XMLTranscoder> transcoder(makeTranscoder(trim(encoding, kBlanks).c_str()));
+    if (!transcoder) return false;
+    static constexpr char kMarkup[] = "<>/?!=-'\"&;[]";
+    constexpr std::size_t kCount = sizeof kMarkup - 1;
+    XMLCh wide[kCount];
+    for (std::size_t i = 0; i < kCount; ++i) wide[i] = static_cast<XMLCh>(kMarkup[i]);
+    XMLByte bytes[kCount * 8];
+    XMLSize_t eaten = 0;
+    try {
+        const XMLSize_t written =
+            transcoder->transcodeTo(wide, kCount, bytes, sizeof bytes, eaten, xercesc::XMLTranscoder::UnRep_RepChar);
+        return eaten == kCount && std::string_view(reinterpret_cast<const char*>(bytes), written) == kMarkup;
+    } catch (const xercesc::XMLException&) {
+        return false;
+    }
+}
+
 XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding, TranscoderHandle transcoder)
     : transcoder_(std::move(transcoder)), expectedEncoding_(expectedEncoding), declaredEncoding_("ISO-8859-15") {}
 
@@ -20,7 +53,12 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding
                                  const XMLCh* const) {
     if (encodingStr == nullptr || *encodingStr == 0) return;
     encodingDeclared_ = true;
-    if (expectedEncoding_.empty()) return;
+    if (expectedEncoding_.empty()) {
+        if (requireAsciiMarkup_ && !writesAsciiMarkup(transcodeToString(encodingStr, transcoder_))) {
+            throw WrongEncodingException(kTransformNeedsAsciiMarkup);
+        }
+        return;
+    }
     declaredEncoding_ = transcodeToString(encodingStr, transcoder_);
     if (normalisedName(declaredEncoding_) != normalisedName(expectedEncoding_)) {
         throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + declaredEncoding_ +

@@ -1,5 +1,5 @@
-// The XPath reader's driver (XmlReader.h): sets up parser and handlers, runs the
-// progressive parse step by step and turns what it ends with into a result set.
+// The XPath reader's driver (XmlReader.h, XmlTransform.h): sets up parser and handlers,
+// runs the progressive parse step by step and turns what it ends with into a result set.
 #include "util/xml/XmlReader.h"
 
 #include <new>
@@ -12,6 +12,7 @@
 #include "util/StringUtil.h"
 #include "util/xml/WrongEncodingException.h"
 #include "util/xml/XmlParseState.h"
+#include "util/xml/XmlTransform.h"
 #include "xml/XmlEncodingHandler.h"
 #include "xml/XmlReaderHandler.h"
 #include "xml/XmlReaderHandlerException.h"
@@ -86,8 +87,17 @@ std::string parserMessage(const XMLCh* message, const XmlParseState& state) {
     return "\"" + transcodeToString(message, state.transcoder) + "\"";
 }
 
+// Transform mode copies the input's bytes around the tags it finds: "<" must be the byte
+// 0x3C, as the first bytes and the encoding the input is read in show. (A declared encoding
+// is checked when the parser reports it.)
+bool transformable(const char* input, std::size_t length, const std::string& expectedEncoding) {
+    return !startsWithForeignMarkup(input, length) && (expectedEncoding.empty() || writesAsciiMarkup(expectedEncoding));
+}
+
+// `output` given: transform mode with `table`.
 XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
-                  XmlParseState& state, bool keepsState, const std::string& expectedEncoding) {
+                  XmlParseState& state, bool keepsState, const std::string& expectedEncoding,
+                  TransformationTable* table = nullptr, std::string* output = nullptr) {
     if (state.failedCode != 0) {
         return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false, state.failedOffset);
     }
@@ -97,7 +107,13 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
                                        "Ein fortgesetztes Lesen muss dieselben XML-Daten erhalten wie das erste",
                                        false);
     }
-    XmlReaderHandler handler(input, length, root, stopXPath, state, keepsState);
+    XmlReaderHandler handler(input, length, root, stopXPath, state, keepsState, table, output);
+    if (output != nullptr) {
+        if (!transformable(input, length, expectedEncoding)) {
+            return XmlResultSet::errorOnly(XmlResultSet::kEncodingError, kTransformNeedsAsciiMarkup, false);
+        }
+        output->reserve(output->size() + length);
+    }
     if (startsParse) {
         state.parser = std::make_unique<HardenedSaxReader>(
             HardenedSaxReader::Options{.sourceOffsets = true, .namespacePrefixes = true});
@@ -105,6 +121,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
         state.inputLength = length;
     }
     XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
+    if (output != nullptr) encodingHandler.requireAsciiMarkup();
     HandlerInstallation installation(*state.parser, handler, encodingHandler);
 
     XmlResultSet result = XmlResultSet::errorOnly(XmlResultSet::kOk, std::string(), false);
@@ -118,6 +135,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
         state.moreToCome = !keepsState && findsTagStarts(expectedEncoding)
                                ? parseWhole(state, handler, encodingHandler)
                                : parseSteps(state, handler, startsParse, encodingHandler);
+        handler.finishTransform();
         state.failedCode = 0;
         state.failedMessage.clear();
         return XmlResultSet::readResult(handler.takeColumns(), state.declaredEncoding,
@@ -180,6 +198,16 @@ XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root
     }
     XmlParseState state;
     return read(input, length, root, stopXPath, state, false, expectedEncoding);
+}
+
+XmlResultSet readXmlTransform(const char* input, std::size_t length, const XmlQuery& root, TransformationTable& table,
+                              std::string* output, const std::string& stopXPath, XmlParseStateHolder* holder,
+                              const std::string& expectedEncoding) {
+    if (holder != nullptr) {
+        return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding, &table, output);
+    }
+    XmlParseState state;
+    return read(input, length, root, stopXPath, state, false, expectedEncoding, &table, output);
 }
 
 std::string readXmlValue(const char* input, std::size_t length, const std::string& xpath) {

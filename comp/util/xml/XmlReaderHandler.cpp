@@ -2,6 +2,7 @@
 #include "xml/XmlReaderHandler.h"
 
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -20,12 +21,24 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root,
-                                   const std::string& stopXPath, XmlParseState& state, bool keepsState)
-    : input_(input), length_(length), state_(state), tokenStart_(state.tokenStart) {
+                                   const std::string& stopXPath, XmlParseState& state, bool keepsState,
+                                   TransformationTable* table, std::string* output)
+    : input_(input),
+      length_(length),
+      state_(state),
+      tokenStart_(state.tokenStart),
+      table_(table),
+      output_(table != nullptr ? output : nullptr) {
     compileQuery(root, root_);
     stopPath_ = parseXPath(stopXPath);
     allLimited_ = allNodesLimited(root_);
     collectNodes(root_);
+    if (table_ != nullptr) {
+        for (std::size_t i = 0; i < table_->size(); ++i) transformPaths_.push_back(parseXPath(table_->getXPath(i)));
+    }
+    if (output_ != nullptr) {
+        for (const XPathSteps& path : transformPaths_) addAligned(path);
+    }
     // The elements a kept state has open were judged by an earlier read's query.
     if (keepsState) allLive_ = true;
     skipDeadLevels_ = !allLive_ && stopPath_.empty();
@@ -35,14 +48,16 @@ XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const 
 
 void XmlReaderHandler::collectNodes(const CompiledXmlQuery& node) {
     for (const CompiledXmlQuery& child : node.children) {
-        bool descendant = false;
-        for (const XPathStep& step : child.steps) {
-            descendant = descendant || step.kind == XPathStep::kDescendant;
-        }
-        if (descendant) allLive_ = true;
-        alignedNodes_.push_back(&child);
+        addAligned(child.steps);
         collectNodes(child);
     }
+}
+
+void XmlReaderHandler::addAligned(const XPathSteps& steps) {
+    for (const XPathStep& step : steps) {
+        if (step.kind == XPathStep::kDescendant) allLive_ = true;
+    }
+    alignedPaths_.push_back(&steps);
 }
 
 // Whether a node may match at the new element or below it, judged by the element's own
@@ -52,9 +67,9 @@ void XmlReaderHandler::collectNodes(const CompiledXmlQuery& node) {
 bool XmlReaderHandler::isLive(const XPathStep& step) const {
     if (allLive_) return true;
     const std::size_t depth = state_.depth();
-    for (const CompiledXmlQuery* node : alignedNodes_) {
-        if (node->steps.size() < depth) continue;
-        const XPathStep& expected = node->steps[depth - 1];
+    for (const XPathSteps* path : alignedPaths_) {
+        if (path->size() < depth) continue;
+        const XPathStep& expected = (*path)[depth - 1];
         if (expected.kind == step.kind && (expected.index == -1 || expected.index == step.index) &&
             expected.name == step.name) {
             return true;
@@ -136,6 +151,8 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
         matchAttributes(attrs);
     }
     state_.namespaceLevels.emplace_back();
+    // A stop at this tag copies nothing more.
+    if (output_ != nullptr && live && !stopRequested_) transformAtStart();
 }
 
 // The parser gives no positions of attribute values, so they are found in the start tag:
@@ -177,9 +194,75 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
         const std::size_t elementLength = elementEnd > open.elementStart ? elementEnd - open.elementStart : 0;
         record(open.valueStart, valueLength, open.elementStart, elementLength);
     }
+    if (output_ != nullptr && selectedDepth_ == state_.depth()) transformAtEnd();
     state_.openElements.pop_back();
     state_.popStep();
     state_.siblings.pop();
+}
+
+// Transform mode. The output is the input copied up to the copy position, with the new
+// contents in place of the contents of the selected elements. A selected element's start
+// tag is copied at its start; at its end the bytes since then are its content, which the
+// new content replaces. Inside a selected element nothing is selected: its function gets
+// the whole raw content, inner selections included.
+void XmlReaderHandler::copyUpTo(std::size_t offset) {
+    if (offset <= copyPosition_) return;
+    output_->append(input_ + copyPosition_, offset - copyPosition_);
+    copyPosition_ = offset;
+}
+
+void XmlReaderHandler::transformAtStart() {
+    if (selectedDepth_ != 0) return;
+    const std::span<const XPathStep> position = state_.position();
+    for (std::size_t i = 0; i < transformPaths_.size(); ++i) {
+        if (matchXPath(transformPaths_[i], position) == kFullMatch) selectedEntries_.push_back(i);
+    }
+    if (selectedEntries_.empty()) return;
+    selectedDepth_ = state_.depth();
+    copyUpTo(sourceOffset());
+}
+
+void XmlReaderHandler::transformAtEnd() {
+    // An empty-element tag was copied whole at its start: the copy position lies past the
+    // tag start of its end.
+    const bool ownEndTag = copyPosition_ <= tokenStart_;
+    std::string content = ownEndTag ? std::string(input_ + copyPosition_, tokenStart_ - copyPosition_) : std::string();
+    std::string endTag;
+    for (const std::size_t entry : selectedEntries_) {
+        const std::string replacement = table_->getFunction(entry).transform(content);
+        // Each further entry of the element gets the content its predecessor left: none.
+        content.clear();
+        if (!ownEndTag && endTag.empty() && !replacement.empty()) {
+            // "<name .../>" becomes "<name ...>", the new content and "</name>", with the
+            // name as the copied tag holds it.
+            const std::size_t open = output_->rfind('<');
+            if (!output_->ends_with("/>") || open == std::string::npos) {
+                throw XmlReaderHandlerException("Leeres Element nicht am Ende der Ausgabe");
+            }
+            const std::size_t nameEnd = output_->find_first_of(" \t\r\n/>", open + 1);
+            endTag = "</" + output_->substr(open + 1, nameEnd - open - 1) + ">";
+            output_->resize(output_->size() - 2);
+            output_->push_back('>');
+        }
+        const std::size_t start = output_->size();
+        output_->append(replacement);
+        table_->addMatchRange(entry, {outputPosition(start), outputPosition(replacement.size())});
+    }
+    output_->append(endTag);
+    if (ownEndTag) copyPosition_ = tokenStart_;
+    selectedDepth_ = 0;
+    selectedEntries_.clear();
+}
+
+std::int32_t XmlReaderHandler::outputPosition(std::size_t offset) const {
+    if (offset > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        throw XmlReaderHandlerException("Die Ausgabe der Transformation ist zu gross");
+    }
+    return static_cast<std::int32_t>(offset);
+}
+
+void XmlReaderHandler::finishTransform() {
+    if (output_ != nullptr) copyUpTo(length_);
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {

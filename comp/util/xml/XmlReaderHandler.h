@@ -1,11 +1,14 @@
 // SAX2 handler of the XPath reader: follows the current position in the document,
 // records the matches of the compiled query into result columns and asks the driver to
-// stop at the stop XPath or once every limited query node is full. (The parser's set-up
-// refuses DOCTYPEs, entities and too deep a nesting.)
+// stop at the stop XPath or once every limited query node is full. In transform mode it
+// also copies the input into the output text, with the new content of every element a
+// transformation path selects. (The parser's set-up refuses DOCTYPEs, entities and too
+// deep a nesting.)
 //
 // Private to the reader. Made for one read; keeps its position in the given parse state
 // (which must outlive it) so that a later read with the same state goes on from there.
-// Holds the input pointer without owning it. Not thread-safe.
+// Holds the input pointer, the transformation table and the output text without owning
+// them. Not thread-safe.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +17,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "util/xml/CompiledXmlQuery.h"
+#include "util/xml/TransformationTable.h"
 #include "util/xml/XmlParseState.h"
 #include "util/xml/XmlQuery.h"
 
@@ -24,11 +28,13 @@ struct XmlReadStopped {};
 
 class XmlReaderHandler : public xercesc::DefaultHandler {
 public:
-    // Compiles `root` and `stopXPath`; throws boost::bad_lexical_cast for a bad position.
-    // `keepsState`: the state outlives the read (a holder's), so a later read may need the
-    // position of every element this one leaves open.
+    // Compiles `root`, `stopXPath` and the XPaths of `table`; throws boost::bad_lexical_cast
+    // for a bad position. `keepsState`: the state outlives the read (a holder's), so a later
+    // read may need the position of every element this one leaves open. With `output`
+    // (null: none) the read runs in transform mode and appends to it.
     XmlReaderHandler(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
-                     XmlParseState& state, bool keepsState);
+                     XmlParseState& state, bool keepsState, TransformationTable* table = nullptr,
+                     std::string* output = nullptr);
     XmlReaderHandler(const XmlReaderHandler&) = delete;
     XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
 
@@ -45,6 +51,9 @@ public:
     bool hasColumns() const { return !rootColumn_.subResults.empty(); }
     // The top-level columns, one per child of the query root; empty when none matched.
     XmlResultRow takeColumns();
+    // In transform mode, once the parse has ended without error: copies the rest of the
+    // input to the output.
+    void finishTransform();
 
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
@@ -65,6 +74,11 @@ private:
     void beginTag();
     void requestStop();
     void collectNodes(const CompiledXmlQuery& node);
+    void addAligned(const XPathSteps& steps);
+    void copyUpTo(std::size_t offset);
+    void transformAtStart();
+    void transformAtEnd();
+    std::int32_t outputPosition(std::size_t offset) const;
     // Records a match of the current position; true when a value was recorded somewhere.
     bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength, std::size_t elementStart,
                      std::size_t elementLength);
@@ -80,9 +94,10 @@ private:
     XmlResultColumn rootColumn_;
     XPathSteps stopPath_;
     bool allLimited_ = false;
-    // Nodes without descendant steps, for telling which elements can hold no match; when
-    // some node has a descendant step every element counts as live.
-    std::vector<const CompiledXmlQuery*> alignedNodes_;
+    // Step lists of the nodes and transformation paths, when none has a descendant step,
+    // for telling which elements can hold no match; when some has one every element counts
+    // as live.
+    std::vector<const XPathSteps*> alignedPaths_;
     bool allLive_ = false;
     // Below an element that holds no match, elements are only counted as levels: allowed
     // when nothing needs their positions later (no kept state, no stop path).
@@ -92,6 +107,14 @@ private:
     std::size_t stopToken_ = 0;  // the tag at which the stop was requested
     std::size_t tokenStart_;
     std::string name_;  // reused buffer for converted names
+
+    // Transform mode.
+    TransformationTable* table_;
+    std::string* output_;
+    std::vector<XPathSteps> transformPaths_;    // one per table entry
+    std::size_t copyPosition_ = 0;              // the input is dealt with up to here
+    std::size_t selectedDepth_ = 0;             // of the selected element open now, 0: none
+    std::vector<std::size_t> selectedEntries_;  // the entries that selected it
 };
 
 }  // namespace quba::util::xml

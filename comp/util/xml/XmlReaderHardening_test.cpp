@@ -9,11 +9,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "test_support/XmlReaderTestSupport.h"
 #include "util/xml/HardenedSaxReader.h"
+#include "util/xml/XmlTransform.h"
 
 namespace quba::util::xml {
 namespace {
@@ -88,6 +90,30 @@ TEST(XmlReaderHardeningTest, DoctypeIsRefusedWithoutOpeningAnyFile) {
     // The watch works: reading the file shows up.
     std::ifstream(secret).get();
     EXPECT_TRUE(folder.drain());
+}
+
+// Transform mode reads with the same set-up: a DOCTYPE is refused before anything is
+// opened, and the output holds nothing of the document past it.
+TEST(XmlReaderHardeningTest, TransformRefusesDoctypeWithoutOpeningAnyFile) {
+    WatchedFolder folder;
+    ASSERT_TRUE(folder.ready());
+    const std::string secret = folder.add("secret.txt", "geheim");
+    const std::string doc =
+        "<?xml version='1.0'?><!DOCTYPE r [<!ENTITY x SYSTEM 'file://" + secret + "'>]><r><a>&x;</a></r>";
+    for (const std::string encoding : {"", "ISO-8859-15"}) {
+        TransformationTable table;
+        table.addText("/r/a", "X");
+        std::string output;
+        const XmlResultSet set =
+            readXmlTransform(doc.data(), doc.size(), XmlQuery(), table, &output, "", nullptr, encoding);
+        EXPECT_EQ(set.getErrorCode(), 3);
+        EXPECT_NE(set.getErrorMessage().find("DOCTYPE"), std::string::npos) << set.getErrorMessage();
+        EXPECT_EQ(output, "");
+        EXPECT_TRUE(table.getMatchRanges(0).empty());
+        EXPECT_FALSE(folder.drain()) << "a file was opened";
+    }
+    EXPECT_THROW(transformXml(doc, "/r/a", "X"), std::runtime_error);
+    EXPECT_FALSE(folder.drain());
 }
 
 TEST(XmlReaderHardeningTest, DeepNestingIsRefusedCleanly) {

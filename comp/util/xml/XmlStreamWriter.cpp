@@ -14,6 +14,11 @@ bool isForbiddenControl(char c) {
     return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
+// "prefix:local", or the local name alone for an empty prefix.
+std::string qualified(const std::string& prefix, const std::string& localName) {
+    return prefix.empty() ? localName : prefix + ":" + localName;
+}
+
 }  // namespace
 
 XmlStreamWriter::XmlStreamWriter(std::string& output, const std::string& encoding, bool layout)
@@ -40,20 +45,26 @@ void XmlStreamWriter::writeProcessingInstruction(const std::string& target, cons
     append("?>");
 }
 
-void XmlStreamWriter::writeStartElement(const std::string& name) {
+void XmlStreamWriter::writeStartElement(const std::string& name) { startElement(name); }
+
+void XmlStreamWriter::startElement(std::string name) {
     closeOpenTag();
     lineBreak();
     indent();
     append("<");
     append(name);
     openTag_ = OpenTag::kStartTag;
-    elements_.push_back(name);
+    elements_.push_back(std::move(name));
     writeDefaultNamespace();
     endTagOnNewLine_ = false;
 }
 
 void XmlStreamWriter::writeEmptyElement(const std::string& name) {
     closeOpenTag();
+    emptyElement(name);
+}
+
+void XmlStreamWriter::emptyElement(const std::string& name) {
     lineBreak();
     indent();
     append("<");
@@ -73,9 +84,17 @@ void XmlStreamWriter::writeDefaultNamespace() {
 }
 
 void XmlStreamWriter::writeAttribute(const std::string& name, const std::string& value) {
+    requireOpenTag();
+    attribute(name, value);
+}
+
+void XmlStreamWriter::requireOpenTag() const {
     if (openTag_ == OpenTag::kNone) {
         throw XmlStreamWriterException("Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
     }
+}
+
+void XmlStreamWriter::attribute(const std::string& name, const std::string& value) {
     append(" ");
     append(name);
     append("=\"");
@@ -122,6 +141,122 @@ void XmlStreamWriter::writeEndElement() {
 void XmlStreamWriter::writeEndDocument() {
     closeOpenTag();
     while (!elements_.empty()) writeEndElement();
+}
+
+void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& uri) { prefixes_[uri] = prefix; }
+
+std::string XmlStreamWriter::getPrefix(const std::string& uri) const {
+    if (uri == defaultNamespace_) return std::string();
+    const auto it = prefixes_.find(uri);
+    if (it == prefixes_.end() || it->second.empty()) throw XmlStreamWriterException("Namensraum nicht gefunden");
+    return it->second;
+}
+
+void XmlStreamWriter::setDefaultNamespaceWritten(bool written) { defaultNamespaceWritten_ = written; }
+
+void XmlStreamWriter::writeStartElement(const std::string& prefix, const std::string& localName, const std::string&) {
+    startElement(prefix + ":" + localName);
+}
+
+void XmlStreamWriter::writeStartElement(const std::string& uri, const std::string& localName) {
+    const std::string prefix = getPrefix(uri);
+    startElement(qualified(prefix, localName));
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&, const std::string& localName) {
+    closeOpenTag();
+    emptyElement(qualified(prefix, localName));
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& uri, const std::string& localName) {
+    closeOpenTag();
+    const std::string prefix = getPrefix(uri);
+    emptyElement(qualified(prefix, localName));
+}
+
+void XmlStreamWriter::writeTextElement(const std::string& uri, const std::string& localName, const std::string& text) {
+    if (text.empty()) {
+        writeEmptyElement(uri, localName);
+        return;
+    }
+    writeStartElement(uri, localName);
+    writeCharacters(text);
+    writeEndElement();
+}
+
+void XmlStreamWriter::writeNonEmptyTextElement(const std::string& uri, const std::string& localName,
+                                               const std::string& text) {
+    if (!text.empty()) writeTextElement(uri, localName, text);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string&, const std::string& localName,
+                                     const std::string& value) {
+    requireOpenTag();
+    attribute(prefix + ":" + localName, value);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& uri, const std::string& localName, const std::string& value) {
+    requireOpenTag();
+    const std::string prefix = getPrefix(uri);
+    attribute(qualified(prefix, localName), value);
+}
+
+void XmlStreamWriter::writeNamespace(const std::string& prefix, const std::string& uri) {
+    writeAttribute("xmlns:" + prefix, uri);
+}
+
+void XmlStreamWriter::writeCData(const std::string& text) {
+    closeOpenTag();
+    append("<![CDATA[");
+    // Each "]]>" ends one section after its brackets and opens the next before its ">".
+    std::size_t from = 0;
+    for (std::size_t at = text.find("]]>"); at != std::string::npos; at = text.find("]]>", from)) {
+        append(std::string_view(text).substr(from, at + 2 - from));
+        append("]]><![CDATA[");
+        from = at + 2;
+    }
+    append(std::string_view(text).substr(from));
+    append("]]>");
+}
+
+void XmlStreamWriter::writeComment(const std::string& text) {
+    closeOpenTag();
+    append("<!--");
+    const std::string escaped = replaceAll(text, "-->", "--&gt;");
+    // XML allows no two hyphens together inside a comment and none before its end.
+    std::string body;
+    body.reserve(escaped.size());
+    for (const char c : escaped) {
+        if (c == '-' && !body.empty() && body.back() == '-') body += ' ';
+        body += c;
+    }
+    if (!body.empty() && body.back() == '-') body += ' ';
+    append(body);
+    append("-->");
+}
+
+void XmlStreamWriter::writeDTD(const std::string& text) {
+    closeOpenTag();
+    append("<!DOCTYPE ");
+    append(text);
+    append(">");
+}
+
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
+    closeOpenTag();
+    lineBreak();
+    indent();
+    append("<?");
+    append(target);
+    append("?>");
+}
+
+void XmlStreamWriter::writeRaw(const std::string& text) { writeRaw(text.data(), text.size()); }
+
+void XmlStreamWriter::writeRaw(const char* bytes, std::size_t length) {
+    closeOpenTag();
+    written_ = true;
+    output_.append(bytes, length);
 }
 
 void XmlStreamWriter::closeOpenTag() {

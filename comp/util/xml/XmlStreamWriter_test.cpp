@@ -132,5 +132,146 @@ TEST_F(XmlStreamWriterTest, MisuseThrows) {
     EXPECT_EQ(out, "<e/>");
 }
 
+// Default namespace U, prefix p for V: names and attributes addressed by URI.
+class PrefixedWriterTest : public ::testing::Test {
+protected:
+    PrefixedWriterTest() {
+        writer.setDefaultNamespace("U");
+        writer.setPrefix("p", "V");
+    }
+    std::string out;
+    XmlStreamWriter writer{out, "ISO-8859-15", false};
+};
+
+TEST_F(PrefixedWriterTest, ElementsAndAttributesByUri) {
+    writer.writeStartElement("V", "e");
+    writer.writeAttribute("V", "k", "1");
+    writer.writeAttribute("U", "n", "<");
+    writer.writeStartElement("U", "f");
+    writer.writeTextElement("V", "t", "x&");
+    writer.writeTextElement("V", "u", "");
+    writer.writeNonEmptyTextElement("V", "w", "");
+    writer.writeEmptyElement("U", "g");
+    writer.writeEndDocument();
+    EXPECT_EQ(out, "<p:e xmlns=\"U\" p:k=\"1\" n=\"&lt;\"><f><p:t>x&amp;</p:t><p:u/><g/></f></p:e>");
+}
+
+TEST_F(PrefixedWriterTest, ElementsAndAttributesWithPrefix) {
+    writer.setDefaultNamespaceWritten(true);
+    writer.writeStartElement("q", "e", "ignored");
+    writer.writeAttribute("q", "ignored", "k", "v");
+    writer.writeStartElement("", "f", "");  // the colon of an empty prefix stays
+    writer.writeAttribute("", "", "k", "v");
+    writer.writeEmptyElement("q", "ignored", "g");
+    writer.writeEmptyElement("", "ignored", "h");
+    writer.writeEndDocument();
+    EXPECT_EQ(out, "<q:e q:k=\"v\"><:f :k=\"v\"><q:g/><h/></:f></q:e>");
+}
+
+TEST_F(PrefixedWriterTest, UnknownNamespaceThrows) {
+    const auto expectUnknown = [](const auto& write) {
+        try {
+            write();
+            FAIL() << "no exception";
+        } catch (const XmlStreamWriterException& e) {
+            EXPECT_STREQ(e.what(), "Namensraum nicht gefunden");
+        }
+    };
+    expectUnknown([&] { (void)writer.getPrefix("W"); });
+    expectUnknown([&] { writer.writeStartElement("W", "e"); });
+    EXPECT_EQ(out, "");
+    writer.writeStartElement("a");
+    expectUnknown([&] { writer.writeAttribute("W", "k", "v"); });
+    EXPECT_EQ(out, "<a xmlns=\"U\"");
+    expectUnknown([&] { writer.writeEmptyElement("W", "e"); });
+    EXPECT_EQ(out, "<a xmlns=\"U\">");  // the open tag was closed first
+    writer.setPrefix("", "W");          // an empty prefix counts as none
+    expectUnknown([&] { writer.writeTextElement("W", "e", "x"); });
+    EXPECT_EQ(out, "<a xmlns=\"U\">");
+}
+
+TEST_F(PrefixedWriterTest, NamespaceDeclarationDoesNotMapThePrefix) {
+    writer.writeStartElement("a");
+    writer.writeNamespace("r", "R");
+    EXPECT_THROW(writer.writeStartElement("R", "e"), XmlStreamWriterException);
+    writer.setPrefix("r", "R");
+    writer.writeStartElement("R", "e");
+    writer.writeEndDocument();
+    EXPECT_EQ(out, "<a xmlns=\"U\" xmlns:r=\"R\"><r:e></r:e></a>");
+
+    std::string none;
+    XmlStreamWriter closed(none, "ISO-8859-15", false);
+    EXPECT_THROW(closed.writeNamespace("r", "R"), XmlStreamWriterException);
+    EXPECT_THROW(closed.writeAttribute("r", "R", "k", "v"), XmlStreamWriterException);
+    EXPECT_EQ(none, "");
+}
+
+TEST_F(XmlStreamWriterTest, DefaultNamespaceWrittenAgainOnRequest) {
+    writer.setDefaultNamespace("u");
+    writer.writeStartElement("a");
+    writer.setDefaultNamespaceWritten(false);
+    writer.writeStartElement("b");
+    writer.writeEmptyElement("c");
+    writer.writeEndDocument();
+    EXPECT_EQ(out, "<a xmlns=\"u\">\r\n\t<b xmlns=\"u\">\r\n\t\t<c/>\r\n\t</b>\r\n</a>");
+
+    std::string none;
+    XmlStreamWriter suppressed(none, "ISO-8859-15", false);
+    suppressed.setDefaultNamespace("u");
+    suppressed.setDefaultNamespaceWritten(true);
+    suppressed.writeEmptyElement("a");
+    suppressed.writeEndDocument();
+    EXPECT_EQ(none, "<a/>");
+}
+
+// CDATA, comments, DOCTYPE and raw text, each written after an open start tag, which they
+// close first; none of them breaks the line.
+TEST(XmlStreamWriter, OtherMarkup) {
+    using Write = void (*)(XmlStreamWriter&);
+    struct Case {
+        const char* what;
+        Write write;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"cdata", [](XmlStreamWriter& w) { w.writeCData("a<&b"); }, "<![CDATA[a<&b]]>"},
+        {"cdata split", [](XmlStreamWriter& w) { w.writeCData("a]]>b"); }, "<![CDATA[a]]]]><![CDATA[>b]]>"},
+        {"cdata split twice", [](XmlStreamWriter& w) { w.writeCData("]]>]]>"); },
+         "<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>"},
+        {"cdata control", [](XmlStreamWriter& w) { w.writeCData("a\001b"); }, "<![CDATA[a?b]]>"},
+        {"comment", [](XmlStreamWriter& w) { w.writeComment(" a-b <&> "); }, "<!-- a-b <&> -->"},
+        {"comment end", [](XmlStreamWriter& w) { w.writeComment("x-->y"); }, "<!--x- -&gt;y-->"},
+        {"comment hyphens", [](XmlStreamWriter& w) { w.writeComment("--a---"); }, "<!--- -a- - - -->"},
+        {"comment final hyphen", [](XmlStreamWriter& w) { w.writeComment("a-"); }, "<!--a- -->"},
+        {"comment control", [](XmlStreamWriter& w) { w.writeComment("a\002b"); }, "<!--a?b-->"},
+        {"doctype", [](XmlStreamWriter& w) { w.writeDTD("r SYSTEM \"r.dtd\""); }, "<!DOCTYPE r SYSTEM \"r.dtd\">"},
+        {"doctype control", [](XmlStreamWriter& w) { w.writeDTD("r\003"); }, "<!DOCTYPE r?>"},
+        {"raw", [](XmlStreamWriter& w) { w.writeRaw("<x a='&'/>"); }, "<x a='&'/>"},
+        {"raw bytes", [](XmlStreamWriter& w) { w.writeRaw("\001<\0>", 4); }, std::string("\001<\0>", 4)},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        XmlStreamWriter writer(out, "ISO-8859-15", true);
+        writer.writeStartElement("a");
+        c.write(writer);
+        EXPECT_EQ(out, "<a>" + c.expected) << c.what;
+    }
+}
+
+TEST_F(XmlStreamWriterTest, TargetOnALineOfItsOwn) {
+    writer.writeStartElement("a");
+    writer.writeProcessingInstruction("t\004");
+    writer.writeEndElement();
+    EXPECT_EQ(out,
+              "<a>\r\n\t<?t?"
+              "?></a>");
+
+    std::string first;
+    XmlStreamWriter fresh(first, "ISO-8859-15", true);
+    fresh.writeRaw("");  // counts as output written
+    fresh.writeProcessingInstruction("t");
+    EXPECT_EQ(first, "\r\n<?t?>");
+}
+
 }  // namespace
 }  // namespace quba::util::xml

@@ -8,13 +8,18 @@
 // attribute values, the quotation mark in attribute values too. Names, version and
 // encoding are written as given, the writer converts no encoding. XML 1.0 cannot carry
 // control bytes below 0x20 other than TAB, LF and CR: the writer writes "?" in place of
-// each such byte, wherever it stands.
+// each such byte, wherever it stands, except in what writeRaw appends.
+//
+// Names may carry a namespace prefix: given directly, or looked up by namespace URI in the
+// writer's map of prefixes (setPrefix), where the default namespace stands for no prefix.
 //
 // The output string must outlive the writer; the writer never clears it. One writer
 // belongs to one document and one thread. Misuse throws XmlStreamWriterException.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -56,6 +61,48 @@ public:
     // Closes every open element.
     void writeEndDocument();
 
+    // Names with a namespace prefix. A name written with a prefix is "prefix:local"; the
+    // operations given a prefix write the colon even for an empty prefix, except
+    // writeEmptyElement. The operations given a URI write the prefix getPrefix gives for it,
+    // and the local name alone for an empty one; they throw XmlStreamWriterException for a
+    // URI without a prefix, having closed the open tag in the case of an empty element.
+
+    // Maps `uri` to `prefix` for the operations given a URI, replacing an earlier prefix.
+    void setPrefix(const std::string& prefix, const std::string& uri);
+    // "" for the default namespace, else the prefix mapped to `uri`; throws
+    // XmlStreamWriterException "Namensraum nicht gefunden" when there is none (or it is "").
+    std::string getPrefix(const std::string& uri) const;
+    // True: the next element carries no xmlns attribute; false: the next element carries the
+    // default namespace (when one is set), as the first element does.
+    void setDefaultNamespaceWritten(bool written);
+
+    // `uri` is not used by the operations that are given a prefix.
+    void writeStartElement(const std::string& prefix, const std::string& localName, const std::string& uri);
+    void writeStartElement(const std::string& uri, const std::string& localName);
+    void writeEmptyElement(const std::string& prefix, const std::string& uri, const std::string& localName);
+    void writeEmptyElement(const std::string& uri, const std::string& localName);
+    void writeTextElement(const std::string& uri, const std::string& localName, const std::string& text);
+    void writeNonEmptyTextElement(const std::string& uri, const std::string& localName, const std::string& text);
+    void writeAttribute(const std::string& prefix, const std::string& uri, const std::string& localName,
+                        const std::string& value);
+    void writeAttribute(const std::string& uri, const std::string& localName, const std::string& value);
+    // The attribute "xmlns:prefix" with the URI as value; the prefix map is not changed.
+    void writeNamespace(const std::string& prefix, const std::string& uri);
+
+    // Other markup, written where the output stands (no line break, no indentation).
+    // A CDATA section; a "]]>" in the text is split between two sections.
+    void writeCData(const std::string& text);
+    // A comment. XML allows no "--" inside a comment and no "-" at its end: a blank goes
+    // between two hyphens and after a final one, and the ">" of a "-->" becomes "&gt;".
+    void writeComment(const std::string& text);
+    // "<!DOCTYPE text>".
+    void writeDTD(const std::string& text);
+    // "<?target?>" on a line of its own.
+    void writeProcessingInstruction(const std::string& target);
+    // The text as it is, without escaping and without replacing control bytes.
+    void writeRaw(const std::string& text);
+    void writeRaw(const char* bytes, std::size_t length);
+
 private:
     enum class OpenTag { kNone, kEmptyElement, kStartTag };
     enum class Escape { kNone, kText, kAttribute };
@@ -65,11 +112,16 @@ private:
     void lineBreak();
     void indent();
     void writeDefaultNamespace();
+    void startElement(std::string name);
+    void emptyElement(const std::string& name);
+    void attribute(const std::string& name, const std::string& value);
+    void requireOpenTag() const;
 
     std::string encoding_;
     std::string& output_;
     std::deque<std::string> elements_;
     std::string defaultNamespace_;
+    std::map<std::string, std::string> prefixes_;  // namespace URI -> prefix
     bool defaultNamespaceWritten_ = false;
     OpenTag openTag_ = OpenTag::kNone;
     bool layout_;
