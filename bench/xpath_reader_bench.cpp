@@ -2,7 +2,9 @@
 // kilobytes) with the query tree of the transfer-document reading, beside a bare SAX2 parse
 // of the same bytes with empty handlers. Both create their parser per iteration, as every
 // read does. Prints the time ratio per size, the time per block and the memory a read
-// allocates at its peak and keeps in its result set, relative to the document size.
+// allocates at its peak and keeps in its result set, relative to the document size. Also
+// transforms the documents (100, 1,000 and 10,000 blocks: one text into every block's
+// ticket) and prints the time per block, which stays flat when the time is linear in size.
 #include <benchmark/benchmark.h>
 
 #include "TimeReporter.h"
@@ -24,6 +26,7 @@
 #include "util/xml/HardenedSaxReader.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlTranscoder.h"
+#include "util/xml/XmlTransform.h"
 
 using namespace quba::util::xml;
 using quba::bench::document;
@@ -95,8 +98,23 @@ void BM_ReadXml(benchmark::State& state) {
     state.counters["kept/block"] = double(kept) / double(state.range(0));
 }
 
+void BM_TransformXml(benchmark::State& state) {
+    const std::string& xml = document(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::string output =
+            transformXml(xml, "/Tarvel/DatenTeil/Nutzdatenblock/NutzdatenHeader/NutzdatenTicket", "X");
+        if (output.size() + 5 * std::size_t(state.range(0)) != xml.size()) {
+            state.SkipWithError("unexpected output");
+            break;
+        }
+        benchmark::DoNotOptimize(output);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(xml.size()));
+}
+
 BENCHMARK(BM_BareSax2)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadXml)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransformXml)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -116,6 +134,14 @@ int main(int argc, char** argv) {
                 "%.3f beyond the result set it returns)\n",
                 blocks, size, *read / *bare, *read / blocks, peak, double(peak) / double(size),
                 double(peak - kept) / double(size));
+        }
+        for (int blocks : {100, 1000, 10000}) {
+            const double* transform = reporter.time("BM_TransformXml/" + std::to_string(blocks));
+            if (transform == nullptr) continue;
+            const double* bare = reporter.time("BM_BareSax2/" + std::to_string(blocks));
+            std::printf("%5d blocks: transformXml per block %.1f us", blocks, *transform / blocks);
+            if (bare != nullptr) std::printf(", transformXml / bare SAX2 parse = %.2f", *transform / *bare);
+            std::printf("\n");
         }
     });
 }

@@ -1,8 +1,8 @@
 // libFuzzer entry point for the XML stream writer: the input gives the layout, element names
-// (mapped onto name characters), attribute values and texts, and a processing instruction.
-// What must hold: the document written is read back by the XPath reader without an error, and
-// every attribute value and text comes back as written, with the control bytes XML cannot carry
-// as "?".
+// (mapped onto name characters), attribute values and texts, CDATA sections, comments and
+// processing instructions. What must hold: the document written is read back by the XPath
+// reader without an error, and every attribute value and text comes back as written, with the
+// control bytes XML cannot carry as "?".
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string path = "/r/" + n + "[" + std::to_string(++seen[n]) + "]";
         const std::string attribute = in.ConsumeRandomLengthString(20);
         const std::string text = in.ConsumeRandomLengthString(40);
-        switch (in.ConsumeIntegralInRange(0, 3)) {
+        switch (in.ConsumeIntegralInRange(0, 4)) {
             case 0:
                 writer.writeStartElement(n);
                 writer.writeAttribute("a", attribute);
@@ -86,6 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 writer.writeAttribute("a", attribute);
                 expected.push_back({path + "/@a", written(attribute)});
                 expected.push_back({path, ""});
+                break;
+            case 3:
+                // Only to be well-formed: the reader gives such content raw.
+                writer.writeStartElement(n);
+                writer.writeCData(text);
+                writer.writeComment(attribute);
+                writer.writeProcessingInstruction(name(in));
+                writer.writeEndElement();
                 break;
             default:
                 writer.writeStartElement(n);

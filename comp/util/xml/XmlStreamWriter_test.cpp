@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/xml/XmlReader.h"
+
 namespace quba::util::xml {
 namespace {
 
@@ -256,6 +258,22 @@ TEST(XmlStreamWriter, OtherMarkup) {
         c.write(writer);
         EXPECT_EQ(out, "<a>" + c.expected) << c.what;
     }
+}
+
+// What a comment or CDATA section is given never breaks the document.
+TEST(XmlStreamWriter, CommentsAndCDataStayWellFormed) {
+    for (const std::string text : {"x-->y", "--a---", "a-", "-", "]]>]]>", "a]]", "<!-- -->"}) {
+        std::string out;
+        XmlStreamWriter writer(out, "ISO-8859-15", false);
+        writer.writeStartElement("r");
+        writer.writeComment(text);
+        writer.writeCData(text);
+        writer.writeEndDocument();
+        const XmlResultSet set = readXml(out.data(), out.size(), XmlQuery("/r"), "ISO-8859-15");
+        EXPECT_FALSE(set.hasError()) << out << ": " << set.getErrorMessage();
+    }
+    std::string broken = "<r><!--a--b--></r>";  // the check above can fail
+    EXPECT_TRUE(readXml(broken.data(), broken.size(), XmlQuery("/r"), "ISO-8859-15").hasError());
 }
 
 TEST_F(XmlStreamWriterTest, TargetOnALineOfItsOwn) {
