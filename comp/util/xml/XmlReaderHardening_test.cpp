@@ -132,6 +132,15 @@ TEST(XmlReaderHardeningTest, DeepNestingIsRefusedCleanly) {
     const XmlResultSet ok = test::readOne(deepest, "//a");
     EXPECT_FALSE(ok.hasError()) << ok.getErrorMessage();
     EXPECT_EQ(ok.getValueCount(0), kMaxElementDepth);
+
+    // Transform mode reads with the same cap.
+    try {
+        (void)transformXml(doc, "//a", "X");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("zu tief verschachtelt"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(transformXml(deepest, "/a", "X"), "<a>X</a>");
 }
 
 // `text` (ASCII) in units of `width` bytes, big- or little-endian, after `bom`.

@@ -89,7 +89,8 @@ public:
     // The attribute "xmlns:prefix" with the URI as value; the prefix map is not changed.
     void writeNamespace(const std::string& prefix, const std::string& uri);
 
-    // Other markup, written where the output stands (no line break, no indentation).
+    // Other markup; each closes the open tag first. CDATA sections, comments, the DOCTYPE and
+    // raw text are written where the output stands, without line break or indentation.
     // A CDATA section; a "]]>" in the text is split between two sections.
     void writeCData(const std::string& text);
     // A comment. XML allows no "--" inside a comment and no "-" at its end: a blank goes
