@@ -2,6 +2,7 @@
 
 #include "pruefung/MusterPruefung.h"
 #include "rules_base/Matcher.h"
+#include "rules_base/Pattern.h"
 #include "rules_base/PatternCache.h"
 #include "rules_checks/IDefdatenSteuernummer.h"
 #include "rules_checks/IFeldtypVordefiniertFehlerIds.h"
@@ -159,9 +160,9 @@ int32_t SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, IDefda
     }
 
     for (const auto& eintrag : defdaten->getNegativmuster(landnummer)) {
-        std::optional<Pattern> negativmuster;
+        const Pattern* negativmuster = nullptr;
         try {
-            negativmuster.emplace(eintrag.first, true, 0u);
+            negativmuster = &getCachedPattern(eintrag.first, true);
         } catch (const std::runtime_error&) {
             throw std::runtime_error("Das Negativmuster \"" + eintrag.first + "\" hat eine ungueltige Syntax.");
         }
@@ -179,15 +180,6 @@ int32_t SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, IDefda
     return pruefzifferStimmt(verfahren, std::string_view(wert).substr(0, 12), wert[12] - '0')
                ? Ids::KEIN_FEHLER
                : Ids::STEUERNUMMER_PRUEFZIFFER_FALSCH;
-}
-
-const Pattern& SteuernummerVerifier::darstellungsmuster(const std::string& text) const {
-    const std::lock_guard<std::mutex> sperre(mutex_);
-    auto it = musterCache_.find(text);
-    if (it == musterCache_.end()) {
-        it = musterCache_.emplace(text, Pattern(text, true, 0u)).first;
-    }
-    return it->second;
 }
 
 KonvertierungsErgebnis SteuernummerVerifier::konvertiere(const std::string& wert,
@@ -209,7 +201,7 @@ KonvertierungsErgebnis SteuernummerVerifier::konvertiere(const std::string& wert
         const IFormatierung& formatierung = defdaten->getFormatierung(*land);
         const Stellen stellen = stellenDerFormatierung(formatierung, *land);
         const std::optional<std::vector<std::string>> gruppen =
-            gruppenBeiTreffer(darstellungsmuster(darstellungsmusterText(formatierung, stellen)), wert);
+            gruppenBeiTreffer(getCachedPattern(darstellungsmusterText(formatierung, stellen), true), wert);
         if (!gruppen || gruppen->size() < 4) {
             return ungueltig;
         }

@@ -4,20 +4,17 @@
 // converts between the display form a person types for one Land ("<layout>@<Land number>") and
 // the federal form.
 //
-// A process-wide singleton (instanz(), also handed out by FeldtypVordefiniertFactory). Its only
-// mutable state is the cache of compiled display patterns, one per distinct Land layout, guarded
-// by its own mutex; entries are never removed, so a cached pattern is matched without the lock.
-// Safe from any thread. Broken host data (a layout that cannot describe the federal form, a
-// procedure without 12 factors, a never-valid pattern that does not compile) throw
-// std::runtime_error from verifiziere; the conversions throw for missing definition data and
-// a display text without '@', and answer every other problem with the value and a message.
+// A process-wide singleton (instanz(), also handed out by FeldtypVordefiniertFactory) without
+// state of its own; the display pattern of each Land layout and each never-valid pattern are
+// compiled once, in the process-wide pattern cache. Safe from any thread. Broken host data (a
+// layout that cannot describe the federal form, a procedure without 12 factors, a never-valid
+// pattern that does not compile) throw std::runtime_error from verifiziere; the conversions throw
+// for missing definition data and a display text without '@', and answer every other problem
+// with the value and a message.
 #pragma once
 
-#include "rules_base/Pattern.h"
 #include "rules_checks/IFeldtypVordefiniert.h"
 
-#include <map>
-#include <mutex>
 #include <string>
 
 namespace tarvelrules_33_0 {
@@ -54,13 +51,6 @@ public:
 
     // The message of a verification result: MELDUNG_UNGUELTIG for 1001 to 1005, else "".
     static std::string meldung(int32_t fehlerId);
-
-private:
-    // The compiled display pattern of the text, compiled and cached on first use.
-    const Pattern& darstellungsmuster(const std::string& text) const;
-
-    mutable std::mutex mutex_;
-    mutable std::map<std::string, Pattern> musterCache_;
 };
 
 }  // namespace tarvelrules_33_0
