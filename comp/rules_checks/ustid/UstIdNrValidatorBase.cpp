@@ -1,8 +1,5 @@
 #include "ustid/UstIdNrValidatorBase.h"
 
-#include "rules_checks/Tagesnummer.h"
-#include "util/Clock.h"
-
 namespace tarvelrules_33_0 {
 
 std::vector<int32_t> UstIdNrValidatorBase::zerlegeInZiffern(std::string_view text) {
@@ -50,12 +47,6 @@ int64_t UstIdNrValidatorBase::gewichteteSumme(const std::vector<int32_t>& ziffer
     }
     return summe;
 }
-
-bool UstIdNrValidatorBase::istGueltigesDatum(const std::string& text, const std::string& format) {
-    return isGueltigesDatum(text, format, aktuellesJahr());
-}
-
-int32_t UstIdNrValidatorBase::aktuellesJahr() { return quba::util::currentClock().now().year; }
 
 std::optional<std::string> UstIdNrValidatorBase::zweistellig(int64_t zahl) {
     if (zahl < 0 || zahl > 99) {

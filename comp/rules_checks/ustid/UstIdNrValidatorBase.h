@@ -1,9 +1,9 @@
 // UstIdNrValidatorBase: the digit operations shared by the member-state validators: splitting a
 // text into digits, the Luhn doubling, reading a part as a decimal number, weighted sums and the
-// date test with two-digit years.
+// two-digit form of a number. Dates and the current year come from the checks' date functions
+// (isGueltigesDatum, aktuellesJahr), which read the process clock.
 //
-// No data; every operation is a pure function, except that the date tests read the current year
-// from the process clock (quba::util::currentClock), so tests can fix it. All sums are 64-bit.
+// No data; every operation is a pure function. All sums are 64-bit.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +31,6 @@ public:
     static std::optional<int64_t> zahl(std::string_view text);
     // The sum of gewichte[i] * ziffern[i] over the weights; ziffern holds at least as many digits.
     static int64_t gewichteteSumme(const std::vector<int32_t>& ziffern, std::initializer_list<int32_t> gewichte);
-    // isGueltigesDatum of the text in a layout with "yy", the two-digit year taken relative to the
-    // clock's current year.
-    static bool istGueltigesDatum(const std::string& text, const std::string& format);
-    // The clock's current year, e.g. 2016.
-    static int32_t aktuellesJahr();
     // Two decimal digits with a leading zero; nothing for a number outside 0 to 99.
     static std::optional<std::string> zweistellig(int64_t zahl);
 };

@@ -1,5 +1,7 @@
 #include "ustid/UstIdNrValidatoren.h"
 
+#include "rules_checks/Tagesnummer.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +22,7 @@ bool istPersonennummer(const std::vector<int32_t>& d) {
     const std::string datum{static_cast<char>('0' + d[0]),       static_cast<char>('0' + d[1]),
                             static_cast<char>('0' + monat / 10), static_cast<char>('0' + monat % 10),
                             static_cast<char>('0' + d[4]),       static_cast<char>('0' + d[5])};
-    if (!UstIdNrValidatorBase::istGueltigesDatum(datum, "yyMMdd")) {
+    if (!isGueltigesDatum(datum, "yyMMdd")) {
         return false;
     }
     int64_t r = UstIdNrValidatorBase::gewichteteSumme(d, {2, 4, 8, 5, 10, 9, 7, 3, 6}) % 11;

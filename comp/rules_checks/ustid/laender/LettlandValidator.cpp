@@ -1,5 +1,7 @@
 #include "ustid/UstIdNrValidatoren.h"
 
+#include "rules_checks/Tagesnummer.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,7 @@ bool LettlandValidator::isValid(const std::string& n) const {
         return true;
     }
     // Person: a birth date, no check digit.
-    return istGueltigesDatum(n.substr(0, 6), "ddMMyy") && zahl(teil(n, 7, 11)).has_value();
+    return isGueltigesDatum(n.substr(0, 6), "ddMMyy") && zahl(teil(n, 7, 11)).has_value();
 }
 
 }  // namespace tarvelrules_33_0

@@ -1,5 +1,7 @@
 #include "ustid/UstIdNrValidatoren.h"
 
+#include "rules_checks/Tagesnummer.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ namespace {
 bool istGeburtsdatum(const std::string& n, int64_t monatscode) {
     const std::optional<std::string> monat =
         UstIdNrValidatorBase::zweistellig(monatscode < 13 ? monatscode : monatscode - 50);
-    return monat && UstIdNrValidatorBase::istGueltigesDatum(n.substr(0, 2) + *monat + n.substr(4, 2), "yyMMdd");
+    return monat && isGueltigesDatum(n.substr(0, 2) + *monat + n.substr(4, 2), "yyMMdd");
 }
 
 }  // namespace
