@@ -1,3 +1,4 @@
+#include "testing/FesteUhr.h"
 #include "ustid/UstIdNrValidatorBase.h"
 #include "ustid/UstIdNrValidatorRegistry.h"
 #include "util/Clock.h"
@@ -11,12 +12,6 @@
 using namespace tarvelrules_33_0;
 
 namespace {
-
-// 15 June 2016: the two-digit years 00 to 16 lie in this century, 17 to 99 in the last.
-class Juni2016 : public quba::util::IClock {
-public:
-    quba::util::LocalDateTime now() const override { return {2016, 6, 15, 12, 0, 0, 0}; }
-};
 
 struct Fall {
     std::string nationalerTeil;
@@ -563,7 +558,8 @@ const std::map<std::string, std::vector<Fall>>& faelle() {
 
 class UstIdNrValidatorTest : public testing::TestWithParam<std::string> {
 protected:
-    Juni2016 uhr;
+    // 15 June 2016: the two-digit years 00 to 16 lie in this century, 17 to 99 in the last.
+    const testhilfe::FesteUhr uhr{{2016, 6, 15, 12, 0, 0, 0}};
     quba::util::ClockOverride uhrzeit{uhr};
 };
 
@@ -600,16 +596,8 @@ TEST(TschechienValidator, BirthYearFollowsTheClock) {
     const IUstIdNrValidator& cz = *UstIdNrValidatorRegistry::instanz().findeValidator("CZ");
     // 17.01.01, divisible by 11 and with pairs summing to a multiple of 11.
     const std::string geboren2017 = "1701010003";
-    class Uhr : public quba::util::IClock {
-    public:
-        explicit Uhr(int32_t jahr) : jahr_(jahr) {}
-        quba::util::LocalDateTime now() const override { return {jahr_, 1, 1, 0, 0, 0, 0}; }
-
-    private:
-        int32_t jahr_;
-    };
-    const Uhr uhr2016(2016);
-    const Uhr uhr2017(2017);
+    const testhilfe::FesteUhr uhr2016({2016, 1, 1, 0, 0, 0, 0});
+    const testhilfe::FesteUhr uhr2017({2017, 1, 1, 0, 0, 0, 0});
     {
         quba::util::ClockOverride uhrzeit(uhr2016);
         EXPECT_FALSE(cz.isValid(geboren2017));
