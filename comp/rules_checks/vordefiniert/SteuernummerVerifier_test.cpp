@@ -1,11 +1,11 @@
 #include "vordefiniert/SteuernummerVerifier.h"
 #include "rules_base/Matcher.h"
 #include "rules_checks/FeldtypVordefiniertFactory.h"
+#include "testing/FehlerText.h"
 #include "testing/TestDefdatenSteuernummer.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -39,15 +39,6 @@ TestDefdatenSteuernummer mitLand91(TestFormatierung formatierung,
     TestDefdatenSteuernummer d = TestDefdatenSteuernummer::mitBeispieldaten();
     d.setzeLand(91, {"Nordland", std::move(formatierung), std::move(verfahren), std::move(negativmuster)});
     return d;
-}
-
-std::string laufzeitfehler(const std::function<void()>& aufruf) {
-    try {
-        aufruf();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 }  // namespace
@@ -99,15 +90,15 @@ TEST(SteuernummerVerifier, BrokenHostDataThrow) {
     const std::string wert = "9198012345674";
     TestDefdatenSteuernummer elfFaktoren =
         mitLand91({3, 3, 4, "", "/", "/", ""}, {"11er-Verfahren", {0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1}});
-    EXPECT_EQ(laufzeitfehler([&] { steuernummer().verifiziere(wert, &elfFaktoren); }),
+    EXPECT_EQ(fehlerText([&] { steuernummer().verifiziere(wert, &elfFaktoren); }),
               "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die erwartete Laenge 12.");
     TestDefdatenSteuernummer elfSummanden = mitLand91(
         {3, 3, 4, "", "/", "/", ""}, {"2er-Verfahren", std::vector<int32_t>(12, 1), std::vector<int32_t>(11, 1)});
-    EXPECT_EQ(laufzeitfehler([&] { steuernummer().verifiziere(wert, &elfSummanden); }),
+    EXPECT_EQ(fehlerText([&] { steuernummer().verifiziere(wert, &elfSummanden); }),
               "Der Array mit den im Pruefziffernverfahren notwendigen Summanden hat nicht die erwartete Laenge 12.");
     TestDefdatenSteuernummer kaputtesMuster = mitLand91(
         {3, 3, 4, "", "/", "/", ""}, {"11er-Verfahren", {0, 0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1}}, {{"9198(0", ""}});
-    EXPECT_EQ(laufzeitfehler([&] { steuernummer().verifiziere(wert, &kaputtesMuster); }),
+    EXPECT_EQ(fehlerText([&] { steuernummer().verifiziere(wert, &kaputtesMuster); }),
               "Das Negativmuster \"9198(0\" hat eine ungueltige Syntax.");
 }
 
@@ -121,7 +112,7 @@ TEST(SteuernummerVerifier, LayoutThatCannotDescribeTheFederalFormIsBrokenHostDat
     };
     for (const TestFormatierung& formatierung : kaputt) {
         TestDefdatenSteuernummer defdaten = mitLand91(formatierung);
-        const std::string fehler = laufzeitfehler([&] { steuernummer().verifiziere("9198012345674", &defdaten); });
+        const std::string fehler = fehlerText([&] { steuernummer().verifiziere("9198012345674", &defdaten); });
         EXPECT_NE(fehler.find("des Landes 91 "), std::string::npos) << fehler;
         EXPECT_THROW(steuernummer().konvertiereZurueck("9198012345674", &defdaten), std::runtime_error);
     }
@@ -189,14 +180,14 @@ TEST(SteuernummerVerifier, DisplayFormConversionFailures) {
     EXPECT_EQ(steuernummer().konvertiere("01/1234/5678@00", &land0),
               KonvertierungsErgebnis("01/1234/5678@00", meldung));
 
-    EXPECT_EQ(laufzeitfehler([&] { steuernummer().konvertiere("198/123/45674", &defdaten); }),
+    EXPECT_EQ(fehlerText([&] { steuernummer().konvertiere("198/123/45674", &defdaten); }),
               "Der uebergebene String \"198/123/45674\" muss neben der Steuernummer in Oberflaechendarstellung, "
               "getrennt durch das Zeichen '@', auch die Bundeslandnummer enthalten.");
     const std::string ohneDaten =
         "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! "
         "(IMetafeld::convert)";
-    EXPECT_EQ(laufzeitfehler([&] { steuernummer().konvertiere("198/123/45674@91", nullptr); }), ohneDaten);
-    EXPECT_EQ(laufzeitfehler([&] { steuernummer().konvertiereZurueck("9198012345674", nullptr); }), ohneDaten);
+    EXPECT_EQ(fehlerText([&] { steuernummer().konvertiere("198/123/45674@91", nullptr); }), ohneDaten);
+    EXPECT_EQ(fehlerText([&] { steuernummer().konvertiereZurueck("9198012345674", nullptr); }), ohneDaten);
 }
 
 TEST(SteuernummerVerifier, BackwardConversionOnlyOfValidNumbers) {
