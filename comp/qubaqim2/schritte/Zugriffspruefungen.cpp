@@ -15,6 +15,7 @@
 #include "qubaqim2/PruefSchritte.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "rules_meta/IMetaFeld.h"
+#include "schritte/EigeneListe.h"
 
 namespace quba::qim2 {
 
@@ -43,11 +44,8 @@ bool oeffnetZumSchreiben(const std::string& name) {
 int CheckPrintWriteAccess::run(iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult*) {
     iface::IControlData* steuerung = request->getControlData();
     if (!steuerung->isPrintRequested()) return 0;
-    auto* liste = dynamic_cast<QIMNutzdatenListe*>(request->getNutzdaten());
-    if (liste == nullptr) {
-        logge(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
-        return RC_FALSCHE_NUTZDATEN;
-    }
+    QIMNutzdatenListe* liste = eigeneListe(request);
+    if (liste == nullptr) return RC_FALSCHE_NUTZDATEN;
     const auto fabrik = iface::factoryById<iface::FileSystemFactory>(iface::kFactoryFileSystem);
     if (fabrik == nullptr) {
         logge(4, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
