@@ -1,5 +1,6 @@
 #include "plugin/PrintDaten.h"
 
+#include <optional>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -15,16 +16,13 @@ using tarvelrules_33_0::IMetaFeld;
 
 namespace {
 
-// The block's own identifiers are QIMIdentifiers; any other is copied when it can name a value
-// of a block (two indices at least), else there is none.
-std::unique_ptr<QIMIdentifier> alsQim(const iface::IPrintIdentifier* identifier) {
+// The block's own identifiers are QIMIdentifiers and serve as they are; any other is copied
+// into `kopie` when it can name a value of a block (two indices at least), else there is none.
+const QIMIdentifier* alsQim(const iface::IPrintIdentifier* identifier, std::optional<QIMIdentifier>& kopie) {
     if (identifier == nullptr) return nullptr;
-    if (const auto* eigen = dynamic_cast<const QIMIdentifier*>(identifier))
-        return std::make_unique<QIMIdentifier>(*eigen);
+    if (const auto* eigen = dynamic_cast<const QIMIdentifier*>(identifier)) return eigen;
     if (identifier->getIndices().size() < 2) return nullptr;
-    auto kopie = std::make_unique<QIMIdentifier>(identifier->getName(), identifier->getIndices());
-    kopie->setUsb(identifier->getUsb());
-    return kopie;
+    return &kopie.emplace(identifier->getName(), identifier->getIndices(), identifier->getUsb());
 }
 
 template <typename T>
@@ -49,7 +47,8 @@ std::string PrintDaten::getFeldname(const iface::IPrintIdentifier* identifier) c
 }
 
 std::string PrintDaten::getWert(const iface::IPrintIdentifier* identifier) const {
-    const auto id = alsQim(identifier);
+    std::optional<QIMIdentifier> kopie;
+    const QIMIdentifier* id = alsQim(identifier, kopie);
     return id && block_ ? block_->getWert(*id) : "";
 }
 
@@ -58,7 +57,8 @@ iface::IPrintDatenIterator* PrintDaten::getIterator() const {
 }
 
 std::string PrintDaten::getPfad(const iface::IPrintIdentifier* identifier) const {
-    const auto id = alsQim(identifier);
+    std::optional<QIMIdentifier> kopie;
+    const QIMIdentifier* id = alsQim(identifier, kopie);
     return id && block_ ? block_->getPfad(*id) : "";
 }
 
