@@ -8,6 +8,7 @@
 #include "qubaqim2/FeldPfadName.h"
 #include "qubaqim2/HostLog.h"
 #include "rules_meta/IMetaFeld.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 
 namespace quba::qim2 {
 
@@ -65,8 +66,7 @@ std::string PrintDaten::getPfad(const iface::IPrintIdentifier* identifier) const
 const IMetaFeld* PrintDaten::metaFeld(const std::string& name) const {
     const tarvelrules_33_0::IMetaDatenartVZApp* meta = validator_ ? validator_->getMeta() : nullptr;
     if (meta == nullptr) return nullptr;
-    const boost::any antwort = meta->getWertParams("MetaFeld", {boost::any(name)});
-    return antwort.empty() ? nullptr : boost::any_cast<const IMetaFeld*>(antwort);
+    return tarvelrules_33_0::getMetaFeld(name, *meta);
 }
 
 const IMetaFeld* PrintDaten::metaFeldOderMeldung(const iface::IPrintIdentifier* identifier) const {

@@ -15,6 +15,7 @@
 #include "qubaqim2/PruefSchritte.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "rules_meta/IMetaFeld.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 #include "schritte/EigeneListe.h"
 
 namespace quba::qim2 {
@@ -99,8 +100,7 @@ int CheckEingefuegtKennzeichen::run(iface::IControlData*, QIMDaten* block, Proce
     try {
         for (; iterator->hasNext(); iterator->next()) {
             name = iterator->getIdentifier().getName();
-            const boost::any antwort = meta_->getWertParams("MetaFeld", {boost::any(name)});
-            const auto* feld = antwort.empty() ? nullptr : boost::any_cast<const tarvelrules_33_0::IMetaFeld*>(antwort);
+            const tarvelrules_33_0::IMetaFeld* feld = tarvelrules_33_0::getMetaFeld(name, *meta_);
             if (feld == nullptr) {
                 logge(
                     3,
