@@ -4,12 +4,6 @@
 
 namespace quba::qim2 {
 
-namespace {
-
-const std::string ERKL_PRAEFIX = "/Vorsatzdat/Vorsatzdaten/";
-
-}  // namespace
-
 const char* const QIMErklDaten::VORSATZ_NAMEN[ANZAHL_VORSATZ] = {
     "unterfallart", "ordNrArt",    "vorgang", "StNr",   "ID",     "IDEhefrau", "Zeitraum",
     "Erstelldatum", "Erstellzeit", "AbsName", "AbsStr", "AbsPlz", "AbsOrt"};
@@ -18,12 +12,15 @@ std::string QIMErklDaten::getPfad(const tarvelrules_33_0::IIdentifier& identifie
     return toText(identifier.getName(), identifier.getIndices(), identifier.getUsb());
 }
 
-std::string QIMErklDaten::vorsatzWert(Vorsatz vorsatz) const {
-    return getWert(QIMIdentifier(ERKL_PRAEFIX + VORSATZ_NAMEN[vorsatz]));
+std::array<QIMIdentifier, QIMErklDaten::ANZAHL_VORSATZ> QIMErklDaten::vorsatzIdentifiers(const std::string& praefix) {
+    std::array<QIMIdentifier, ANZAHL_VORSATZ> identifier;
+    for (std::size_t i = 0; i < identifier.size(); ++i) identifier[i] = QIMIdentifier(praefix + VORSATZ_NAMEN[i]);
+    return identifier;
 }
 
-void QIMErklDaten::setVorsatzWert(Vorsatz vorsatz, const std::string& wert) {
-    setWert(QIMIdentifier(ERKL_PRAEFIX + VORSATZ_NAMEN[vorsatz]), wert);
+const QIMIdentifier& QIMErklDaten::vorsatzIdentifier(Vorsatz vorsatz) const {
+    static const std::array<QIMIdentifier, ANZAHL_VORSATZ> identifier = vorsatzIdentifiers("/Vorsatzdat/Vorsatzdaten/");
+    return identifier[vorsatz];
 }
 
 std::string QIMErklDaten::getPrivateKennnummer(const tarvelrules_33_0::IIdentifier& identifier) const {

@@ -1,23 +1,8 @@
 #include "qubaqim2/QIMKErklDaten.h"
 
-#include <utility>
-
 #include "qubaqim2/HostLog.h"
 
 namespace quba::qim2 {
-
-namespace {
-
-const std::string KERKL_PRAEFIX = "/Vorsatz/";
-
-template <std::size_t... I>
-std::array<QIMIdentifier, sizeof...(I)> kxmlIdentifier(std::index_sequence<I...>) {
-    return {QIMIdentifier(KERKL_PRAEFIX + QIMErklDaten::VORSATZ_NAMEN[I])...};
-}
-
-}  // namespace
-
-QIMKErklDaten::QIMKErklDaten() : vorsatz_(kxmlIdentifier(std::make_index_sequence<ANZAHL_VORSATZ>())) {}
 
 std::string QIMKErklDaten::getPfad(const tarvelrules_33_0::IIdentifier& identifier) const {
     return toXPath(identifier.getName(), identifier.getIndices());
@@ -28,8 +13,9 @@ void QIMKErklDaten::dump() const {
     dumpWerte();
 }
 
-std::string QIMKErklDaten::vorsatzWert(Vorsatz vorsatz) const { return getWert(vorsatz_[vorsatz]); }
-
-void QIMKErklDaten::setVorsatzWert(Vorsatz vorsatz, const std::string& wert) { setWert(vorsatz_[vorsatz], wert); }
+const QIMIdentifier& QIMKErklDaten::vorsatzIdentifier(Vorsatz vorsatz) const {
+    static const std::array<QIMIdentifier, ANZAHL_VORSATZ> identifier = vorsatzIdentifiers("/Vorsatz/");
+    return identifier[vorsatz];
+}
 
 }  // namespace quba::qim2

@@ -152,16 +152,9 @@ std::string& writeResultDocument(std::string& out, iface::IPluginContext* kontex
     writer.setDefaultNamespace(NAMENSRAUM);
     writer.writeStartDocument("1.0");
     writer.writeStartElement("QubaBearbeiteVorgang");
-    bool geschrieben = false;
-    if (steuerung.isErrorListRequested()) {
-        for (std::size_t i = 0; i < fehler; ++i, geschrieben = true)
-            schreibeEintrag(writer, ergebnis.errorAt(i), false);
-    }
-    if (steuerung.isHintListRequested()) {
-        for (std::size_t i = 0; i < hinweise; ++i, geschrieben = true)
-            schreibeEintrag(writer, ergebnis.hintAt(i), true);
-    }
-    if (!geschrieben) {
+    for (std::size_t i = 0; i < fehler; ++i) schreibeEintrag(writer, ergebnis.errorAt(i), false);
+    for (std::size_t i = 0; i < hinweise; ++i) schreibeEintrag(writer, ergebnis.hintAt(i), true);
+    if (fehler + hinweise == 0) {
         const bool mitTexten = steuerung.isErfolgTextFlagA() || steuerung.isErfolgTextFlagB();
         const std::string telenummer = mitTexten ? ergebnis.getTelenummer() : std::string();
         const std::string ordnungsbegriff = mitTexten ? ergebnis.getOrdnungsbegriff() : std::string();

@@ -14,11 +14,7 @@ using namespace qim2;
 
 namespace {
 
-QIMIdentifier feld(const std::string& name) {
-    QIMIdentifier identifier(name, {1, 1, 1, 1});
-    identifier.setUsb(-2);
-    return identifier;
-}
+QIMIdentifier feld(const std::string& name) { return QIMIdentifier(name, {1, 1, 1, 1}); }
 
 const char* const FAELLE[] = {"Pemoxbogen", "Dauerfristverlaengerung", "Umsatzsteuersondervorauszahlung"};
 

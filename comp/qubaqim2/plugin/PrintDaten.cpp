@@ -1,5 +1,6 @@
 #include "plugin/PrintDaten.h"
 
+#include <optional>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -7,6 +8,7 @@
 #include "qubaqim2/FeldPfadName.h"
 #include "qubaqim2/HostLog.h"
 #include "rules_meta/IMetaFeld.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 
 namespace quba::qim2 {
 
@@ -15,16 +17,13 @@ using tarvelrules_33_0::IMetaFeld;
 
 namespace {
 
-// The block's own identifiers are QIMIdentifiers; any other is copied when it can name a value
-// of a block (two indices at least), else there is none.
-std::unique_ptr<QIMIdentifier> alsQim(const iface::IPrintIdentifier* identifier) {
+// The block's own identifiers are QIMIdentifiers and serve as they are; any other is copied
+// into `kopie` when it can name a value of a block (two indices at least), else there is none.
+const QIMIdentifier* alsQim(const iface::IPrintIdentifier* identifier, std::optional<QIMIdentifier>& kopie) {
     if (identifier == nullptr) return nullptr;
-    if (const auto* eigen = dynamic_cast<const QIMIdentifier*>(identifier))
-        return std::make_unique<QIMIdentifier>(*eigen);
+    if (const auto* eigen = dynamic_cast<const QIMIdentifier*>(identifier)) return eigen;
     if (identifier->getIndices().size() < 2) return nullptr;
-    auto kopie = std::make_unique<QIMIdentifier>(identifier->getName(), identifier->getIndices());
-    kopie->setUsb(identifier->getUsb());
-    return kopie;
+    return &kopie.emplace(identifier->getName(), identifier->getIndices(), identifier->getUsb());
 }
 
 template <typename T>
@@ -49,7 +48,8 @@ std::string PrintDaten::getFeldname(const iface::IPrintIdentifier* identifier) c
 }
 
 std::string PrintDaten::getWert(const iface::IPrintIdentifier* identifier) const {
-    const auto id = alsQim(identifier);
+    std::optional<QIMIdentifier> kopie;
+    const QIMIdentifier* id = alsQim(identifier, kopie);
     return id && block_ ? block_->getWert(*id) : "";
 }
 
@@ -58,15 +58,15 @@ iface::IPrintDatenIterator* PrintDaten::getIterator() const {
 }
 
 std::string PrintDaten::getPfad(const iface::IPrintIdentifier* identifier) const {
-    const auto id = alsQim(identifier);
+    std::optional<QIMIdentifier> kopie;
+    const QIMIdentifier* id = alsQim(identifier, kopie);
     return id && block_ ? block_->getPfad(*id) : "";
 }
 
 const IMetaFeld* PrintDaten::metaFeld(const std::string& name) const {
     const tarvelrules_33_0::IMetaDatenartVZApp* meta = validator_ ? validator_->getMeta() : nullptr;
     if (meta == nullptr) return nullptr;
-    const boost::any antwort = meta->getWertParams("MetaFeld", {boost::any(name)});
-    return antwort.empty() ? nullptr : boost::any_cast<const IMetaFeld*>(antwort);
+    return tarvelrules_33_0::getMetaFeld(name, *meta);
 }
 
 const IMetaFeld* PrintDaten::metaFeldOderMeldung(const iface::IPrintIdentifier* identifier) const {

@@ -8,6 +8,7 @@
 #include "qubaqim2/TraceScope.h"
 #include "rules_meta/IMetaContainer.h"
 #include "rules_meta/IMetaFeld.h"
+#include "rules_meta/RtMetaFeldUtil.h"
 
 namespace quba::qim2 {
 
@@ -59,8 +60,7 @@ int SelectListService::getSelectList(const std::string& feldkennung, std::string
     const std::size_t vorher = document.size();
     AuswahlListenWriter writer(document);
     if (!feldkennung.empty()) {
-        const boost::any antwort = meta_->getWertParams("MetaFeld", {boost::any(feldkennung)});
-        const meta::IMetaFeld* feld = antwort.empty() ? nullptr : boost::any_cast<const meta::IMetaFeld*>(antwort);
+        const meta::IMetaFeld* feld = meta::getMetaFeld(feldkennung, *meta_);
         if (feld == nullptr) {
             logge(1, "Keine Informationen zu Feld " + feldkennung + " gefunden.");
             writer.finish();

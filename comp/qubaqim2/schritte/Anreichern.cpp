@@ -10,11 +10,7 @@ namespace iface = plugin2::iface;
 
 namespace {
 
-QIMIdentifier feld(const std::string& name) {
-    QIMIdentifier identifier(name, {1, 1, 1, 1});
-    identifier.setUsb(-2);
-    return identifier;
-}
+QIMIdentifier feld(const std::string& name) { return QIMIdentifier(name, {1, 1, 1, 1}); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "qubaapi/FactoryLookup.h"
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
+#include "schritte/EigeneListe.h"
 
 namespace quba::qim2 {
 
@@ -18,6 +19,12 @@ std::string lesbarerTypName(const std::type_info& typ) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typ.name(), nullptr, nullptr, &status),
                                                       std::free);
     return status == 0 && name != nullptr ? std::string(name.get()) : std::string(typ.name());
+}
+
+QIMNutzdatenListe* eigeneListe(iface::IProcessingRequest* request) {
+    auto* liste = dynamic_cast<QIMNutzdatenListe*>(request->getNutzdaten());
+    if (liste == nullptr) logge(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
+    return liste;
 }
 
 int ProcessingSteps::run(iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) {
@@ -45,11 +52,8 @@ int NutzdatenComparisons::compare(ProcessingContext* context, QIMDaten* first, Q
 }
 
 int LoopNutzdaten::run(iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult* results) {
-    auto* liste = dynamic_cast<QIMNutzdatenListe*>(request->getNutzdaten());
-    if (liste == nullptr) {
-        logge(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
-        return RC_FALSCHE_NUTZDATEN;
-    }
+    QIMNutzdatenListe* liste = eigeneListe(request);
+    if (liste == nullptr) return RC_FALSCHE_NUTZDATEN;
     iface::IControlData* controlData = request->getControlData();
     const int n = static_cast<int>(liste->size());
     std::unique_ptr<iface::IProgressReporter> reporter;

@@ -6,6 +6,7 @@
 
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
+#include "schritte/EigeneListe.h"
 #include "util/StringUtil.h"
 
 namespace quba::qim2 {
@@ -15,13 +16,6 @@ namespace iface = plugin2::iface;
 namespace {
 
 const std::string LEERRAUM = " \t\r\n";
-
-// The request's payload list, or null (logged) when it is not the plug-in's own.
-QIMNutzdatenListe* eigeneListe(iface::IProcessingRequest* request) {
-    auto* liste = dynamic_cast<QIMNutzdatenListe*>(request->getNutzdaten());
-    if (liste == nullptr) logge(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
-    return liste;
-}
 
 std::string inAnfuehrung(const std::string& text) { return "\"" + text + "\""; }
 

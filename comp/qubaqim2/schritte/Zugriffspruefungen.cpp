@@ -15,6 +15,8 @@
 #include "qubaqim2/PruefSchritte.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "rules_meta/IMetaFeld.h"
+#include "rules_meta/RtMetaFeldUtil.h"
+#include "schritte/EigeneListe.h"
 
 namespace quba::qim2 {
 
@@ -43,11 +45,8 @@ bool oeffnetZumSchreiben(const std::string& name) {
 int CheckPrintWriteAccess::run(iface::IProcessingRequest* request, ProcessingContext* context, ProcessingResult*) {
     iface::IControlData* steuerung = request->getControlData();
     if (!steuerung->isPrintRequested()) return 0;
-    auto* liste = dynamic_cast<QIMNutzdatenListe*>(request->getNutzdaten());
-    if (liste == nullptr) {
-        logge(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
-        return RC_FALSCHE_NUTZDATEN;
-    }
+    QIMNutzdatenListe* liste = eigeneListe(request);
+    if (liste == nullptr) return RC_FALSCHE_NUTZDATEN;
     const auto fabrik = iface::factoryById<iface::FileSystemFactory>(iface::kFactoryFileSystem);
     if (fabrik == nullptr) {
         logge(4, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
@@ -101,8 +100,7 @@ int CheckEingefuegtKennzeichen::run(iface::IControlData*, QIMDaten* block, Proce
     try {
         for (; iterator->hasNext(); iterator->next()) {
             name = iterator->getIdentifier().getName();
-            const boost::any antwort = meta_->getWertParams("MetaFeld", {boost::any(name)});
-            const auto* feld = antwort.empty() ? nullptr : boost::any_cast<const tarvelrules_33_0::IMetaFeld*>(antwort);
+            const tarvelrules_33_0::IMetaFeld* feld = tarvelrules_33_0::getMetaFeld(name, *meta_);
             if (feld == nullptr) {
                 logge(
                     3,

@@ -172,8 +172,9 @@ int QimValidator::run(iface::IControlData* controlData, QIMDaten* block, Process
         logge(4, std::string("Aufruf des Validators scheiterte: ") + e.what());
         return RC_INTERN;
     }
-    const int fehler = adapter.getAnzahl(0) + adapter.getAnzahl(1);
-    if (adapter.getAnzahl(0) > 0 || adapter.getAnzahl(1) > 0) {
+    const int fehler =
+        adapter.getAnzahl(tr::IErgebnis::AUSLASSUNGS_FEHLER) + adapter.getAnzahl(tr::IErgebnis::WERT_FEHLER);
+    if (fehler > 0) {
         logge(2, logText("Es wurden ", fehler, " Plausibilisierungsfehler gefunden"));
         return RC_FEHLER_GEFUNDEN;
     }

@@ -103,9 +103,13 @@ public:
     void setZusatztext7(const std::string& text) { zusatztexte_[6] = text; }
 
 protected:
-    // The value and the identifier of one Vorsatz entry; the K-XML form names them differently.
-    virtual std::string vorsatzWert(Vorsatz vorsatz) const;
-    virtual void setVorsatzWert(Vorsatz vorsatz, const std::string& wert);
+    // The identifier of one Vorsatz entry; the K-XML form names them differently.
+    virtual const QIMIdentifier& vorsatzIdentifier(Vorsatz vorsatz) const;
+    // The thirteen identifiers "<praefix><name>" with indices [1, 1], in the order of Vorsatz.
+    static std::array<QIMIdentifier, ANZAHL_VORSATZ> vorsatzIdentifiers(const std::string& praefix);
+
+    std::string vorsatzWert(Vorsatz vorsatz) const { return getWert(vorsatzIdentifier(vorsatz)); }
+    void setVorsatzWert(Vorsatz vorsatz, const std::string& wert) { setWert(vorsatzIdentifier(vorsatz), wert); }
 
     std::array<std::string, 7> zusatztexte_;
     std::map<QIMIdentifier, std::string, QIMIdentifierOrdnung> privateKennnummern_;

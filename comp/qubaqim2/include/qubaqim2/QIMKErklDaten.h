@@ -5,7 +5,6 @@
 // Ownership and failures as QIMDaten. Not thread-safe.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "qubaqim2/QIMErklDaten.h"
@@ -14,17 +13,11 @@ namespace quba::qim2 {
 
 class QIMKErklDaten : public QIMErklDaten {
 public:
-    QIMKErklDaten();
-
     std::string getPfad(const tarvelrules_33_0::IIdentifier& identifier) const override;
     void dump() const override;
 
 protected:
-    std::string vorsatzWert(Vorsatz vorsatz) const override;
-    void setVorsatzWert(Vorsatz vorsatz, const std::string& wert) override;
-
-private:
-    std::array<QIMIdentifier, ANZAHL_VORSATZ> vorsatz_;
+    const QIMIdentifier& vorsatzIdentifier(Vorsatz vorsatz) const override;
 };
 
 }  // namespace quba::qim2
