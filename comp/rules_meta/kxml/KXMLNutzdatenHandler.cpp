@@ -1,8 +1,5 @@
 #include "kxml/KXMLNutzdatenHandler.h"
 
-#include "xml/SaxMeldung.h"
-
-#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
@@ -27,7 +24,7 @@ const char* const TEXT_VERSION_NICHT_GESETZT = "Es wurde keine Versioninformatio
 
 KXMLNutzdatenHandler::KXMLNutzdatenHandler(const XMLReaderErgebnis& ergebnis, ILogger& logger,
                                            std::vector<XMLReaderFehler>* fehler, bool mitWurzelelement, bool utf8)
-    : ergebnis_(ergebnis), logger_(logger), fehler_(fehler), mitWurzelelement_(mitWurzelelement), transcoder_(utf8) {}
+    : SaxLeseHandler(logger, fehler, utf8), ergebnis_(ergebnis), mitWurzelelement_(mitWurzelelement) {}
 
 void KXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const qname,
                                         const xercesc::Attributes& attrs) {
@@ -169,28 +166,6 @@ void KXMLNutzdatenHandler::elementAttribute(const XMLCh* localname, const xerces
         }
         meldeFehler("ungueltigeAttributeVorhanden", TEXT_UNGUELTIGE_ATTRIBUTE);
     }
-}
-
-void KXMLNutzdatenHandler::meldeFehler(const char* code, const char* textUtf8) {
-    if (fehler_ == nullptr) {
-        return;
-    }
-    fehler_->push_back(XMLReaderFehler{code, transcoder_.isUtf8() ? textUtf8 : transcoder_.umkodieren(textUtf8)});
-}
-
-std::string KXMLNutzdatenHandler::meldungsText(const XMLCh* text) const { return saxMeldungsText(transcoder_, text); }
-
-void KXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exc) {
-    protokolliereSaxWarnung(logger_, transcoder_, exc);
-}
-
-void KXMLNutzdatenHandler::error(const xercesc::SAXParseException& exc) {
-    protokolliereSaxFehler(logger_, transcoder_, exc);
-}
-
-void KXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exc) {
-    protokolliereSaxFehler(logger_, transcoder_, exc);
-    throw xercesc::SAXParseException(exc);
 }
 
 }  // namespace tarvelrules_33_0

@@ -14,36 +14,23 @@
 #include <unordered_map>
 #include <vector>
 
-#include <xercesc/sax2/DefaultHandler.hpp>
-
 #include "kxml/KXMLIdentifierImpl.h"
 #include "rules_base/ILogger.h"
-#include "rules_base/UniversalStringTranscoder.h"
 #include "rules_meta/XMLReaderErgebnis.h"
-#include "rules_meta/XMLReaderFehler.h"
+#include "xml/SaxMeldung.h"
 
 namespace tarvelrules_33_0 {
 
-class KXMLNutzdatenHandler : public xercesc::DefaultHandler {
+class KXMLNutzdatenHandler : public SaxLeseHandler {
 public:
     // logger must not be null; fehler may be.
     KXMLNutzdatenHandler(const XMLReaderErgebnis& ergebnis, ILogger& logger, std::vector<XMLReaderFehler>* fehler,
                          bool mitWurzelelement, bool utf8);
 
-    KXMLNutzdatenHandler(const KXMLNutzdatenHandler&) = delete;
-    KXMLNutzdatenHandler& operator=(const KXMLNutzdatenHandler&) = delete;
-
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
-
-    void warning(const xercesc::SAXParseException& exc) override;
-    void error(const xercesc::SAXParseException& exc) override;
-    void fatalError(const xercesc::SAXParseException& exc) override;
-
-    // A parser message in the output encoding; characters it cannot represent become '?'.
-    std::string meldungsText(const XMLCh* text) const;
 
 private:
     // One counted element that is open: its occurrence index within its parent instance, the
@@ -57,14 +44,10 @@ private:
 
     void wurzelAttribute(const std::string& lokalerName, const xercesc::Attributes& attrs);
     void elementAttribute(const XMLCh* localname, const xercesc::Attributes& attrs);
-    void meldeFehler(const char* code, const char* textUtf8);
     void speichereWert();
 
     XMLReaderErgebnis ergebnis_;
-    ILogger& logger_;
-    std::vector<XMLReaderFehler>* fehler_;
     const bool mitWurzelelement_;
-    UniversalStringTranscoder transcoder_;
 
     bool erstesElement_ = true;
     bool elementOffen_ = false;

@@ -1,9 +1,6 @@
 #include "sxml/SXMLNutzdatenHandler.h"
 
-#include "xml/SaxMeldung.h"
-
 #include <boost/any.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
 #include "rules_base/RtExternalIdentifier.h"
@@ -45,12 +42,9 @@ bool flag(const IMetaEntity& entity, const std::string& schluessel) {
 SXMLNutzdatenHandler::SXMLNutzdatenHandler(const IMetaDatenartVZApp& meta, const std::vector<XmlSchemaKnoten>& knoten,
                                            const XMLReaderErgebnis& ergebnis, ILogger& logger,
                                            std::vector<XMLReaderFehler>* fehler)
-    : ergebnis_(ergebnis),
-      logger_(logger),
-      fehler_(fehler),
-      utf8_(flag(meta, "EncodingUTF8")),
-      feldnamenEindeutig_(flag(meta, "Feldnamen_Eindeutig")),
-      transcoder_(utf8_) {
+    : SaxLeseHandler(logger, fehler, flag(meta, "EncodingUTF8")),
+      ergebnis_(ergebnis),
+      feldnamenEindeutig_(flag(meta, "Feldnamen_Eindeutig")) {
     for (const XmlSchemaKnoten& k : knoten) {
         knoten_.emplace(k.getXPath(), k);
     }
@@ -258,11 +252,7 @@ void SXMLNutzdatenHandler::indexFehler(const SXMLFehlerInformation& info, const 
 }
 
 void SXMLNutzdatenHandler::meldeFehler(const SXMLFehlerInformation& info) {
-    if (fehler_ == nullptr) {
-        return;
-    }
-    fehler_->push_back(
-        XMLReaderFehler{info.getSchluessel(), utf8_ ? info.getText() : transcoder_.umkodieren(info.getText())});
+    SaxLeseHandler::meldeFehler(info.getSchluessel(), info.getText());
 }
 
 void SXMLNutzdatenHandler::speichere(const std::string& feldPfad, const std::vector<int32_t>& indices,
@@ -275,21 +265,6 @@ void SXMLNutzdatenHandler::speichere(const std::string& feldPfad, const std::vec
         logger_.debug("Fuege Feld '" + feldPfad + "' mit Indices [ " + liste + "] und Wert '" + wert + "' hinzu.");
     }
     ergebnis_.Daten->setWert(RtExternalIdentifier(feldPfad, indices, -2), wert);
-}
-
-std::string SXMLNutzdatenHandler::meldungsText(const XMLCh* text) const { return saxMeldungsText(transcoder_, text); }
-
-void SXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exc) {
-    protokolliereSaxWarnung(logger_, transcoder_, exc);
-}
-
-void SXMLNutzdatenHandler::error(const xercesc::SAXParseException& exc) {
-    protokolliereSaxFehler(logger_, transcoder_, exc);
-}
-
-void SXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exc) {
-    protokolliereSaxFehler(logger_, transcoder_, exc);
-    throw xercesc::SAXParseException(exc);
 }
 
 }  // namespace tarvelrules_33_0

@@ -18,13 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include <xercesc/sax2/DefaultHandler.hpp>
-
 #include "rules_base/ILogger.h"
-#include "rules_base/UniversalStringTranscoder.h"
 #include "rules_meta/XMLReaderErgebnis.h"
-#include "rules_meta/XMLReaderFehler.h"
 #include "rules_meta/XmlSchemaKnoten.h"
+#include "xml/SaxMeldung.h"
 
 namespace tarvelrules_33_0 {
 
@@ -45,25 +42,15 @@ private:
     std::string text_;
 };
 
-class SXMLNutzdatenHandler : public xercesc::DefaultHandler {
+class SXMLNutzdatenHandler : public SaxLeseHandler {
 public:
     SXMLNutzdatenHandler(const IMetaDatenartVZApp& meta, const std::vector<XmlSchemaKnoten>& knoten,
                          const XMLReaderErgebnis& ergebnis, ILogger& logger, std::vector<XMLReaderFehler>* fehler);
-
-    SXMLNutzdatenHandler(const SXMLNutzdatenHandler&) = delete;
-    SXMLNutzdatenHandler& operator=(const SXMLNutzdatenHandler&) = delete;
 
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
-
-    void warning(const xercesc::SAXParseException& exc) override;
-    void error(const xercesc::SAXParseException& exc) override;
-    void fatalError(const xercesc::SAXParseException& exc) override;
-
-    // A parser message in the output encoding; characters it cannot represent become '?'.
-    std::string meldungsText(const XMLCh* text) const;
 
 private:
     std::vector<int32_t> ermittleIndices(const std::string& feldPfad);
@@ -73,12 +60,8 @@ private:
     std::string qualifiziert(const std::string& eltern, const XMLCh* uri, const XMLCh* localname, bool attribut) const;
 
     XMLReaderErgebnis ergebnis_;
-    ILogger& logger_;
-    std::vector<XMLReaderFehler>* fehler_;
     std::map<std::string, XmlSchemaKnoten> knoten_;
-    const bool utf8_;
     const bool feldnamenEindeutig_;
-    UniversalStringTranscoder transcoder_;
 
     std::string zeichen_;
     bool elementOffen_ = false;

@@ -40,8 +40,6 @@ void SXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     }
 
     SXMLNutzdatenHandler handler(*meta_, *knoten_, ergebnis, log, fehler);
-    const boost::any& utf8Wert = meta_->getWert("EncodingUTF8");
-    const bool utf8 = !utf8Wert.empty() && boost::any_cast<bool>(utf8Wert);
 
     bool fehlgeschlagen = true;
     std::string meldung;
@@ -50,8 +48,8 @@ void SXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
         parser.setContentHandler(&handler);
         parser.setErrorHandler(&handler);
         // Read in place; a NUL byte is refused, since the parser would stop at it.
-        const auto quelle = parser.inPlaceSource(xml.data(), xml.size(),
-                                                 hasEncodingDeclaration(xml) ? "" : (utf8 ? "UTF-8" : "ISO-8859-15"));
+        const auto quelle = parser.inPlaceSource(
+            xml.data(), xml.size(), hasEncodingDeclaration(xml) ? "" : (handler.isUtf8() ? "UTF-8" : "ISO-8859-15"));
         parser.parse(*quelle);
         fehlgeschlagen = false;
     } catch (const xercesc::XMLException& e) {

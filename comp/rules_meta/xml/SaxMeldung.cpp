@@ -5,6 +5,8 @@
 
 namespace tarvelrules_33_0 {
 
+namespace {
+
 std::string saxMeldungsText(const UniversalStringTranscoder& transcoder, const XMLCh* text) {
     try {
         return transcoder.fromXMLCh(text);
@@ -29,6 +31,31 @@ void protokolliereSaxFehler(ILogger& logger, const UniversalStringTranscoder& tr
     if (logger.isErrorEnabled()) {
         logger.error(saxMeldungsText(transcoder, exc.getMessage()));
     }
+}
+
+}  // namespace
+
+SaxLeseHandler::SaxLeseHandler(ILogger& logger, std::vector<XMLReaderFehler>* fehler, bool utf8)
+    : logger_(logger), fehler_(fehler), transcoder_(utf8) {}
+
+void SaxLeseHandler::warning(const xercesc::SAXParseException& exc) {
+    protokolliereSaxWarnung(logger_, transcoder_, exc);
+}
+
+void SaxLeseHandler::error(const xercesc::SAXParseException& exc) { protokolliereSaxFehler(logger_, transcoder_, exc); }
+
+void SaxLeseHandler::fatalError(const xercesc::SAXParseException& exc) {
+    protokolliereSaxFehler(logger_, transcoder_, exc);
+    throw xercesc::SAXParseException(exc);
+}
+
+std::string SaxLeseHandler::meldungsText(const XMLCh* text) const { return saxMeldungsText(transcoder_, text); }
+
+void SaxLeseHandler::meldeFehler(const std::string& schluessel, const std::string& textUtf8) {
+    if (fehler_ == nullptr) {
+        return;
+    }
+    fehler_->push_back(XMLReaderFehler{schluessel, transcoder_.isUtf8() ? textUtf8 : transcoder_.umkodieren(textUtf8)});
 }
 
 }  // namespace tarvelrules_33_0
