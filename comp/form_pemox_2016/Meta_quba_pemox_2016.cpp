@@ -1,9 +1,6 @@
 #include "Meta_quba_pemox_2016.h"
 
-#include <cstdint>
-#include <locale>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "DatenartKopf.h"
@@ -12,19 +9,9 @@
 #include "SXMLReader_quba_pemox_2016.h"
 #include "SXMLWriter_quba_pemox_2016.h"
 #include "rules_base/IMetaDataValidierung.h"
+#include "rules_base/RtStringUtil.h"
 
 namespace quba_pemox_2016 {
-
-namespace {
-
-std::string dezimal(int32_t zahl) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << zahl;
-    return out.str();
-}
-
-}  // namespace
 
 const tarvelrules_33_0::IMetaDatenartVZApp& Meta_quba_pemox_2016::getInstance() {
     static const Meta_quba_pemox_2016 instanz;
@@ -60,7 +47,7 @@ boost::any Meta_quba_pemox_2016::getProperty(const std::string& schluessel) {
     if (schluessel == "MitOberflaeche") return k.mitOberflaeche;
     if (schluessel == "Teilgenerierung") return k.teilgenerierung;
     if (schluessel == "Jahressteuer") return k.jahressteuer;
-    if (schluessel == "VZ") return dezimal(k.vz);
+    if (schluessel == "VZ") return tarvelrules_33_0::toString(k.vz);
     throw std::runtime_error("Der Schl\374ssel wird nicht unterst\374tzt!");
 }
 

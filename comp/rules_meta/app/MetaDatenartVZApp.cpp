@@ -1,7 +1,5 @@
 #include "rules_meta/MetaDatenartVZApp.h"
 
-#include <locale>
-#include <sstream>
 #include <stdexcept>
 
 #include "beschreibung/MetaContainer.h"
@@ -10,6 +8,7 @@
 #include "beschreibung/MetaText.h"
 #include "meta/MetaSchluesselMengen.h"
 #include "rules_base/MetaDataValidierungUtil.h"
+#include "rules_base/RtStringUtil.h"
 #include "rules_meta/IXMLReader.h"
 #include "rules_meta/IXMLWriter.h"
 #include "rules_meta/MetaLokalePflichtInfo.h"
@@ -17,17 +16,6 @@
 #include "validierung/MetaDataValidierungIntern.h"
 
 namespace tarvelrules_33_0 {
-
-namespace {
-
-std::string dezimal(int32_t zahl) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << zahl;
-    return out.str();
-}
-
-}  // namespace
 
 MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartKopf& kopf, const MetaFeldDefinition* const* feldTabellen,
                                      const MetaRegelDefinition* const* regelTabellen,
@@ -38,7 +26,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartKopf& kopf, const MetaFel
       feldnamenEindeutig_(kopf.feldnamenEindeutig),
       vzDatum_(kopf.vzFuerDatumsErgaenzung, 1, 1) {
     identitaet_ = text(kopf.anwendung) + "_" + text(kopf.datenart) + "_" +
-                  (kopf.vzBasiert ? dezimal(kopf.vz) : text(kopf.appVersion)) + "_" + text(kopf.qzVersion);
+                  (kopf.vzBasiert ? toString(kopf.vz) : text(kopf.appVersion)) + "_" + text(kopf.qzVersion);
     baueContainer(container);
     eigenschaften_.setWert(KEY_EncodingUTF8, kopf.encodingUTF8);
     baueFelder(feldTabellen);
@@ -179,7 +167,7 @@ void MetaDatenartVZApp::speichereKopf(const MetaDatenartKopf& kopf) {
     eigenschaften_.setWert(KEY_Datenart, text(kopf.datenart));
     eigenschaften_.setWert(KEY_LangName, text(kopf.langName));
     if (kopf.vz != 0) {
-        eigenschaften_.setWert(KEY_VZ, dezimal(kopf.vz));
+        eigenschaften_.setWert(KEY_VZ, toString(kopf.vz));
     }
     if (!text(kopf.appVersion).empty()) {
         eigenschaften_.setWert(KEY_AppVersion, text(kopf.appVersion));
