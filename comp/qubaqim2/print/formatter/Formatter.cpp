@@ -1,25 +1,14 @@
 #include "qubaqim2_print/Formatter.h"
 
 #include "qubaqim2_print/DruckLog.h"
+#include "util/StringUtil.h"
 
 namespace quba::print2::businesslogic::formatter {
-
-std::string digitsOnly(const std::string& text) {
-    std::string ziffern;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') ziffern += c;
-    }
-    return ziffern;
-}
 
 namespace {
 
 void setzeKz(std::string* kzWert, const std::string& text) {
     if (kzWert != nullptr) *kzWert = text;
-}
-
-bool beginntMit(const std::string& text, const std::string& anfang) {
-    return text.compare(0, anfang.size(), anfang) == 0;
 }
 
 // "." between every three digits of the integer part; a sign stays in front, the part from
@@ -82,7 +71,7 @@ std::string ZahlFormatter::format(const FieldContext& context, std::string* kzWe
 
 std::string JaFormatter::format(const FieldContext& context, std::string* kzWert) const {
     std::string ergebnis = context.feld->getWert();
-    if (beginntMit(context.feld->getIdentifier(), "/EUn/") && ergebnis == "true") ergebnis = "ja";
+    if (util::startsWith(context.feld->getIdentifier(), "/EUn/") && ergebnis == "true") ergebnis = "ja";
     setzeKz(kzWert, ergebnis);
     return ergebnis;
 }
@@ -94,7 +83,7 @@ std::string JaNeinFormatter::format(const FieldContext& context, std::string* kz
     if (id == "/ZMDO/Allgemeine_Daten/widerruf" || id == "/ZMDO/Allgemeine_Daten/anzeige") {
         if (wert == "true") ergebnis = "Ja";
         if (wert == "false") ergebnis = "Nein";
-    } else if (beginntMit(id, "/EUn/")) {
+    } else if (util::startsWith(id, "/EUn/")) {
         if (wert == "true") ergebnis = "ja";
         if (wert == "false") ergebnis = "nein";
     }

@@ -14,6 +14,7 @@
 #include "qubaapi/print2/BaseObject.h"
 #include "qubaapi/print2/DataField.h"
 #include "qubaapi/print2/FormatState.h"
+#include "util/StringUtil.h"
 
 namespace quba::print2::businesslogic::formatter {
 
@@ -30,7 +31,7 @@ public:
 };
 
 // The characters "0" to "9" of the text, in order.
-std::string digitsOnly(const std::string& text);
+using util::digitsOnly;
 
 class Formatter : public BaseObject {
 public:
