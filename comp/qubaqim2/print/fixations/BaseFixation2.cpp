@@ -78,7 +78,7 @@ bool BaseFixation2::isSteuerfallSigniert(Iface* daten) {
 }
 
 void BaseFixation2::exportIstSigniert(Globals& globals, Iface* daten) {
-    const bool signiert = BaseFixation2().isSteuerfallSigniert(daten);
+    const bool signiert = BaseFixation2::isSteuerfallSigniert(daten);
     std::string vorhanden;
     if (globals->getStringVariable(KEY_IST_SIGNIERT, vorhanden)) {
         druckLog(1, "Ausdruck gilt bereits als signiert: ", vorhanden);
