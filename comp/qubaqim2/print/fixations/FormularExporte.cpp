@@ -140,7 +140,8 @@ bool BaseFixation2::exportAbsenderStrukturiert(FormatState* state, SimplyTypedMa
     };
     std::string name;
     if (personArt == 0) {
-        name = teil(namen, 1, "") + (teil(namen, 1, "").empty() ? "" : " ") + teil(namen, 4, "") + teil(namen, 5, " ");
+        const std::string erster = teil(namen, 1, "");
+        name = erster + (erster.empty() ? "" : " ") + teil(namen, 4, "") + teil(namen, 5, " ");
     } else if (personArt == 1 || personArt == 3) {
         name = teil(namen, 5, "");
     } else if (personArt == 2) {
