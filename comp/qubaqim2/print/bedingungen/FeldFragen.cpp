@@ -39,10 +39,7 @@ bool Basic_Bedingung::hatUSB(BaseIntrusivePtr<DataItemDataField> feld, FormatSta
     std::shared_ptr<FormatStateVariables> globals;
     if (!getVariablen(state, 1, globals)) return false;
     std::string typ;
-    if (globals->hasVariable("export.dokument.typ") && globals->getStringVariable("export.dokument.typ", typ) &&
-        (typ == "FZD" || typ == "KEeU")) {
-        return false;
-    }
+    if (globals->getStringVariable("export.dokument.typ", typ) && (typ == "FZD" || typ == "KEeU")) return false;
     const bool usb = feld->hasUntersachbereich();
     druckLog(1, usb ? "hat USB" : "hat kein USB");
     return usb;
