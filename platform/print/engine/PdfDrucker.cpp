@@ -17,6 +17,7 @@
 #include "qubaapi/print2/FormatFixationExternalClass.h"
 #include "qubaapi/print2/IteratorAttendant.h"
 #include "qubaapi/print2/ObjectFactory.h"
+#include "qubaapi/print2/PrintException.h"
 #include "qubaapi/print2/PrintNames.h"
 
 namespace quba::host {
@@ -218,16 +219,13 @@ private:
             for (const auto& [n, w] : variablen) attendant->getVariables()->setStringVariable(n, w);
             nachName[k.attribut("name")] = attendant;
         }
-        std::size_t start = 0;
-        while (start <= benutzt.size() && !benutzt.empty()) {
-            const std::size_t komma = benutzt.find(',', start);
-            const std::string name =
-                benutzt.substr(start, komma == std::string::npos ? std::string::npos : komma - start);
+        if (benutzt.empty()) return;
+        std::vector<std::string> namen;
+        p2::PrintUtil_splitStringX(benutzt, ",", namen);
+        for (const std::string& name : namen) {
             const auto it = nachName.find(name);
             if (it == nachName.end()) throw Fehler(DRUCK_KLASSE, "unbekannte Komponente " + name);
             attendants_.push_back(it->second);
-            if (komma == std::string::npos) break;
-            start = komma + 1;
         }
     }
 
