@@ -97,7 +97,7 @@ def is_test(path):
 
 def source_folder(path, prefix):
     """The production folder a file counts for inside its library."""
-    root = next(r for p, r, _ in LIBRARIES if p == prefix)
+    root = root_of(prefix)
     sub = path[len(root) + 1:].split('/')
     if sub[0] == 'include':
         return None
@@ -128,7 +128,7 @@ class Tree:
                 candidates.append(root + '/include/' + text)
         prefix, _ = library_of(including)
         if prefix:
-            root = next(r for p, r, _ in LIBRARIES if p == prefix)
+            root = root_of(prefix)
             candidates.append(root + '/' + text)
         if including.startswith('bench/'):
             candidates.append('bench/' + text)
@@ -144,7 +144,7 @@ class Tree:
         if target.startswith('bench/'):
             return target[len('bench/'):]
         prefix, kind = library_of(target)
-        root = next(r for p, r, _ in LIBRARIES if p == prefix)
+        root = root_of(prefix)
         tail = target[len(root) + 1:]
         return tail[len('include/'):] if kind == 'public' else tail
 
