@@ -8,9 +8,6 @@
 namespace quba::util {
 namespace {
 
-// 1 January 1970 UTC as a file time.
-constexpr std::int64_t kFileTimeOfUnixEpoch = 116444736000000000;
-
 class SystemClock : public IClock {
 public:
     LocalDateTime now() const override {

@@ -67,8 +67,7 @@ std::string digitsOnly(const std::string& text) {
 std::string normaliseDecimal(const std::string& text) {
     const std::string trimmed = trim(text, kBlanks);
     if (trimmed.empty()) return trimmed;
-    std::string rest = trimmed;
-    if (rest.front() == '+' || rest.front() == '-') rest = trim(rest.substr(1), kBlanks);
+    std::string rest = stripSign(trimmed);
     if (rest.empty() || !isDigit(rest.front())) rest.insert(rest.begin(), '0');
     return signOf(trimmed) + rest;
 }

@@ -7,12 +7,6 @@
 #include "util/Clock.h"
 
 namespace quba::util {
-namespace {
-
-// 1 January 1970 UTC as a file time.
-constexpr std::int64_t kFileTimeOfUnixEpoch = 116444736000000000;
-
-}  // namespace
 
 int fileTimeToTimeOfDay(TimeOfDayValue* time, const FileTime* fileTime) {
     if (time == nullptr || fileTime == nullptr) return 0;

@@ -57,10 +57,10 @@ void dump(const XmlResultSet& set, std::string_view input, std::string& out) {
             const char* start = nullptr;
             std::size_t length = 0;
             if (set.getElementRange(column, match, start, length)) checkInside(start, length, input);
-            try {
-                (void)set.getValues(column);
-            } catch (const XmlResultSet::ParseException&) {
-            }
+        }
+        try {
+            (void)set.getValues(column);
+        } catch (const XmlResultSet::ParseException&) {
         }
         for (const XmlResultSet& row : set.getResultSets(column)) {
             out += '{';

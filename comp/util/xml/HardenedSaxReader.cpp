@@ -32,8 +32,7 @@ std::string lowerAscii(std::string_view text) {
 }
 
 // Whether the document is read in an encoding of 16- or 32-bit units, in which NUL bytes
-// belong to the characters: the forced encoding says so, or, without one, the first bytes
-// do as the parser's own probe reads them (a byte order mark, or "<" or "<?" in such units).
+// belong to the characters: the forced encoding says so, or, without one, the first bytes do.
 bool hasWideUnits(const char* input, std::size_t length, const std::string& forcedEncoding) {
     if (!forcedEncoding.empty()) {
         const std::string name = lowerAscii(forcedEncoding);
@@ -43,13 +42,7 @@ bool hasWideUnits(const char* input, std::size_t length, const std::string& forc
         }
         return false;
     }
-    const std::string_view start(input, length < 4 ? length : 4);
-    using namespace std::string_view_literals;
-    for (const std::string_view prefix :
-         {"\xFE\xFF"sv, "\xFF\xFE"sv, "\0\0\xFE\xFF"sv, "\0\0\0<"sv, "<\0\0\0"sv, "\0<\0?"sv, "<\0?\0"sv}) {
-        if (start.substr(0, prefix.size()) == prefix) return true;
-    }
-    return false;
+    return startsInWideUnits(input, length);
 }
 
 // The length of the byte order mark at the start of the input that the parser skips: one that
@@ -75,6 +68,16 @@ std::size_t skippedMarkLength(std::string_view input, const std::string& forcedE
 }
 
 }  // namespace
+
+bool startsInWideUnits(const char* input, std::size_t length) {
+    const std::string_view start(input, length < 4 ? length : 4);
+    using namespace std::string_view_literals;
+    for (const std::string_view prefix :
+         {"\xFE\xFF"sv, "\xFF\xFE"sv, "\0\0\xFE\xFF"sv, "\0\0\0<"sv, "<\0\0\0"sv, "\0<\0?"sv, "<\0?\0"sv}) {
+        if (start.starts_with(prefix)) return true;
+    }
+    return false;
+}
 
 XmlDocumentError::XmlDocumentError(const std::string& message, std::size_t line, std::size_t column, std::size_t offset)
     : SAXParseException(widen(message).c_str(), nullptr, nullptr, line, column), offset_(offset) {}

@@ -9,6 +9,7 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include "util/StringUtil.h"
+#include "util/xml/HardenedSaxReader.h"
 #include "util/xml/WrongEncodingException.h"
 
 namespace quba::util::xml {
@@ -19,13 +20,8 @@ std::string normalisedName(const std::string& name) { return trim(toLower(name),
 }  // namespace
 
 bool startsWithForeignMarkup(const char* input, std::size_t length) {
-    const std::string_view start(input, length < 4 ? length : 4);
-    using namespace std::string_view_literals;
-    for (const std::string_view prefix : {"\xFE\xFF"sv, "\xFF\xFE"sv, "\0\0\xFE\xFF"sv, "\0\0\0<"sv, "<\0\0\0"sv,
-                                          "\0<\0?"sv, "<\0?\0"sv, "\x4C\x6F\xA7\x94"sv}) {
-        if (start.starts_with(prefix)) return true;
-    }
-    return false;
+    // "<?xm" in EBCDIC.
+    return startsInWideUnits(input, length) || std::string_view(input, length).starts_with("\x4C\x6F\xA7\x94");
 }
 
 bool writesAsciiMarkup(const std::string& encoding) {

@@ -97,7 +97,7 @@ bool transformable(const char* input, std::size_t length, const std::string& exp
 // `output` given: transform mode with `table`.
 XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
                   XmlParseState& state, bool keepsState, const std::string& expectedEncoding,
-                  TransformationTable* table = nullptr, std::string* output = nullptr) {
+                  TransformationTable* table, std::string* output) {
     if (state.failedCode != 0) {
         return XmlResultSet::errorOnly(state.failedCode, state.failedMessage, false, state.failedOffset);
     }
@@ -169,6 +169,17 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
     return result;
 }
 
+// read with the holder's state, which outlives the read, or with a state of this read alone.
+XmlResultSet readHeldOrAlone(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
+                             XmlParseStateHolder* holder, const std::string& expectedEncoding,
+                             TransformationTable* table = nullptr, std::string* output = nullptr) {
+    if (holder != nullptr) {
+        return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding, table, output);
+    }
+    XmlParseState state;
+    return read(input, length, root, stopXPath, state, false, expectedEncoding, table, output);
+}
+
 template <typename Take>
 std::string readFirst(const char* input, std::size_t length, const std::string& xpath, Take take) {
     XmlQuery root;
@@ -193,21 +204,13 @@ XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root
 
 XmlResultSet readXml(const char* input, std::size_t length, const XmlQuery& root, const std::string& stopXPath,
                      XmlParseStateHolder* holder, const std::string& expectedEncoding) {
-    if (holder != nullptr) {
-        return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding);
-    }
-    XmlParseState state;
-    return read(input, length, root, stopXPath, state, false, expectedEncoding);
+    return readHeldOrAlone(input, length, root, stopXPath, holder, expectedEncoding);
 }
 
 XmlResultSet readXmlTransform(const char* input, std::size_t length, const XmlQuery& root, TransformationTable& table,
                               std::string* output, const std::string& stopXPath, XmlParseStateHolder* holder,
                               const std::string& expectedEncoding) {
-    if (holder != nullptr) {
-        return read(input, length, root, stopXPath, holder->getState(), true, expectedEncoding, &table, output);
-    }
-    XmlParseState state;
-    return read(input, length, root, stopXPath, state, false, expectedEncoding, &table, output);
+    return readHeldOrAlone(input, length, root, stopXPath, holder, expectedEncoding, &table, output);
 }
 
 std::string readXmlValue(const char* input, std::size_t length, const std::string& xpath) {

@@ -23,6 +23,9 @@ struct LocalDateTime {
     std::int32_t millisecond = 0;  // 0 to 999
 };
 
+// 1 January 1970 UTC as a file time.
+inline constexpr std::int64_t kFileTimeOfUnixEpoch = 116444736000000000;
+
 class IClock {
 public:
     virtual ~IClock() = default;

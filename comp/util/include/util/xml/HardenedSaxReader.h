@@ -34,6 +34,10 @@ inline constexpr std::size_t kMaxElementDepth = 256;
 // The message of a refused document type declaration.
 inline constexpr const char* kDoctypeRefused = "Eine DOCTYPE-Deklaration ist in den XML-Daten nicht erlaubt";
 
+// Whether the first bytes show a document of 16- or 32-bit units, as the parser's own probe
+// reads them: a UTF-16 or UTF-32 byte order mark, or "<" or "<?" in such units.
+bool startsInWideUnits(const char* input, std::size_t length);
+
 // An error of the document with its position. kNoOffset when the byte offset is not known
 // (source offsets off).
 class XmlDocumentError : public xercesc::SAXParseException {
