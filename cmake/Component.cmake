@@ -1,11 +1,12 @@
-# quba_component(<name> [DIR <dir>] [SOURCE_DIRS <subdirs>...] [DEPS <targets>...]
+# quba_component(<name> [FUZZ] [DIR <dir>] [NESTED <subdirs>...] [DEPS <targets>...]
 #                [TEST_DEPS <targets>...])
 #
 # Builds a static library <name> from the *.cpp files under DIR (default: the current source dir),
-# or only under the listed SOURCE_DIRS of DIR, leaving out *_test.cpp and the include/, fuzz/,
-# bench/, test_support/ and testing/ folders; and one test binary <name>_test from the *_test.cpp
-# files of the same folders, registered with CTest. Every test binary starts the XML parser
-# platform once.
+# leaving out *_test.cpp, the include/, fuzz/, bench/, test_support/ and testing/ folders and the
+# NESTED sub-folders, which are the roots of libraries of their own; and one test binary
+# <name>_test from the *_test.cpp files of the same folders, registered with CTest. Every test
+# binary starts the XML parser platform once. One library a folder: a folder's sources belong to
+# one library, and a second library takes a sub-folder of its own.
 #
 # DIR/include is the library's public include path: its public headers are included with the
 # library's prefix ("rules_meta/IMetaFeld.h"). DIR itself is the private include path of the
@@ -14,22 +15,17 @@
 #
 # FUZZ: with QUBA_FUZZ, every DIR/fuzz/<target>_fuzz.cpp becomes the libFuzzer program
 # <target>_fuzz in fuzz/ of the build tree, linked with the library and TEST_DEPS, and part of
-# target quba_fuzz. (One library per folder takes its fuzz targets.)
+# target quba_fuzz.
 function(quba_component name)
-  cmake_parse_arguments(C "FUZZ" "DIR" "SOURCE_DIRS;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(C "FUZZ" "DIR" "NESTED;DEPS;TEST_DEPS" ${ARGN})
   if(NOT C_DIR)
     set(C_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  set(all)
-  if(C_SOURCE_DIRS)
-    foreach(d ${C_SOURCE_DIRS})
-      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${C_DIR}/${d}/*.cpp)
-      list(APPEND all ${found})
-    endforeach()
-  else()
-    file(GLOB_RECURSE all CONFIGURE_DEPENDS ${C_DIR}/*.cpp)
-    list(FILTER all EXCLUDE REGEX "^${C_DIR}/(include|fuzz|bench|test_support|testing)/")
-  endif()
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${C_DIR}/*.cpp)
+  list(FILTER all EXCLUDE REGEX "^${C_DIR}/(include|fuzz|bench|test_support|testing)/")
+  foreach(d ${C_NESTED})
+    list(FILTER all EXCLUDE REGEX "^${C_DIR}/${d}/")
+  endforeach()
   set(srcs ${all})
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
   set(tests ${all})

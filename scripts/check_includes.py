@@ -10,6 +10,8 @@ Libraries, lowest first (LIBRARIES below). A file may include
     testing/include/testing/) and, in its own library's tests, that library's test_support/;
   - the host's interfaces of the host stand-in ("qubaapi/X.h", in platform/include/), and in
     tests, fuzz targets and benchmarks also the stand-in's own headers ("quba_host/X.h").
+One library a folder: every quba_component under comp/ has a root of its own, listed in LIBRARIES;
+a library rooted inside another's root has a sub-folder that the other names as NESTED.
 Inside a library, the folders of its production code (a public header counts for the folder of
 the source file of the same name) must not include each other in a cycle.
 
@@ -24,18 +26,19 @@ import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
-# (prefix, root folder, source folders below the root or None for all, libraries it may use)
+# (prefix, root folder, CMake target), lowest first. One library a folder: a library's root holds
+# its sources; another library may only be rooted in a sub-folder of it, which the parent's
+# quba_component names as NESTED.
 LIBRARIES = [
-    ('util', 'comp/util', None),
-    ('rules_base', 'comp/rules_runtime',
-     ['values', 'identifier', 'daten', 'regex', 'util', 'iteration']),
-    ('rules_checks', 'comp/rules_checks', None),
-    ('rules_meta', 'comp/rules_meta', None),
-    ('rules_runtime', 'comp/rules_runtime', ['state', 'context', 'run', 'validation', 'metautil', 'sort']),
-    ('form_pemox_2016', 'comp/form_pemox_2016', None),
-    ('qubaqim2', 'comp/qubaqim2', ['daten', 'ergebnis', 'lesen', 'logging', 'schritte', 'validierung']),
-    ('qubaqim2_print', 'comp/qubaqim2/print', None),
-    ('qubaqim2_plugin', 'comp/qubaqim2', ['plugin']),
+    ('util', 'comp/util', 'quba_util'),
+    ('rules_base', 'comp/rules_base', 'tarvelrules_base'),
+    ('rules_checks', 'comp/rules_checks', 'tarvelrules_checks'),
+    ('rules_meta', 'comp/rules_meta', 'tarvelrules_meta'),
+    ('rules_runtime', 'comp/rules_runtime', 'tarvelrules_runtime'),
+    ('form_pemox_2016', 'comp/form_pemox_2016', 'form_pemox_2016'),
+    ('qubaqim2', 'comp/qubaqim2', 'qubaqim2'),
+    ('qubaqim2_print', 'comp/qubaqim2/print', 'qubaqim2_print'),
+    ('qubaqim2_plugin', 'comp/qubaqim2/plugin', 'qubaqim2_plugin'),
 ]
 LEVEL = {lib[0]: i for i, lib in enumerate(LIBRARIES)}
 NOT_SOURCE = {'include', 'fuzz', 'bench', 'test_support', 'testing'}
@@ -60,30 +63,19 @@ def all_files():
 
 
 def library_of(path):
-    """(prefix, kind) of a file: kind is 'public', 'private', 'test_support', 'fuzz'."""
-    for prefix, root, dirs in LIBRARIES:
-        if not path.startswith(root + '/'):
-            continue
-        sub = path[len(root) + 1:].split('/')
-        first = sub[0] if len(sub) > 1 else ''
-        if first == 'include':
-            if len(sub) > 2 and sub[1] == prefix:
-                return prefix, 'public'
-            continue
-        if first in ('test_support', 'fuzz', 'testing'):
-            if dirs is None or prefix == _owner_of_shared_root(root):
-                return prefix, first if first != 'testing' else 'test_support'
-            continue
-        if dirs is None or first in dirs:
-            return prefix, 'private'
-    return None, None
-
-
-def _owner_of_shared_root(root):
-    # Test support and fuzz targets of a folder that holds several libraries belong to its
-    # highest library, whose tests may use all of them.
-    owners = [p for p, r, _ in LIBRARIES if r == root]
-    return owners[-1]
+    """(prefix, kind) of a file: kind is 'public', 'private', 'test_support', 'fuzz'. A file belongs
+    to the library with the deepest root above it."""
+    owners = [(p, r) for p, r, _ in LIBRARIES if path.startswith(r + '/')]
+    if not owners:
+        return None, None
+    prefix, root = max(owners, key=lambda o: len(o[1]))
+    sub = path[len(root) + 1:].split('/')
+    first = sub[0] if len(sub) > 1 else ''
+    if first == 'include':
+        return (prefix, 'public') if len(sub) > 2 and sub[1] == prefix else (None, None)
+    if first in ('test_support', 'fuzz', 'testing'):
+        return prefix, first if first != 'testing' else 'test_support'
+    return prefix, 'private'
 
 
 def root_of(prefix):
@@ -173,6 +165,58 @@ class Tree:
                 if t and library_of(t)[0] == prefix:
                     out |= self.homes(t, prefix, seen)
         return out
+
+
+COMPONENT_RE = re.compile(r'quba_component\(([^)]*)\)', re.S)
+COMPONENT_KEYWORDS = {'FUZZ', 'DIR', 'NESTED', 'DEPS', 'TEST_DEPS'}
+
+
+def components():
+    """(target, root, nested sub-folders, where) of every quba_component under comp/."""
+    out = []
+    for dirpath, _, names in os.walk(os.path.join(ROOT, 'comp')):
+        if 'CMakeLists.txt' not in names:
+            continue
+        cmake = os.path.join(dirpath, 'CMakeLists.txt')
+        with open(cmake, encoding='latin-1') as fh:
+            text = re.sub(r'#[^\n]*', '', fh.read())
+        for m in COMPONENT_RE.finditer(text):
+            words = m.group(1).split()
+            root, nested, key = rel(dirpath), [], None
+            for w in words[1:]:
+                if w in COMPONENT_KEYWORDS:
+                    key = w
+                elif key == 'DIR':
+                    root = rel(os.path.join(dirpath, w.replace('${CMAKE_CURRENT_SOURCE_DIR}/', '')))
+                elif key == 'NESTED':
+                    nested.append(w)
+            out.append((words[0], root, nested, rel(cmake)))
+    return out
+
+
+def check_folders():
+    """One library a folder: no folder holds the sources of two libraries, and a library inside
+    another's root has a sub-folder of its own that the other leaves out."""
+    findings = []
+    comps = components()
+    by_root = {}
+    for target, root, nested, where in comps:
+        by_root.setdefault(root, []).append((target, where))
+    for root, libs in sorted(by_root.items()):
+        if len(libs) > 1:
+            names = ', '.join(t for t, _ in libs)
+            findings.append(f'{libs[-1][1]}: {root} holds the sources of several libraries ({names}); '
+                            f'give each a folder of its own')
+    listed = {t: r for _, r, t in LIBRARIES}
+    for target, root, nested, where in comps:
+        if listed.get(target) != root:
+            findings.append(f'{where}: library {target} in {root} is not listed with that root in '
+                            f'scripts/check_includes.py')
+        for other, oroot, _, _ in comps:
+            if oroot.startswith(root + '/') and oroot[len(root) + 1:].split('/')[0] not in nested:
+                findings.append(f'{where}: the sources of {target} in {root} take in those of {other} '
+                                f'in {oroot}; name its folder NESTED')
+    return findings
 
 
 def check(tree, fix):
@@ -320,7 +364,7 @@ def path_through(graph, comp):
 
 def main():
     fix = '--fix' in sys.argv[1:]
-    findings = check(Tree(), fix)
+    findings = check_folders() + check(Tree(), fix)
     for line in findings:
         print(line)
     if findings:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tests of check_includes.py on a copy of the tree: it passes as the tree is, and names the
 file and line of an include planted against the direction, of a private header used from
-another library and of a folder cycle."""
+another library and of a folder cycle, and refuses a second library planted beside another's
+sources."""
 import os
 import shutil
 import subprocess
@@ -41,7 +42,7 @@ def main():
         cases = [
             ('comp/rules_checks/datum/Tagesnummer.cpp', '#include "rules_meta/IMetaFeld.h"',
              'lies above it'),
-            ('comp/rules_runtime/values/QIMString.cpp', '#include "rules_runtime/ValidationState.h"',
+            ('comp/rules_base/values/QIMString.cpp', '#include "rules_runtime/ValidationState.h"',
              'lies above it'),
             ('comp/rules_meta/meta/MetaEntity.cpp', '#include "format/TextVergleich.h"',
              'is private to rules_checks'),
@@ -51,6 +52,11 @@ def main():
              'folders include each other in a cycle'),
             ('comp/qubaqim2/daten/QIMDaten.cpp', '#include "quba_host/HostSettings.h"',
              'production code includes the host stand-in'),
+            ('comp/rules_base/CMakeLists.txt', 'quba_component(tarvelrules_extra DEPS quba_util)',
+             'comp/rules_base holds the sources of several libraries'),
+            ('comp/qubaqim2/CMakeLists.txt',
+             'quba_component(qubaqim2_extra DIR ${CMAKE_CURRENT_SOURCE_DIR}/daten DEPS quba_util)',
+             'take in those of qubaqim2_extra'),
         ]
         for path, line, expected in cases:
             with tempfile.TemporaryDirectory() as one:
@@ -58,8 +64,8 @@ def main():
                 no = append(one, path, line)
                 code, out = run(one)
                 where = f'{path}:{no}'
-                if code != 1 or expected not in out or (
-                        'cycle' not in expected and where not in out):
+                located = 'cycle' in expected or path.endswith('CMakeLists.txt')
+                if code != 1 or expected not in out or (not located and where not in out):
                     failures.append(f'{line} in {path}: expected "{expected}" at {where}, got:\n{out}')
     for f in failures:
         print(f)

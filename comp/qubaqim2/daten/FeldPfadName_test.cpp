@@ -5,7 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "test_support/TestAuswahlFormular.h"
+#include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
 namespace {

@@ -10,7 +10,7 @@
 #include "qubaqim2/QIMKErklDaten.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "test_support/FremdIdentifier.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

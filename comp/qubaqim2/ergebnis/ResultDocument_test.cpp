@@ -7,7 +7,7 @@
 
 #include "quba_host/HostSteuerung.h"
 #include "qubaqim2/ReturnCodes.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "qubaqim2/PrintUtils.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     quba::qim2::test::HostAttrappe host(false, false, true);

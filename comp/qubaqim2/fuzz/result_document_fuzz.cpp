@@ -9,7 +9,7 @@
 
 #include "quba_host/HostSteuerung.h"
 #include "qubaqim2/ResultDocument.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);

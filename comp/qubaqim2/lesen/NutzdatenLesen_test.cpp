@@ -10,7 +10,7 @@
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "rules_meta/KXMLReader.h"
 #include "rules_meta/XMLException.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

@@ -6,7 +6,7 @@
 #include "quba_host/HostSettings.h"
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2/TraceScope.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

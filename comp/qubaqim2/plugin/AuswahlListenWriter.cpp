@@ -1,4 +1,4 @@
-#include "plugin/AuswahlListenWriter.h"
+#include "AuswahlListenWriter.h"
 
 namespace quba::qim2 {
 

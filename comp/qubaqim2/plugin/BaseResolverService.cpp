@@ -1,4 +1,4 @@
-#include "plugin/BaseResolverService.h"
+#include "BaseResolverService.h"
 
 #include "qubaapi/FactoryLookup.h"
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "plugin/BasePluginService.h"
+#include "BasePluginService.h"
 #include "qubaapi/ISchemaResolverService.h"
 
 namespace quba::qim2 {

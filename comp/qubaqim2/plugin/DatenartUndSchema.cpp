@@ -1,9 +1,9 @@
-#include "plugin/DatenartUndSchema.h"
+#include "DatenartUndSchema.h"
 
 #include <utility>
 
-#include "plugin/BaseResolverService.h"
-#include "plugin/schema/SchemaDaten.h"
+#include "BaseResolverService.h"
+#include "schema/SchemaDaten.h"
 #include "qubaqim2/ReturnCodes.h"
 #include "util/Random.h"
 #include "util/StringUtil.h"

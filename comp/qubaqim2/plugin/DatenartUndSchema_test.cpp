@@ -1,4 +1,4 @@
-#include "plugin/DatenartUndSchema.h"
+#include "DatenartUndSchema.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "plugin/schema/SchemaDaten.h"
+#include "schema/SchemaDaten.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSteuerung.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

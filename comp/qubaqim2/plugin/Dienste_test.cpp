@@ -6,13 +6,13 @@
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
-#include "plugin/PemoxDataProcessingService.h"
-#include "plugin/ProcessingInfoService.h"
-#include "plugin/SchemaResolverService.h"
+#include "PemoxDataProcessingService.h"
+#include "ProcessingInfoService.h"
+#include "SchemaResolverService.h"
 #include "qubaqim2/QIMErklDaten.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
-#include "test_support/HostAttrappe.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "testing/HostAttrappe.h"
+#include "test_support/TestFront.h"
 
 namespace quba::qim2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/DruckFormular.h"
+#include "DruckFormular.h"
 
 #include "form_pemox_2016/QZValidator_quba_pemox_2016.h"
 

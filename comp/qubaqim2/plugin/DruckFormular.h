@@ -3,7 +3,7 @@
 // created on first use and kept for the life of the library).
 #pragma once
 
-#include "plugin/IFormularFront.h"
+#include "IFormularFront.h"
 
 namespace quba::qim2 {
 

@@ -9,12 +9,12 @@
 #include <iterator>
 #include <memory>
 
-#include "plugin/DruckFormular.h"
-#include "plugin/PemoxDataProcessingService.h"
-#include "plugin/PluginIdentitaet.h"
-#include "plugin/PrintDaten.h"
-#include "plugin/PrintUtils.h"
-#include "plugin/druckvorlage/DruckvorlageDaten.h"
+#include "DruckFormular.h"
+#include "PemoxDataProcessingService.h"
+#include "PluginIdentitaet.h"
+#include "PrintDaten.h"
+#include "PrintUtils.h"
+#include "druckvorlage/DruckvorlageDaten.h"
 #include "quba_host/HostDateien.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
@@ -146,7 +146,7 @@ TEST(Druckvorlage, EingebauteVorlageEntpacktZurGespeichertenDatei) {
         Z_OK);
     EXPECT_EQ(sizeof(pemox::DRUCKVORLAGE), 9020u);
     EXPECT_EQ(laenge, 90432u);
-    EXPECT_EQ(text, datei("plugin/druckvorlage/2016_Pemox.xml"));
+    EXPECT_EQ(text, datei("druckvorlage/2016_Pemox.xml"));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>", 0), 0u);
     EXPECT_NE(text.find("qz-label=\"3.1\""), std::string::npos);
 }
@@ -262,11 +262,11 @@ TEST(Druck, ZweiBloeckeZweiPdfs) {
     fs::remove_all(ordner);
     fs::create_directories(ordner);
     Steuerdaten control((ordner / "p_%t.pdf").string());
-    Anfrage anfrage(datei("../../examples/pemox_2016_druck.xml"), &control);
+    Anfrage anfrage(datei("../../../examples/pemox_2016_druck.xml"), &control);
     pemox::PemoxDataProcessingService dienst(&druckFormular(nullptr), pemox::DRUCKVORLAGE, 9020,
                                              &eingebauteDruckvorlage(), nullptr);
     ASSERT_EQ(dienst.read(&anfrage, nullptr), 0);
-    host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../examples/defaults.txt");
+    host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../../examples/defaults.txt");
     host::PdfDrucker drucker(ordner.string());
     ASSERT_EQ(dienst.print(&anfrage, &defdaten, &drucker), 0);
     ASSERT_EQ(drucker.dateien().size(), 2u);

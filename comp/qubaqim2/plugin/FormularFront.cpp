@@ -1,6 +1,6 @@
 // The library's form front: the 2016 advance return's validator front, whose form properties and
 // meta data the registration and the services read.
-#include "plugin/IFormularFront.h"
+#include "IFormularFront.h"
 
 #include "form_pemox_2016/QZValidator_quba_pemox_2016.h"
 

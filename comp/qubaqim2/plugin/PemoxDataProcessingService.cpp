@@ -1,8 +1,8 @@
-#include "plugin/PemoxDataProcessingService.h"
+#include "PemoxDataProcessingService.h"
 
-#include "plugin/DruckFormular.h"
-#include "plugin/PemoxProcessingSteps.h"
-#include "plugin/PrintUtils.h"
+#include "DruckFormular.h"
+#include "PemoxProcessingSteps.h"
+#include "PrintUtils.h"
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2/NutzdatenLesen.h"
 #include "qubaqim2/PrintUtils.h"

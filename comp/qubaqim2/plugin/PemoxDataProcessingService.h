@@ -13,9 +13,9 @@
 
 #include <string>
 
-#include "plugin/BasePluginService.h"
-#include "plugin/IFormularFront.h"
-#include "plugin/PluginIdentitaet.h"
+#include "BasePluginService.h"
+#include "IFormularFront.h"
+#include "PluginIdentitaet.h"
 #include "qubaapi/ITarvelDataProcessingService.h"
 
 namespace quba::pemox {

@@ -1,4 +1,4 @@
-#include "plugin/PemoxProcessingSteps.h"
+#include "PemoxProcessingSteps.h"
 
 #include <boost/any.hpp>
 #include <boost/make_shared.hpp>

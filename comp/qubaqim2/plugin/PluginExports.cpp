@@ -2,14 +2,14 @@
 #include <cstring>
 #include <vector>
 
-#include "plugin/IFormularFront.h"
-#include "plugin/PemoxDataProcessingService.h"
-#include "plugin/PluginIdentitaet.h"
-#include "plugin/ProcessingInfoService.h"
-#include "plugin/Registrierung.h"
-#include "plugin/SchemaResolverService.h"
-#include "plugin/SelectListService.h"
-#include "plugin/druckvorlage/DruckvorlageDaten.h"
+#include "IFormularFront.h"
+#include "PemoxDataProcessingService.h"
+#include "PluginIdentitaet.h"
+#include "ProcessingInfoService.h"
+#include "Registrierung.h"
+#include "SchemaResolverService.h"
+#include "SelectListService.h"
+#include "druckvorlage/DruckvorlageDaten.h"
 #include "qubaapi/PluginEntryPoints.h"
 #include "util/StringUtil.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/PluginIdentitaet.h"
+#include "PluginIdentitaet.h"
 
 namespace quba::qim2 {
 

@@ -1,4 +1,4 @@
-#include "plugin/PrintDaten.h"
+#include "PrintDaten.h"
 
 #include <optional>
 #include <vector>

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "plugin/IFormularFront.h"
+#include "IFormularFront.h"
 #include "qubaapi/IPrintDaten.h"
 #include "qubaqim2/QIMDaten.h"
 #include "rules_meta/IMetaFeld.h"

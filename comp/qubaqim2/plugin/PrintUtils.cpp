@@ -1,11 +1,11 @@
-#include "plugin/PrintUtils.h"
+#include "PrintUtils.h"
 
 #include <exception>
 #include <memory>
 
 #include <zlib.h>
 
-#include "plugin/PrintDaten.h"
+#include "PrintDaten.h"
 #include "qubaapi/FactoryLookup.h"
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2/QIMNutzdatenListe.h"

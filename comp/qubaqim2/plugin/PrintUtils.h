@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "plugin/IFormularFront.h"
-#include "plugin/PluginIdentitaet.h"
+#include "IFormularFront.h"
+#include "PluginIdentitaet.h"
 #include "qubaapi/IDefdaten.h"
 #include "qubaapi/IPdfPrinter.h"
 #include "qubaapi/IPluginContext.h"

@@ -1,4 +1,4 @@
-#include "plugin/ProcessingInfoService.h"
+#include "ProcessingInfoService.h"
 
 namespace quba::qim2 {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "plugin/BasePluginService.h"
+#include "BasePluginService.h"
 #include "qubaapi/IProcessingInfoService.h"
 
 namespace quba::qim2 {

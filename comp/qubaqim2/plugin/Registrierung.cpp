@@ -1,6 +1,6 @@
-#include "plugin/Registrierung.h"
+#include "Registrierung.h"
 
-#include "plugin/PluginIdentitaet.h"
+#include "PluginIdentitaet.h"
 #include "qubaapi/PluginEntryPoints.h"
 #include "util/StringUtil.h"
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "plugin/IFormularFront.h"
+#include "IFormularFront.h"
 #include "qubaapi/IPluginRegistry.h"
 
 namespace quba::qim2 {

@@ -1,10 +1,10 @@
-#include "plugin/Registrierung.h"
+#include "Registrierung.h"
 
 #include <gtest/gtest.h>
 
-#include "plugin/PluginIdentitaet.h"
+#include "PluginIdentitaet.h"
 #include "qubaqim2/FeldPfadName.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "test_support/TestFront.h"
 
 namespace quba::qim2 {
 namespace {

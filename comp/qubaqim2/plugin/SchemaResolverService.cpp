@@ -1,8 +1,8 @@
-#include "plugin/SchemaResolverService.h"
+#include "SchemaResolverService.h"
 
 #include <iterator>
 
-#include "plugin/schema/SchemaDaten.h"
+#include "schema/SchemaDaten.h"
 
 namespace quba::pemox::az2016 {
 

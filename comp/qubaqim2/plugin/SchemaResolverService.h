@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "plugin/BaseResolverService.h"
+#include "BaseResolverService.h"
 
 namespace quba::pemox::az2016 {
 

@@ -1,9 +1,9 @@
-#include "plugin/SelectListService.h"
+#include "SelectListService.h"
 
 #include <vector>
 
-#include "plugin/AuswahlListenWriter.h"
-#include "plugin/PluginIdentitaet.h"
+#include "AuswahlListenWriter.h"
+#include "PluginIdentitaet.h"
 #include "qubaqim2/HostLog.h"
 #include "qubaqim2/TraceScope.h"
 #include "rules_meta/IMetaContainer.h"

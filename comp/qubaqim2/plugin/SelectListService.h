@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "plugin/BasePluginService.h"
-#include "plugin/IFormularFront.h"
+#include "BasePluginService.h"
+#include "IFormularFront.h"
 #include "qubaapi/ISelectListService.h"
 #include "rules_meta/IMetaDatenartVZApp.h"
 

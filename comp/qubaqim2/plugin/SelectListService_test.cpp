@@ -1,4 +1,4 @@
-#include "plugin/SelectListService.h"
+#include "SelectListService.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 
 #include "rules_meta/IMetaContainer.h"
 #include "rules_meta/IMetaFeld.h"
-#include "test_support/HostAttrappe.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "testing/HostAttrappe.h"
+#include "test_support/TestFront.h"
+#include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/PemoxDataProcessingService.h"
+#include "PemoxDataProcessingService.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include "quba_host/HostSteuerung.h"
 #include "qubaqim2/ProcessingResult.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
-#include "test_support/HostAttrappe.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "testing/HostAttrappe.h"
+#include "test_support/TestFront.h"
+#include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
 namespace {

@@ -5,7 +5,7 @@
 #include <boost/make_shared.hpp>
 
 #include "qubaqim2/QIMNutzdatenListe.h"
-#include "test_support/HostAttrappe.h"
+#include "testing/HostAttrappe.h"
 
 namespace quba::qim2 {
 namespace {

@@ -13,8 +13,8 @@
 #include "quba_host/HostSteuerung.h"
 #include "qubaqim2/PrintUtils.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
-#include "test_support/HostAttrappe.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "testing/HostAttrappe.h"
+#include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
 namespace {

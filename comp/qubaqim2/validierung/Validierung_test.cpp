@@ -12,8 +12,8 @@
 #include "qubaqim2/QIMIdentifier.h"
 #include "rules_runtime/ValidatorException.h"
 #include "rules_runtime/ValidierungsModus.h"
-#include "test_support/HostAttrappe.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "testing/HostAttrappe.h"
+#include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
 namespace {

@@ -10,7 +10,7 @@
 #include "rules_base/TemplateCursor.h"
 #include "rules_base/TemplateIteration.h"
 #include "rules_runtime/ValidationState.h"
-#include "test_support/IterationTestHilfen.h"
+#include "testing/IterationTestHilfen.h"
 #include "test_support/TestFormular.h"
 
 #include <gtest/gtest.h>

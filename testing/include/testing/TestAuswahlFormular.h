@@ -1,5 +1,5 @@
 // Tables of a small test form with two open enumeration fields, in the layout of the generated
-// form code, and a front over them with settable form properties. Used only by the tests.
+// form code. Used only by the tests.
 //
 // Constant data; auswahlFormular builds the meta data once per process.
 #pragma once
@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "plugin/IFormularFront.h"
 #include "rules_checks/FormatVorgaben.h"
 #include "rules_meta/MetaDatenartVZApp.h"
 #include "rules_meta/MetaTabellen.h"
@@ -59,27 +58,5 @@ inline const tr::MetaDatenartVZApp& auswahlFormular() {
                                            AUSWAHL_CONTAINER);
     return app;
 }
-
-// A front with the given form properties and meta data.
-class TestFront : public IFormularFront {
-public:
-    explicit TestFront(const tr::IMetaDatenartVZApp* meta = nullptr) : meta_(meta) {}
-    boost::any getProperty(const std::string& key) const override {
-        const auto it = eigenschaften.find(key);
-        return it == eigenschaften.end() ? boost::any() : it->second;
-    }
-    const tr::IMetaDatenartVZApp* getMeta() const override { return meta_; }
-    quba_pemox_2016::IQZValidator& getQZValidator() const override {
-        if (validator == nullptr) throw std::logic_error("no validator");
-        return *validator;
-    }
-
-    quba_pemox_2016::IQZValidator* validator = nullptr;
-
-    std::map<std::string, boost::any> eigenschaften;
-
-private:
-    const tr::IMetaDatenartVZApp* meta_;
-};
 
 }  // namespace quba::qim2::test

@@ -5,7 +5,7 @@
 #include "rules_base/RtIdentifierTemplateBuilder.h"
 #include "rules_base/TemplateCursor.h"
 #include "test_support/FakeValidationState.h"
-#include "test_support/IterationTestHilfen.h"
+#include "testing/IterationTestHilfen.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "plugin/PemoxDataProcessingService.h"
-#include "test_support/HostAttrappe.h"
-#include "test_support/TestAuswahlFormular.h"
+#include "PemoxDataProcessingService.h"
+#include "testing/HostAttrappe.h"
+#include "test_support/TestFront.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool initialised = (xercesc::XMLPlatformUtils::Initialize(), true);
