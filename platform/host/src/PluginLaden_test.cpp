@@ -112,6 +112,8 @@ TEST(PluginLaden, VersionenTypenUndRegistrierung) {
     bibliothek.get<iface::TypesFunc>(iface::kTypesName)(typen);
     EXPECT_EQ(typen, (std::vector<int>{5, 2}));
 
+    // Without a registry there is nothing to register with.
+    EXPECT_FALSE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(nullptr));
     RegistryAttrappe registry;
     ASSERT_TRUE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry));
     EXPECT_EQ(registry.versionen, (std::vector<std::string>{"29, 3, 2, 0", "2019, 1, 27, 0", "28.0.0.0"}));
