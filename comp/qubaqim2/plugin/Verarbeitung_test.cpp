@@ -4,7 +4,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -222,6 +224,49 @@ TEST(Verarbeitung, KeineAusnahmeErreichtDenHost) {
     EXPECT_EQ(dienst.print(&anfrage, nullptr, nullptr), 610001032);
     EXPECT_TRUE(host.enthaelt(4, "Unerwarteter Fehler in PemoxDataProcessingService::read(): kein Dokument"));
     EXPECT_TRUE(host.enthaelt(4, "Unerwarteter Fehler in PemoxDataProcessingService::print(): unbekannte Ausnahme"));
+}
+
+// The sample with the data supplier's name of the header and of the payload written once as
+// a CDATA section and once escaped: both read the same name and process to the same document.
+TEST(Verarbeitung, WerteInCdataAbschnitten) {
+    std::ifstream in("../../../examples/pemox_2016_zwei_bloecke.xml", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string beispiel((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = "M\374ller &amp; S\366hne GmbH";
+    const auto ersetzt = [&](const std::string& alt, const std::string& neu) {
+        std::string text = beispiel;
+        for (std::size_t at = text.find(alt); at != std::string::npos; at = text.find(alt, at + neu.size())) {
+            text.replace(at, alt.size(), neu);
+        }
+        return text;
+    };
+    const std::string kopf = "<DatenLieferant>" + name + ", Hauptstra\337e 1, 12345 Musterstadt</DatenLieferant>";
+    ASSERT_NE(beispiel.find(kopf), std::string::npos);
+    std::string mitCdata = ersetzt(kopf, "<DatenLieferant><![CDATA[M\374ller & S\366hne GmbH]]></DatenLieferant>");
+    const std::string nutzdaten = "<Name>" + name + "</Name>";
+    ASSERT_NE(mitCdata.find(nutzdaten), std::string::npos);
+    mitCdata.replace(mitCdata.find(nutzdaten), nutzdaten.size(), "<Name><![CDATA[M\374ller & S\366hne GmbH]]></Name>");
+    const std::string ohneCdata = ersetzt(kopf, "<DatenLieferant>" + name + "</DatenLieferant>");
+    const auto verarbeite = [](const std::string& dokument, std::string& ergebnis) {
+        test::HostAttrappe host;
+        pemox::PemoxDataProcessingService dienst(&getValidator(), nullptr, 0, nullptr, nullptr);
+        host::HostSteuerung steuerung;
+        steuerung.hersteller = "74931";
+        test::AnfrageAttrappe anfrage(dokument);
+        anfrage.steuerung = &steuerung;
+        EXPECT_EQ(dienst.read(&anfrage, nullptr), 0);
+        const auto* liste = dynamic_cast<const QIMNutzdatenListe*>(anfrage.getNutzdaten());
+        if (liste == nullptr) return std::string("keine Nutzdaten");
+        const std::string lieferant = liste->at(0)->getDatenLieferant();
+        host::HostDefdaten defdaten;
+        EXPECT_EQ(dienst.process(&anfrage, &defdaten, nullptr, ergebnis), 610001002);
+        return lieferant;
+    };
+    std::string mit, ohne;
+    EXPECT_EQ(verarbeite(mitCdata, mit), "M\374ller & S\366hne GmbH");
+    EXPECT_EQ(verarbeite(ohneCdata, ohne), "M\374ller & S\366hne GmbH");
+    EXPECT_NE(mit.find("<FehlerRegelpruefung>"), std::string::npos);
+    EXPECT_EQ(mit, ohne);
 }
 
 }  // namespace
