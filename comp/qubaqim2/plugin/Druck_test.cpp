@@ -267,7 +267,7 @@ TEST(Druck, ZweiBloeckeZweiPdfs) {
                                              &eingebauteDruckvorlage(), nullptr);
     ASSERT_EQ(dienst.read(&anfrage, nullptr), 0);
     host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../examples/defaults.txt");
-    host::PdfDrucker drucker(ordner.string());
+    host::PdfDrucker drucker(ordner.string(), true);
     ASSERT_EQ(dienst.print(&anfrage, &defdaten, &drucker), 0);
     ASSERT_EQ(drucker.dateien().size(), 2u);
 

@@ -1,0 +1,137 @@
+#include "Textsatz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "quba_print/Iso885915Text.h"
+
+namespace quba::host {
+
+namespace {
+
+// The narrowest glyph of the font used is wider than a fifth of its size; a line is never
+// lower than the size.
+constexpr double SCHMALSTES_ZEICHEN = 0.2;
+// Longest line of a text that does not wrap: the page's diagonal.
+constexpr double DIAGONALE = 1030;
+constexpr double SEITENHOEHE = 842;
+constexpr std::size_t HOECHSTENS = 1u << 20;
+
+double punkte(int pango) { return static_cast<double>(pango) / PANGO_SCALE; }
+
+}  // namespace
+
+Schriften::Schriften() : karte_(pango_cairo_font_map_new()) {
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(karte_), 72);
+}
+
+Schriften::~Schriften() { g_object_unref(karte_); }
+
+std::string textFuerFlaeche(const std::string& iso, double groesse, double breite, double hoehe) {
+    const double g = std::max(groesse, 1.0);
+    const auto jeZeile = static_cast<std::size_t>(std::min(breite / (SCHMALSTES_ZEICHEN * g), 1e6)) + 1;
+    const auto zeilen = static_cast<std::size_t>(std::min(hoehe / g, 1e6)) + 1;
+    std::string teil;
+    std::size_t zeile = 0, spalte = 0, i = 0;
+    for (; i < iso.size() && zeile < zeilen && teil.size() < HOECHSTENS; ++i) {
+        const auto c = static_cast<unsigned char>(iso[i]);
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < iso.size() && iso[i + 1] == '\n') teil += iso[i++];
+            teil += iso[i];
+            ++zeile;
+            spalte = 0;
+            continue;
+        }
+        const bool steuerzeichen = (c < 0x20 && c != '\t') || (c >= 0x7F && c < 0xA0);
+        teil += steuerzeichen ? '?' : iso[i];
+        if (++spalte == jeZeile) {
+            ++zeile;
+            spalte = 0;
+        }
+    }
+    std::string utf8 = iso885915NachUtf8(teil);
+    if (i < iso.size()) utf8 += "\342\200\246";
+    return utf8;
+}
+
+Absatz::Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const std::string& iso, double breite,
+               bool rechts, double maxHoehe)
+    : layout_(pango_layout_new(kontext)) {
+    pango_layout_set_font_description(layout_, schrift);
+    const double groesse = punkte(pango_font_description_get_size(schrift));
+    if (breite > 0) {
+        pango_layout_set_width(layout_, static_cast<int>(breite * PANGO_SCALE));
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout_, rechts ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+        if (maxHoehe > 0) {
+            pango_layout_set_height(layout_, static_cast<int>(maxHoehe * PANGO_SCALE));
+            pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
+        }
+    }
+    const std::string text = breite > 0 ? textFuerFlaeche(iso, groesse, breite, maxHoehe > 0 ? maxHoehe : SEITENHOEHE)
+                                        : textFuerFlaeche(iso, groesse, DIAGONALE, groesse);
+    pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+    PangoLayoutIter* it = pango_layout_get_iter(layout_);
+    do {
+        PangoRectangle logisch;
+        pango_layout_iter_get_line_extents(it, nullptr, &logisch);
+        const Zeile z{pango_layout_iter_get_line_readonly(it), punkte(logisch.x),         punkte(logisch.width),
+                      punkte(logisch.y),                       punkte(logisch.height), punkte(pango_layout_iter_get_baseline(it))};
+        // Pango shows at least one line; a line that does not fit the height is dropped here.
+        if (maxHoehe > 0 && z.oben + z.hoehe > maxHoehe + 0.01) break;
+        zeilen_.push_back(z);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+}
+
+Absatz::~Absatz() {
+    if (layout_ != nullptr) g_object_unref(layout_);
+}
+
+Absatz::Absatz(Absatz&& anderer) noexcept : layout_(anderer.layout_), zeilen_(std::move(anderer.zeilen_)) {
+    anderer.layout_ = nullptr;
+}
+
+void Absatz::zeichne(cairo_t* cr, double x, double y, std::size_t von, std::size_t bis) const {
+    bis = std::min(bis, zeilen_.size());
+    if (von >= bis) return;
+    const double verschiebung = zeilen_[von].oben;
+    for (std::size_t i = von; i < bis; ++i) {
+        const Zeile& z = zeilen_[i];
+        cairo_move_to(cr, x + z.links, y + z.grundlinie - verschiebung);
+        pango_cairo_show_layout_line(cr, z.linie);
+    }
+}
+
+Satz::Satz(const Schriften& schriften, cairo_t* cr) : kontext_(pango_font_map_create_context(schriften.karte())) {
+    cairo_font_options_t* optionen = cairo_font_options_create();
+    // Positions as the font's outlines give them, not fitted to a pixel grid.
+    cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(kontext_, optionen);
+    cairo_font_options_destroy(optionen);
+    pango_context_set_round_glyph_positions(kontext_, FALSE);
+    pango_cairo_update_context(cr, kontext_);
+}
+
+Satz::~Satz() {
+    for (auto& [schluessel, schrift] : schriften_) pango_font_description_free(schrift);
+    g_object_unref(kontext_);
+}
+
+const PangoFontDescription* Satz::schrift(double groesse, bool fett) {
+    PangoFontDescription*& s = schriften_[{groesse, fett}];
+    if (s == nullptr) {
+        s = pango_font_description_new();
+        pango_font_description_set_family_static(s, "DejaVu Sans");
+        pango_font_description_set_weight(s, fett ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(s, groesse * PANGO_SCALE);
+    }
+    return s;
+}
+
+Absatz Satz::setze(const std::string& iso, double groesse, bool fett, double breite, bool rechts, double maxHoehe) {
+    return Absatz(kontext_, schrift(groesse, fett), iso, breite, rechts, maxHoehe);
+}
+
+}  // namespace quba::host
