@@ -58,6 +58,11 @@ Absatz::Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const
                bool rechts, double maxHoehe)
     : layout_(pango_layout_new(kontext)) {
     pango_layout_set_font_description(layout_, schrift);
+    // A word broken between lines gets no hyphen: the page shows the value's characters only.
+    PangoAttrList* attribute = pango_attr_list_new();
+    pango_attr_list_insert(attribute, pango_attr_insert_hyphens_new(FALSE));
+    pango_layout_set_attributes(layout_, attribute);
+    pango_attr_list_unref(attribute);
     const double groesse = punkte(pango_font_description_get_size(schrift));
     if (breite > 0) {
         pango_layout_set_width(layout_, static_cast<int>(breite * PANGO_SCALE));

@@ -89,6 +89,19 @@ inline std::vector<std::string> layoutFehler(const std::vector<PdfWort>& woerter
     return fehler;
 }
 
+// The text of the PDF in the order it was drawn (`pdftotext -raw`), without any white space, so
+// that a value wrapped onto several lines reads as one.
+inline std::string pdfTextOhneLeerraum(const std::string& pfad) {
+    const std::string befehl = "pdftotext -raw '" + pfad + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
+    std::string text;
+    if (!aus) return text;
+    for (int c; (c = std::fgetc(aus.get())) != EOF;) {
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\f') text += static_cast<char>(c);
+    }
+    return text;
+}
+
 // All words of the PDF joined by single blanks, page after page.
 inline std::string pdfText(const std::vector<PdfWort>& woerter) {
     std::string text;
