@@ -150,15 +150,22 @@ enum class Bereich { Lauf, Seite };
 
 // One text of a row, laid out in its column.
 struct Gesetzt {
-    Absatz absatz;
+    std::shared_ptr<const Absatz> absatz;
     Spalte spalte;
+};
+
+// A text of a layout, and whether it recurs in every PDF of the page description: its own
+// text, a field's or block's label, a global variable.
+struct Inhalt {
+    std::string text;
+    bool wiederkehrend;
 };
 
 // One PDF being laid out.
 class Lauf {
 public:
     Lauf(std::vector<std::string>* spur, p2::ObjectFactory& factory, const Knoten& wurzel, iface::IPrintDaten* daten,
-         const Schriften& schriften)
+         Schriften& schriften)
         : spur_(spur), factory_(factory), wurzel_(wurzel), schriften_(schriften) {
         zustand_.dienst = std::make_shared<DatenDienst>(daten);
         zustand_.globals = beobachtet(std::make_shared<p2::FormatStateVariables>("global", 1));
@@ -169,7 +176,6 @@ public:
         }
     }
     ~Lauf() {
-        satz_.reset();
         if (cr_) cairo_destroy(cr_);
         if (flaeche_) cairo_surface_destroy(flaeche_);
     }
@@ -185,7 +191,6 @@ public:
         fixierung();
         flaeche_ = cairo_pdf_surface_create_for_stream(inPuffer, &pdf_, BREITE, HOEHE);
         cr_ = cairo_create(flaeche_);
-        satz_ = std::make_unique<Satz>(schriften_, cr_);
         neueSeite(false);
         if (const Knoten* lauf = wurzel_.kind("laufdaten")) {
             for (const Knoten& vordruck : lauf->kinder) {
@@ -202,7 +207,6 @@ public:
             }
         }
         cairo_show_page(cr_);
-        satz_.reset();
         cairo_destroy(cr_);
         cr_ = nullptr;
         cairo_surface_finish(flaeche_);
@@ -344,9 +348,13 @@ private:
         return nullptr;
     }
 
-    std::string textVon(const Knoten& t, const std::string& feldtext) {
+    Inhalt textVon(const Knoten& t, const std::string& feldtext) {
         const std::string var = t.attribut("var");
-        return var.empty() ? t.text : var == "feldtext" ? feldtext : variable(var);
+        if (var.empty()) return {t.text, true};
+        if (var == "feldtext") return {feldtext, true};
+        std::string wert;
+        if (zustand_.globals->getStringVariable(var, wert)) return {wert, true};
+        return {variable(var), false};
     }
     static double groesseVon(const Knoten& t) { return std::clamp(zahl(t.attribut("groesse"), 9), 1.0, 200.0); }
     static bool fett(const Knoten& t) { return t.attribut("schrift") == "fett"; }
@@ -384,17 +392,17 @@ private:
         std::vector<Gesetzt> gesetzt;
         double hoehe = 0;
         for (std::size_t i = 0; i < reihe.size(); ++i) {
-            const std::string text = textVon(*reihe[i], feldtext);
-            if (text.empty() || sp[i].breite() <= 0) continue;
-            Absatz absatz = satz_->setze(text, groesseVon(*reihe[i]), fett(*reihe[i]), sp[i].breite(), lagen[i].rechts,
-                                         grenze);
-            if (absatz.zeilen().empty()) continue;
-            hoehe = std::max(hoehe, absatz.hoehe());
+            const Inhalt inhalt = textVon(*reihe[i], feldtext);
+            if (inhalt.text.empty() || sp[i].breite() <= 0) continue;
+            auto absatz = schriften_.setze(inhalt.text, groesseVon(*reihe[i]), fett(*reihe[i]), sp[i].breite(),
+                                           lagen[i].rechts, grenze, inhalt.wiederkehrend);
+            if (absatz->zeilen().empty()) continue;
+            hoehe = std::max(hoehe, absatz->hoehe());
             gesetzt.push_back({std::move(absatz), sp[i]});
         }
         const double zeilenhoehe = std::max(mindestens, gesetzt.empty() ? 0 : hoehe + ZEILENZUSCHLAG);
         if (bereich == Bereich::Seite || y_ + hoehe <= LAUF_UNTEN) {
-            for (const Gesetzt& g : gesetzt) g.absatz.zeichne(cr_, g.spalte.links, y_, 0, g.absatz.zeilen().size());
+            for (const Gesetzt& g : gesetzt) g.absatz->zeichne(cr_, g.spalte.links, y_, 0, g.absatz->zeilen().size());
             y_ = bereich == Bereich::Seite ? std::min(y_ + zeilenhoehe, KOPF_UNTEN) : y_ + zeilenhoehe;
             return;
         }
@@ -404,14 +412,14 @@ private:
             double belegt = 0;
             bool fertig = true, gezeichnet = false;
             for (std::size_t i = 0; i < gesetzt.size(); ++i) {
-                const std::vector<Zeile>& zeilen = gesetzt[i].absatz.zeilen();
+                const std::vector<Zeile>& zeilen = gesetzt[i].absatz->zeilen();
                 const std::size_t von = naechste[i];
                 if (von >= zeilen.size()) continue;
                 const double oben = zeilen[von].oben;
                 std::size_t bis = von;
                 while (bis < zeilen.size() && zeilen[bis].oben + zeilen[bis].hoehe - oben <= frei + 0.01) ++bis;
                 if (bis > von) {
-                    gesetzt[i].absatz.zeichne(cr_, gesetzt[i].spalte.links, y_, von, bis);
+                    gesetzt[i].absatz->zeichne(cr_, gesetzt[i].spalte.links, y_, von, bis);
                     belegt = std::max(belegt, zeilen[bis - 1].oben + zeilen[bis - 1].hoehe - oben);
                     gezeichnet = true;
                 }
@@ -446,11 +454,11 @@ private:
             for (const Knoten* t : texte) lagen.push_back(lageVon(*t));
             const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
             for (std::size_t i = 0; i < texte.size(); ++i) {
-                const std::string text = textVon(*texte[i], feldtext);
-                if (text.empty() || sp[i].breite() <= 0) continue;
-                const Absatz absatz = satz_->setze(text, groesseVon(*texte[i]), fett(*texte[i]), sp[i].breite(),
-                                                   lagen[i].rechts, DRUCK_UNTEN - y);
-                absatz.zeichne(cr_, sp[i].links, y, 0, absatz.zeilen().size());
+                const Inhalt inhalt = textVon(*texte[i], feldtext);
+                if (inhalt.text.empty() || sp[i].breite() <= 0) continue;
+                const auto absatz = schriften_.setze(inhalt.text, groesseVon(*texte[i]), fett(*texte[i]), sp[i].breite(),
+                                                     lagen[i].rechts, DRUCK_UNTEN - y, inhalt.wiederkehrend);
+                absatz->zeichne(cr_, sp[i].links, y, 0, absatz->zeilen().size());
             }
         }
     }
@@ -458,16 +466,16 @@ private:
     // A text turned by the diagonal's angle about its top-left corner, made smaller until it
     // lies inside the printable area; not drawn when its corner lies outside.
     void zeichneDiagonal(const Knoten& t, const std::string& feldtext) {
-        const std::string text = textVon(t, feldtext);
-        if (text.empty()) return;
+        const Inhalt inhalt = textVon(t, feldtext);
+        if (inhalt.text.empty()) return;
         const double x = zahl(t.attribut("x"), 50);
         const double y = zahl(t.attribut("y"), y_);
-        const Absatz absatz = satz_->setze(text, groesseVon(t), fett(t), 0, false, 0);
+        const auto absatz = schriften_.setze(inhalt.text, groesseVon(t), fett(t), 0, false, 0, inhalt.wiederkehrend);
         double breite = 0;
-        for (const Zeile& z : absatz.zeilen()) breite = std::max(breite, z.links + z.breite);
+        for (const Zeile& z : absatz->zeilen()) breite = std::max(breite, z.links + z.breite);
         const double c = std::cos(DREHUNG), s = std::sin(DREHUNG);
         double minX = 0, maxX = 0, minY = 0, maxY = 0;
-        for (const auto& [u, v] : {std::pair{breite, 0.0}, {0.0, absatz.hoehe()}, {breite, absatz.hoehe()}}) {
+        for (const auto& [u, v] : {std::pair{breite, 0.0}, {0.0, absatz->hoehe()}, {breite, absatz->hoehe()}}) {
             minX = std::min(minX, u * c - v * s);
             maxX = std::max(maxX, u * c - v * s);
             minY = std::min(minY, u * s + v * c);
@@ -484,7 +492,7 @@ private:
         cairo_rotate(cr_, DREHUNG);
         cairo_scale(cr_, massstab, massstab);
         cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-        absatz.zeichne(cr_, 0, 0, 0, absatz.zeilen().size());
+        absatz->zeichne(cr_, 0, 0, 0, absatz->zeilen().size());
         cairo_restore(cr_);
     }
 
@@ -551,14 +559,13 @@ private:
     std::vector<std::string>* spur_;
     p2::ObjectFactory& factory_;
     const Knoten& wurzel_;
-    const Schriften& schriften_;
+    Schriften& schriften_;
     Zustand zustand_;
     p2::BaseIntrusivePtr<p2::SimplyTypedMap> exports_;
     std::vector<p2::BaseIntrusivePtr<p2::IteratorAttendant>> attendants_;
     std::map<std::string, const Knoten*> vorlagen_;
     cairo_surface_t* flaeche_ = nullptr;
     cairo_t* cr_ = nullptr;
-    std::unique_ptr<Satz> satz_;
     std::string pdf_;
     double y_ = DRUCK_OBEN;
     // Where the run data begin below the page parts.

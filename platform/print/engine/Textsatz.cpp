@@ -1,7 +1,10 @@
 #include "Textsatz.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "quba_print/Iso885915Text.h"
 
@@ -16,16 +19,52 @@ constexpr double SCHMALSTES_ZEICHEN = 0.2;
 constexpr double DIAGONALE = 1030;
 constexpr double SEITENHOEHE = 842;
 constexpr std::size_t HOECHSTENS = 1u << 20;
+// Texts kept laid out at the most.
+constexpr std::size_t GEMERKT = 512;
+// Every text is laid out at this size and drawn scaled to its own: one font per weight.
+constexpr double GRUNDGROESSE = 10;
+const char* const SCHRIFTDATEIEN[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 
-double punkte(int pango) { return static_cast<double>(pango) / PANGO_SCALE; }
+// Fontconfig with the two fonts the engine uses and nothing else: no system configuration to
+// read, no other font to consider. Once per process, before the first font map.
+void nurDieEigenenSchriften() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        FcConfig* konfiguration = FcConfigCreate();
+        bool alle = konfiguration != nullptr;
+        for (const char* datei : SCHRIFTDATEIEN) {
+            alle = alle && FcConfigAppFontAddFile(konfiguration, reinterpret_cast<const FcChar8*>(datei));
+        }
+        if (alle) FcConfigSetCurrent(konfiguration);
+        if (konfiguration != nullptr) FcConfigDestroy(konfiguration);
+    });
+}
 
 }  // namespace
 
-Schriften::Schriften() : karte_(pango_cairo_font_map_new()) {
+Schriften::Schriften() {
+    nurDieEigenenSchriften();
+    karte_ = pango_cairo_font_map_new();
     pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(karte_), 72);
+    kontext_ = pango_font_map_create_context(karte_);
+    cairo_font_options_t* optionen = cairo_font_options_create();
+    // Positions as the font's outlines give them, not fitted to a pixel grid.
+    cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(kontext_, optionen);
+    cairo_font_options_destroy(optionen);
+    pango_context_set_round_glyph_positions(kontext_, FALSE);
 }
 
-Schriften::~Schriften() { g_object_unref(karte_); }
+Schriften::~Schriften() {
+    gesetzt_.clear();
+    for (PangoFontDescription* s : {normal_, fett_}) {
+        if (s != nullptr) pango_font_description_free(s);
+    }
+    g_object_unref(kontext_);
+    g_object_unref(karte_);
+}
 
 std::string textFuerFlaeche(const std::string& iso, double groesse, double breite, double hoehe) {
     const double g = std::max(groesse, 1.0);
@@ -54,34 +93,35 @@ std::string textFuerFlaeche(const std::string& iso, double groesse, double breit
     return utf8;
 }
 
-Absatz::Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const std::string& iso, double breite,
-               bool rechts, double maxHoehe)
-    : layout_(pango_layout_new(kontext)) {
+Absatz::Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const std::string& iso, double groesse,
+               double breite, bool rechts, double maxHoehe)
+    : layout_(pango_layout_new(kontext)), massstab_(groesse / GRUNDGROESSE) {
     pango_layout_set_font_description(layout_, schrift);
     // A word broken between lines gets no hyphen: the page shows the value's characters only.
     PangoAttrList* attribute = pango_attr_list_new();
     pango_attr_list_insert(attribute, pango_attr_insert_hyphens_new(FALSE));
     pango_layout_set_attributes(layout_, attribute);
     pango_attr_list_unref(attribute);
-    const double groesse = punkte(pango_font_description_get_size(schrift));
+    // Laid out at the font's one size and drawn scaled: widths and heights in its units.
     if (breite > 0) {
-        pango_layout_set_width(layout_, static_cast<int>(breite * PANGO_SCALE));
+        pango_layout_set_width(layout_, static_cast<int>(breite / massstab_ * PANGO_SCALE));
         pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_alignment(layout_, rechts ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
         if (maxHoehe > 0) {
-            pango_layout_set_height(layout_, static_cast<int>(maxHoehe * PANGO_SCALE));
+            pango_layout_set_height(layout_, static_cast<int>(maxHoehe / massstab_ * PANGO_SCALE));
             pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
         }
     }
     const std::string text = breite > 0 ? textFuerFlaeche(iso, groesse, breite, maxHoehe > 0 ? maxHoehe : SEITENHOEHE)
                                         : textFuerFlaeche(iso, groesse, DIAGONALE, groesse);
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
+    const double k = massstab_ / PANGO_SCALE;
     PangoLayoutIter* it = pango_layout_get_iter(layout_);
     do {
         PangoRectangle logisch;
         pango_layout_iter_get_line_extents(it, nullptr, &logisch);
-        const Zeile z{pango_layout_iter_get_line_readonly(it), punkte(logisch.x),         punkte(logisch.width),
-                      punkte(logisch.y),                       punkte(logisch.height), punkte(pango_layout_iter_get_baseline(it))};
+        const Zeile z{pango_layout_iter_get_line_readonly(it), logisch.x * k, logisch.width * k, logisch.y * k,
+                      logisch.height * k, pango_layout_iter_get_baseline(it) * k};
         // Pango shows at least one line; a line that does not fit the height is dropped here.
         if (maxHoehe > 0 && z.oben + z.hoehe > maxHoehe + 0.01) break;
         zeilen_.push_back(z);
@@ -89,13 +129,7 @@ Absatz::Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const
     pango_layout_iter_free(it);
 }
 
-Absatz::~Absatz() {
-    if (layout_ != nullptr) g_object_unref(layout_);
-}
-
-Absatz::Absatz(Absatz&& anderer) noexcept : layout_(anderer.layout_), zeilen_(std::move(anderer.zeilen_)) {
-    anderer.layout_ = nullptr;
-}
+Absatz::~Absatz() { g_object_unref(layout_); }
 
 void Absatz::zeichne(cairo_t* cr, double x, double y, std::size_t von, std::size_t bis) const {
     bis = std::min(bis, zeilen_.size());
@@ -103,40 +137,36 @@ void Absatz::zeichne(cairo_t* cr, double x, double y, std::size_t von, std::size
     const double verschiebung = zeilen_[von].oben;
     for (std::size_t i = von; i < bis; ++i) {
         const Zeile& z = zeilen_[i];
-        cairo_move_to(cr, x + z.links, y + z.grundlinie - verschiebung);
+        cairo_save(cr);
+        cairo_translate(cr, x + z.links, y + z.grundlinie - verschiebung);
+        cairo_scale(cr, massstab_, massstab_);
+        cairo_move_to(cr, 0, 0);
         pango_cairo_show_layout_line(cr, z.linie);
+        cairo_restore(cr);
     }
 }
 
-Satz::Satz(const Schriften& schriften, cairo_t* cr) : kontext_(pango_font_map_create_context(schriften.karte())) {
-    cairo_font_options_t* optionen = cairo_font_options_create();
-    // Positions as the font's outlines give them, not fitted to a pixel grid.
-    cairo_font_options_set_hint_metrics(optionen, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(optionen, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(kontext_, optionen);
-    cairo_font_options_destroy(optionen);
-    pango_context_set_round_glyph_positions(kontext_, FALSE);
-    pango_cairo_update_context(cr, kontext_);
-}
-
-Satz::~Satz() {
-    for (auto& [schluessel, schrift] : schriften_) pango_font_description_free(schrift);
-    g_object_unref(kontext_);
-}
-
-const PangoFontDescription* Satz::schrift(double groesse, bool fett) {
-    PangoFontDescription*& s = schriften_[{groesse, fett}];
+const PangoFontDescription* Schriften::schrift(bool fett) {
+    PangoFontDescription*& s = fett ? fett_ : normal_;
     if (s == nullptr) {
         s = pango_font_description_new();
         pango_font_description_set_family_static(s, "DejaVu Sans");
         pango_font_description_set_weight(s, fett ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(s, groesse * PANGO_SCALE);
+        pango_font_description_set_absolute_size(s, GRUNDGROESSE * PANGO_SCALE);
     }
     return s;
 }
 
-Absatz Satz::setze(const std::string& iso, double groesse, bool fett, double breite, bool rechts, double maxHoehe) {
-    return Absatz(kontext_, schrift(groesse, fett), iso, breite, rechts, maxHoehe);
+std::shared_ptr<const Absatz> Schriften::setze(const std::string& iso, double groesse, bool fett, double breite,
+                                               bool rechts, double maxHoehe, bool wiederkehrend) {
+    if (!wiederkehrend) return std::make_shared<const Absatz>(kontext_, schrift(fett), iso, groesse, breite, rechts, maxHoehe);
+    Schluessel schluessel{iso, groesse, fett, breite, rechts, maxHoehe};
+    const auto it = gesetzt_.find(schluessel);
+    if (it != gesetzt_.end()) return it->second;
+    if (gesetzt_.size() >= GEMERKT) gesetzt_.clear();
+    auto absatz = std::make_shared<const Absatz>(kontext_, schrift(fett), iso, groesse, breite, rechts, maxHoehe);
+    gesetzt_.emplace(std::move(schluessel), absatz);
+    return absatz;
 }
 
 }  // namespace quba::host

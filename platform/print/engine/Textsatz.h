@@ -1,15 +1,21 @@
 // Text layout of the stand-in engine with Pango over cairo. Schriften holds the engine's font
-// map (DejaVu Sans through fontconfig, 72 dpi, so sizes are PDF points); Satz binds it to the
-// cairo context of one PDF; Absatz is one text laid out into a column of a given width: wrapped
-// at word or character boundaries, left- or right-aligned, optionally no higher than a given
-// height (the last line that fits then ends in an ellipsis). Lines are drawn one by one, so a
-// paragraph can be split between pages.
+// map and layout context (DejaVu Sans, 72 dpi, so sizes are PDF points, no hinting) and lays out
+// texts; an Absatz is one text laid out into a column of a given width: wrapped at word or
+// character boundaries (never hyphenated), left- or right-aligned, optionally no higher than a
+// given height (the last line that fits then ends in an ellipsis). Every text is laid out at one
+// size of the font and drawn scaled to its own, so each weight needs one font only. Lines are
+// drawn one by one, so a paragraph can be split between pages, onto any cairo context without a
+// transformation.
 //
 // Texts are ISO-8859-15 bytes; each is cut, before it is laid out, to the characters that its
 // area can hold at the narrowest glyph, so a very long value costs no more than a full area.
+// Texts marked as recurring (those of the page description) are kept laid out for the next
+// PDFs, up to a fixed number; then the kept ones are dropped and collecting starts again.
 //
-// One Schriften per engine, one Satz per PDF, all on one thread. An Absatz must not outlive the
-// Satz it was made with, nor a Satz its Schriften or cairo context.
+// Fontconfig's current configuration is, from the first Schriften of the process on, one that
+// knows only the two DejaVu Sans files (when they are installed; else fontconfig's own).
+//
+// One Schriften per engine, on one thread. An Absatz keeps what it needs alive.
 #pragma once
 
 #include <cairo.h>
@@ -17,24 +23,12 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace quba::host {
-
-class Schriften {
-public:
-    Schriften();
-    ~Schriften();
-    Schriften(const Schriften&) = delete;
-    Schriften& operator=(const Schriften&) = delete;
-
-    PangoFontMap* karte() const { return karte_; }
-
-private:
-    PangoFontMap* karte_;
-};
 
 // One line of a paragraph, in the paragraph's coordinates (points, top-left origin).
 struct Zeile {
@@ -48,12 +42,11 @@ struct Zeile {
 
 class Absatz {
 public:
-    Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const std::string& iso, double breite,
-           bool rechts, double maxHoehe);
+    Absatz(PangoContext* kontext, const PangoFontDescription* schrift, const std::string& iso, double groesse,
+           double breite, bool rechts, double maxHoehe);
     ~Absatz();
     Absatz(const Absatz&) = delete;
     Absatz& operator=(const Absatz&) = delete;
-    Absatz(Absatz&& anderer) noexcept;
 
     const std::vector<Zeile>& zeilen() const { return zeilen_; }
     double hoehe() const { return zeilen_.empty() ? 0 : zeilen_.back().oben + zeilen_.back().hoehe; }
@@ -61,26 +54,33 @@ public:
     void zeichne(cairo_t* cr, double x, double y, std::size_t von, std::size_t bis) const;
 
 private:
-    PangoLayout* layout_ = nullptr;
+    PangoLayout* layout_;
+    double massstab_;
     std::vector<Zeile> zeilen_;
 };
 
-class Satz {
+class Schriften {
 public:
-    Satz(const Schriften& schriften, cairo_t* cr);
-    ~Satz();
-    Satz(const Satz&) = delete;
-    Satz& operator=(const Satz&) = delete;
+    Schriften();
+    ~Schriften();
+    Schriften(const Schriften&) = delete;
+    Schriften& operator=(const Schriften&) = delete;
 
     // `breite` and `maxHoehe` in points; breite <= 0: every paragraph on one line (cut to the
     // length of the page's diagonal); maxHoehe <= 0: no limit but the height of a page.
-    Absatz setze(const std::string& iso, double groesse, bool fett, double breite, bool rechts, double maxHoehe);
+    // `wiederkehrend`: the text recurs in later PDFs, keep it laid out.
+    std::shared_ptr<const Absatz> setze(const std::string& iso, double groesse, bool fett, double breite, bool rechts,
+                                        double maxHoehe, bool wiederkehrend);
 
 private:
-    const PangoFontDescription* schrift(double groesse, bool fett);
+    const PangoFontDescription* schrift(bool fett);
 
+    using Schluessel = std::tuple<std::string, double, bool, double, bool, double>;
+    PangoFontMap* karte_;
     PangoContext* kontext_;
-    std::map<std::pair<double, bool>, PangoFontDescription*> schriften_;
+    PangoFontDescription* normal_ = nullptr;
+    PangoFontDescription* fett_ = nullptr;
+    std::map<Schluessel, std::shared_ptr<const Absatz>> gesetzt_;
 };
 
 // At most what an area of `breite` x `hoehe` points can hold of an ISO-8859-15 text at `groesse`
