@@ -2,6 +2,10 @@
 """PDFs per second of `quba-host print`, one program against another in the same run, and the
 growth of the peak memory of print and of process from 1 to 1,000 blocks.
 
+PDFs per second are given for whole runs of print, and for print's share of a run: its time
+less that of process on the same document by the same program, which takes out what both
+commands do (loading the program and its libraries, reading and checking the document).
+
 Run by hand, never as a test. Give the quba-host of the build to compare with (for instance one
 built from an older commit in another folder) and the one to measure; each has its plug-in
 library built in. The documents are the first block of examples/pemox_2016_druck.xml repeated
@@ -68,15 +72,23 @@ def main():
         for n in (1, 10, 100, 1000):
             dateien[n] = tmp / ("bloecke_%d.xml" % n)
             dateien[n].write_bytes(dokument(n))
+        # Whole runs of print, and print's share: the run of print less the run of process of
+        # the same document by the same program (reading, checking and loading taken out).
         print("PDFs per second (median of %d runs, the programs taking turns)" % a.runden)
-        print("%8s %12s %12s %8s" % ("blocks", "before", "after", "ratio"))
+        print("%8s %12s %12s %8s   %14s %14s %8s" % ("blocks", "before", "after", "ratio", "share before",
+                                                   "share after", "ratio"))
         for n in (1, 10, 100):
-            zeiten = {"vorher": [], "nachher": []}
+            zeiten = {(k, b): [] for k in ("vorher", "nachher") for b in ("print", "process")}
             for _ in range(a.runden):
                 for name in ("vorher", "nachher"):
-                    zeiten[name].append(drucke(getattr(a, name), dateien[n], tmp / ("pdf_" + name))[0])
-            vorher, nachher = (n / statistics.median(zeiten[k]) for k in ("vorher", "nachher"))
-            print("%8d %12.1f %12.1f %8.2f" % (n, vorher, nachher, nachher / vorher))
+                    host = getattr(a, name)
+                    zeiten[(name, "print")].append(drucke(host, dateien[n], tmp / ("pdf_" + name))[0])
+                    zeiten[(name, "process")].append(verarbeite(host, dateien[n])[0])
+            median = {k: statistics.median(v) for k, v in zeiten.items()}
+            ganz = [n / median[(k, "print")] for k in ("vorher", "nachher")]
+            anteil = [n / max(median[(k, "print")] - median[(k, "process")], 1e-6) for k in ("vorher", "nachher")]
+            print("%8d %12.1f %12.1f %8.2f   %14.1f %14.1f %8.2f" % (n, ganz[0], ganz[1], ganz[1] / ganz[0], anteil[0],
+                                                                   anteil[1], anteil[1] / anteil[0]))
         print()
         print("peak RSS in MiB, 1 and 1,000 blocks")
         print("%-22s %9s %9s %9s" % ("", "1", "1000", "growth"))

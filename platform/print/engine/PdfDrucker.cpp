@@ -352,9 +352,9 @@ private:
         const std::string var = t.attribut("var");
         if (var.empty()) return {t.text, true};
         if (var == "feldtext") return {feldtext, true};
-        std::string wert;
-        if (zustand_.globals->getStringVariable(var, wert)) return {wert, true};
-        return {variable(var), false};
+        const std::string wert = variable(var);
+        std::string global;
+        return {wert, zustand_.globals->getStringVariable(var, global) && global == wert};
     }
     static double groesseVon(const Knoten& t) { return std::clamp(zahl(t.attribut("groesse"), 9), 1.0, 200.0); }
     static bool fett(const Knoten& t) { return t.attribut("schrift") == "fett"; }

@@ -35,7 +35,9 @@
 // continues line by line on the next one. A text with y stays at that height (the top of its
 // first line) and is cut to what fits above the printable area's bottom edge; a diagonal text
 // is made smaller until it fits the printable area. Nothing is drawn outside the printable
-// area, and no text is laid out beyond what its area can hold.
+// area, and no text is laid out beyond what its area can hold. Texts of the page description
+// stay laid out for the next PDFs; fontconfig, from the first engine of the process on, knows
+// only the two DejaVu Sans files (Textsatz.h).
 //
 // Variables: scope 1 holds "quba.betriebsmodus" = "2", the print mode (1 preview when the
 // control data ask for it, else 2 live), "quba.print.qubaPrintVersion" and the global
