@@ -45,6 +45,8 @@ constexpr double KOPF_UNTEN = HOEHE / 2;
 constexpr double LAUF_UNTEN = HOEHE - 70;
 // Space below every row of texts.
 constexpr double ZEILENZUSCHLAG = 2;
+// A column narrower than this many times the text's size cannot hold its widest glyph.
+constexpr double MINDESTBREITE = 1.2;
 // The angle of a diagonal text.
 constexpr double DREHUNG = -0.9;
 const char* const VERSION_DRUCK = "5, 2, 1, 0";
@@ -393,9 +395,10 @@ private:
         double hoehe = 0;
         for (std::size_t i = 0; i < reihe.size(); ++i) {
             const Inhalt inhalt = textVon(*reihe[i], feldtext);
-            if (inhalt.text.empty() || sp[i].breite() <= 0) continue;
-            auto absatz = schriften_.setze(inhalt.text, groesseVon(*reihe[i]), fett(*reihe[i]), sp[i].breite(),
-                                           lagen[i].rechts, grenze, inhalt.wiederkehrend);
+            const double groesse = groesseVon(*reihe[i]);
+            if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+            auto absatz = schriften_.setze(inhalt.text, groesse, fett(*reihe[i]), sp[i].breite(), lagen[i].rechts,
+                                           grenze, inhalt.wiederkehrend);
             if (absatz->zeilen().empty()) continue;
             hoehe = std::max(hoehe, absatz->hoehe());
             gesetzt.push_back({std::move(absatz), sp[i]});
@@ -455,8 +458,9 @@ private:
             const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
             for (std::size_t i = 0; i < texte.size(); ++i) {
                 const Inhalt inhalt = textVon(*texte[i], feldtext);
-                if (inhalt.text.empty() || sp[i].breite() <= 0) continue;
-                const auto absatz = schriften_.setze(inhalt.text, groesseVon(*texte[i]), fett(*texte[i]), sp[i].breite(),
+                const double groesse = groesseVon(*texte[i]);
+                if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+                const auto absatz = schriften_.setze(inhalt.text, groesse, fett(*texte[i]), sp[i].breite(),
                                                      lagen[i].rechts, DRUCK_UNTEN - y, inhalt.wiederkehrend);
                 absatz->zeichne(cr_, sp[i].links, y, 0, absatz->zeilen().size());
             }

@@ -26,18 +26,19 @@
 //   and "Bedingung_variablenWert" (variable equals varstringwert) are the engine's own; any
 //   other is created through the factory.
 //
-// Layout: texts without y form rows; a zeile ends a row, its abstand the row's least height.
-// A text is laid out into its column (Spalten.h: its breite, or up to the next column, or up
-// to the printable area's right edge), wrapped onto as many lines as it needs; a row is as
-// high as its highest text, and what follows moves down by that. The page parts flow from the
-// top of the printable area and end at half the page, the rest of a text that does not fit
-// there is left out; the run data follow below them, and a row that does not fit on the page
-// continues line by line on the next one. A text with y stays at that height (the top of its
-// first line) and is cut to what fits above the printable area's bottom edge; a diagonal text
-// is made smaller until it fits the printable area. Nothing is drawn outside the printable
-// area, and no text is laid out beyond what its area can hold. Texts of the page description
-// stay laid out for the next PDFs; fontconfig, from the first engine of the process on, knows
-// only the two DejaVu Sans files (Textsatz.h).
+// Layout: texts without y form rows; a zeile ends a row, its abstand the row's least height. A
+// text is laid out into its column (Spalten.h: its breite, or up to the next column, or up to the
+// printable area's right edge), wrapped onto as many lines as it needs (a column narrower than 1.2
+// times the text's size, too narrow for its widest glyph, shows nothing); a row is as high as its
+// highest text, and what follows moves down by that. The page parts flow from the top of the
+// printable area and end at half the page, the rest of a text that does not fit there is left out;
+// the run data follow below them, and a row that does not fit on the page continues line by line
+// on the next one. A text with y stays at that height (the top of its first line) and is cut to
+// what fits above the printable area's bottom edge; a diagonal text is made smaller until it fits
+// the printable area. Nothing is drawn outside the printable area, and no text is laid out beyond
+// what its area can hold. Texts of the page description stay laid out for the next PDFs;
+// fontconfig, from the first engine of the process on, knows only the two DejaVu Sans files
+// (Textsatz.h).
 //
 // Variables: scope 1 holds "quba.betriebsmodus" = "2", the print mode (1 preview when the
 // control data ask for it, else 2 live), "quba.print.qubaPrintVersion" and the global
