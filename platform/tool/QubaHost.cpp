@@ -86,6 +86,8 @@ public:
     }
     // Frees the payload list while the plug-in is still loaded.
     void gibFrei() { nutzdaten_.reset(); }
+    // Frees the transfer document once its blocks are read and processed; printing reads only them.
+    void gibDokumentFrei() { std::string().swap(dokument_); }
 
     std::size_t datenTeilLaenge = 0;
     quba::host::HostSteuerung steuerung;
@@ -232,6 +234,7 @@ int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool 
             throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
         code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
     }
+    anfrage.gibDokumentFrei();
     quba::host::PdfDrucker drucker(ordner);
     if (weiter(code)) code = dienst->print(&anfrage, &defdaten, &drucker);
     for (const std::string& pdf : drucker.dateien()) std::cout << "PDF: " << pdf << '\n';
