@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <array>
@@ -339,6 +340,11 @@ std::string voranmeldung(const std::string& zeitraum, const std::string& weitere
                                      element("Steuernummer", "9198011310010") + weitere);
 }
 
+// A scratch folder of this test process.
+fs::path arbeitsordner(const std::string& name) {
+    return fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
 // Reads the document and prints it into `ordner` with the pattern "p_%t.pdf"; the PDFs written.
 std::vector<std::string> druckeDokument(const std::string& dokument, const fs::path& ordner, int& code) {
     fs::remove_all(ordner);
@@ -433,7 +439,7 @@ TEST(Druck, VollerBlockLesbarUndVollstaendig) {
                              voranmeldung("12", element("Kz09", "74931") + betraege);
 
     int code = -1;
-    const auto dateien = druckeDokument(transfer({fall}, lieferant), fs::temp_directory_path() / "druck_voll", code);
+    const auto dateien = druckeDokument(transfer({fall}, lieferant), arbeitsordner("druck_voll"), code);
     ASSERT_EQ(code, 0);
     ASSERT_EQ(dateien.size(), 1u);
     const auto woerter = testhilfe::pdfWoerter(dateien[0]);
@@ -441,7 +447,7 @@ TEST(Druck, VollerBlockLesbarUndVollstaendig) {
     EXPECT_EQ(testhilfe::layoutFehler(woerter, 36, 28, 559.28, 813.89), std::vector<std::string>{});
     const std::string gedruckt = testhilfe::pdfTextOhneLeerraum(dateien[0]);
     for (const std::string& wert : erwartet) EXPECT_NE(gedruckt.find(utf8OhneLeerraum(wert)), std::string::npos) << wert;
-    fs::remove_all(fs::temp_directory_path() / "druck_voll");
+    fs::remove_all(arbeitsordner("druck_voll"));
 }
 
 // The title says which form it is; a corrected advance return shows Kennzahl 10.
@@ -472,14 +478,14 @@ TEST(Druck, TitelNachUnterfallUndBerichtigung) {
     };
     for (const Fall& f : faelle) {
         int code = -1;
-        const auto dateien = druckeDokument(transfer({f.steuerfall}), fs::temp_directory_path() / "druck_titel", code);
+        const auto dateien = druckeDokument(transfer({f.steuerfall}), arbeitsordner("druck_titel"), code);
         ASSERT_EQ(code, 0) << f.steuerfall;
         ASSERT_EQ(dateien.size(), 1u);
         const std::string gedruckt = testhilfe::pdfTextOhneLeerraum(dateien[0]);
         for (const std::string& teil : f.da) EXPECT_NE(gedruckt.find(teil), std::string::npos) << teil << " " << gedruckt;
         for (const std::string& teil : f.nicht) EXPECT_EQ(gedruckt.find(teil), std::string::npos) << teil;
     }
-    fs::remove_all(fs::temp_directory_path() / "druck_titel");
+    fs::remove_all(arbeitsordner("druck_titel"));
 }
 
 // A period that is no number is logged and printed as a blank and the year; the print goes on.
@@ -488,13 +494,13 @@ TEST(Druck, ZeitraumOhneZahlDrucktAlleBloecke) {
     int code = -1;
     const auto dateien =
         druckeDokument(transfer({voranmeldung("Januar"), voranmeldung("02"), voranmeldung("41")}),
-                       fs::temp_directory_path() / "druck_zeitraum", code);
+                       arbeitsordner("druck_zeitraum"), code);
     EXPECT_EQ(code, 0);
     ASSERT_EQ(dateien.size(), 3u);
     EXPECT_TRUE(host.enthaelt(4, "Quartal/Monat im Veranlagungszeitraum nicht aufloesbar: Januar - wird ignoriert"));
     EXPECT_NE(testhilfe::pdfTextOhneLeerraum(dateien[1]).find("Februar2016"), std::string::npos);
     EXPECT_NE(testhilfe::pdfTextOhneLeerraum(dateien[2]).find("1.Kalendervierteljahr2016"), std::string::npos);
-    fs::remove_all(fs::temp_directory_path() / "druck_zeitraum");
+    fs::remove_all(arbeitsordner("druck_zeitraum"));
 }
 
 }  // namespace
