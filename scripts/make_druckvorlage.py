@@ -156,6 +156,9 @@ def fixierung():
     z += '\t\t\t<globalevariablen>\r\n'
     for name, wert in [("layout.pdf.zeilenabstand.erstesFeldImBlock", "2"),
                        ("text.titel", "Umsatzsteuer-Voranmeldung 2016"),
+                       ("text.titel.57", "Antrag auf Dauerfristverlängerung / Anmeldung der Sondervorauszahlung 2016"),
+                       ("text.kz10", "Berichtigte Anmeldung"),
+                       ("text.kz22", "Belege (Verträge, Rechnungen, Erläuterungen usw.) werden gesondert eingereicht"),
                        ("text.nichtFuerFA", "Nicht für das Finanzamt bestimmt"),
                        ("text.spalte.kz", "Kz"),
                        ("text.spalte.wert", "Betrag")]:
@@ -190,48 +193,101 @@ def laufdaten():
     return z + '\t\t</vordruck>\r\n\t</laufdaten>\r\n'
 
 
-def text(attr, inhalt=""):
+def text(attr, inhalt="", einzug=3):
     a = " ".join('%s="%s"' % (k, esc(v)) for k, v in attr)
-    return '\t\t\t<text %s>%s</text>\r\n' % (a, esc(inhalt)) if inhalt else '\t\t\t<text %s/>\r\n' % a
+    e = "\t" * einzug
+    return '%s<text %s>%s</text>\r\n' % (e, a, esc(inhalt)) if inhalt else '%s<text %s/>\r\n' % (e, a)
+
+
+def zeile(abstand=None, einzug=3):
+    return "\t" * einzug + ('<zeile abstand="%d"/>\r\n' % abstand if abstand is not None else "<zeile/>\r\n")
+
+
+# Columns of the field rows: label, Kennzahl and value (right-aligned at the right edge).
+X_KZ, BREITE_KZ, X_WERT, BREITE_WERT, X_WERT_LINKS = "438", "26", "559", "88", "470"
+
+
+def kennzahl_zeile(label, kz, wert, einzug):
+    """A row as the field layout prints it: label, Kennzahl, right-aligned value; label and
+    Kennzahl are a variable (a pair) or a fixed text."""
+    def inhalt(teil):
+        return ([teil], "") if isinstance(teil, tuple) else ([], teil)
+    (la, lt), (ka, kt) = inhalt(label), inhalt(kz)
+    return (text(la + [("x", "60"), ("groesse", "7")], lt, einzug)
+            + text(ka + [("x", X_KZ), ("breite", BREITE_KZ), ("groesse", "8")], kt, einzug)
+            + text([("var", wert), ("x", X_WERT), ("breite", BREITE_WERT), ("groesse", "8"), ("ausrichtung", "rechts")],
+                   einzug=einzug))
+
+
+def seitenkopf(titel, mit_kennzahlen, einzug):
+    """The page head: title, tax office and tax number, period and taxpayers, for the advance
+    return Kennzahl 10 and 22, the three senders side by side, and the column headings."""
+    z = text([("var", titel), ("x", "36"), ("groesse", "13"), ("schrift", "fett")], einzug=einzug) + zeile(4, einzug)
+    for links, rechts in [("export.meta.finanzamtname", "export.steuernummer"),
+                          ("export.anmeldungszeitraum", "export.steuernamen")]:
+        z += text([("var", links), ("x", "36"), ("breite", "250")], einzug=einzug)
+        z += text([("var", rechts), ("x", "300")], einzug=einzug) + zeile(None, einzug)
+    if mit_kennzahlen:
+        for kz in ("10", "22"):
+            z += kennzahl_zeile(("var", "text.kz" + kz), kz, "export.feld." + FALL + "Pemoxbogen/Kz" + kz, einzug)
+            z += zeile(None, einzug)
+    z += zeile(4, einzug)
+    for ende in ["ueberschrift", "name", "strasseMitHausNr", "plzort", "telefonnr", "email"]:
+        for n in (1, 2, 3):
+            attr = [("var", "export.absender.%d.%s" % (n, ende)), ("x", str(36 + 174 * (n - 1))), ("breite", "170"),
+                    ("groesse", "7")]
+            z += text(attr + ([("schrift", "fett")] if ende == "ueberschrift" else []), einzug=einzug)
+        z += zeile(None, einzug)
+    z += zeile(4, einzug)
+    z += text([("var", "text.spalte.kz"), ("x", X_KZ), ("breite", BREITE_KZ), ("groesse", "7"), ("schrift", "fett")],
+              einzug=einzug)
+    z += text([("var", "text.spalte.wert"), ("x", X_WERT), ("breite", BREITE_WERT), ("groesse", "7"),
+               ("schrift", "fett"), ("ausrichtung", "rechts")], einzug=einzug)
+    return z + zeile(8, einzug)
 
 
 def formatvorlagen():
     z = '\t<formatvorlagen typ="PDF">\r\n'
-    kopf = [text([("var", "text.titel"), ("x", "50"), ("y", "40"), ("groesse", "14"), ("schrift", "fett")])]
-    for i, var in enumerate(["export.meta.finanzamtname", "export.steuernummer", "export.anmeldungszeitraum"]):
-        kopf.append(text([("var", var), ("x", "50"), ("y", str(58 + 12 * i))]))
-    for n in (1, 2, 3):
-        for j, ende in enumerate(["ueberschrift", "name", "strasseMitHausNr", "plzort"]):
-            kopf.append(text([("var", "export.absender.%d.%s" % (n, ende)), ("x", str(250 + 110 * (n - 1))),
-                              ("y", str(58 + 9 * j)), ("groesse", "7")]))
-    z += '\t\t<vorlage name="seitenkopf">\r\n' + "".join(kopf) + '\t\t</vorlage>\r\n'
+    # The title by the sub-case: "57" the application for the permanent extension and the special
+    # advance payment, "58" and no code the advance return.
+    z += '\t\t<bedingtevorlage name="seitenkopf">\r\n'
+    for code, titel, mit_kennzahlen in [("57", "text.titel.57", False), ("58", "text.titel", True),
+                                        ("", "text.titel", True)]:
+        z += '\t\t\t<alternative>\r\n'
+        z += ('\t\t\t\t<bedingung auswerten="Bedingung_variablenWert" varname="export.meta.unterfallart" '
+              'varstringwert="%s"/>\r\n' % code)
+        z += seitenkopf(titel, mit_kennzahlen, 4) + '\t\t\t</alternative>\r\n'
+    z += '\t\t</bedingtevorlage>\r\n'
     z += '\t\t<vorlage name="seitenfuss">\r\n'
-    z += text([("var", "export.meta.programmversion"), ("x", "50"), ("y", "815"), ("groesse", "7")])
-    z += text([("var", "export.druckmodus.hinweis"), ("x", "545"), ("y", "815"), ("groesse", "7"), ("ausrichtung", "rechts")])
+    z += text([("var", "export.meta.programmversion"), ("x", "36"), ("y", "792"), ("groesse", "7")])
+    z += text([("var", "export.druckmodus.hinweis"), ("x", X_WERT), ("y", "792"), ("breite", "150"), ("groesse", "7"),
+               ("ausrichtung", "rechts")])
     z += '\t\t</vorlage>\r\n'
     z += '\t\t<bedingtevorlage name="diagonal">\r\n\t\t\t<alternative>\r\n'
     z += '\t\t\t\t<bedingung auswerten="Bedingung_nichtFuerFABestimmt"/>\r\n'
-    z += "\t" + text([("var", "text.nichtFuerFA"), ("x", "120"), ("y", "650"), ("groesse", "36"), ("drehung", "diagonal")])
+    z += text([("var", "text.nichtFuerFA"), ("x", "120"), ("y", "650"), ("groesse", "36"), ("drehung", "diagonal")],
+              einzug=4)
     z += '\t\t\t</alternative>\r\n\t\t</bedingtevorlage>\r\n'
-    for ebene, groesse in [(1, "12"), (2, "11"), (3, "10"), (4, "9")]:
+    # Block 1's heading is the form's title, which the page head already shows.
+    z += '\t\t<vorlage name="blockEbene_1">\r\n' + zeile(4) + '\t\t</vorlage>\r\n'
+    for ebene, groesse in [(2, "11"), (3, "10"), (4, "9")]:
         z += '\t\t<vorlage name="blockEbene_%d">\r\n' % ebene
-        z += text([("var", "feldtext"), ("x", str(40 + 5 * ebene)), ("groesse", groesse), ("schrift", "fett")])
-        z += '\t\t\t<zeile abstand="%d"/>\r\n\t\t</vorlage>\r\n' % (20 - 2 * ebene)
-    spalten = [text([("var", "feldtext"), ("x", "60"), ("groesse", "7")]),
-               text([("var", "feld.kz"), ("x", "440"), ("groesse", "8")])]
-    z += '\t\t<vorlage name="spaltenformat_3">\r\n' + "".join(spalten)
-    z += text([("var", "feld.kzwert"), ("x", "545"), ("groesse", "8"), ("ausrichtung", "rechts")]) + '\t\t</vorlage>\r\n'
+        z += text([("var", "feldtext"), ("x", str(36 + 5 * (ebene - 1))), ("groesse", groesse), ("schrift", "fett")])
+        z += zeile(20 - 2 * ebene) + '\t\t</vorlage>\r\n'
+    z += '\t\t<vorlage name="spaltenformat_3">\r\n'
+    z += kennzahl_zeile(("var", "feldtext"), ("var", "feld.kz"), "feld.kzwert", 3) + '\t\t</vorlage>\r\n'
+    label = text([("var", "feldtext"), ("x", "60"), ("groesse", "7")], einzug=4)
     z += '\t\t<bedingtevorlage name="spaltenformat_3_links">\r\n\t\t\t<alternative>\r\n'
     z += '\t\t\t\t<bedingung auswerten="Bedingung_istGesetzt" varname="feld.kzwert"/>\r\n'
-    z += "".join("\t" + s for s in spalten)
-    z += "\t" + text([("var", "feld.kzwert"), ("x", "470"), ("groesse", "8")])
+    z += label + text([("var", "feld.kz"), ("x", X_KZ), ("breite", BREITE_KZ), ("groesse", "8")], einzug=4)
+    z += text([("var", "feld.kzwert"), ("x", X_WERT_LINKS), ("groesse", "8")], einzug=4)
     z += '\t\t\t</alternative>\r\n\t\t\t<alternative>\r\n'
     z += '\t\t\t\t<bedingung auswerten="Bedingung_variablenWert" varname="feld.sbkey" varstringwert="99"/>\r\n'
-    z += "\t" + spalten[0] + "\t" + text([("var", "feld.wert"), ("x", "470"), ("groesse", "8")])
+    z += label + text([("var", "feld.wert"), ("x", X_WERT_LINKS), ("groesse", "8")], einzug=4)
     z += '\t\t\t</alternative>\r\n\t\t</bedingtevorlage>\r\n'
     z += '\t\t<vorlage name="keinDruck"/>\r\n'
-    z += '\t\t<vorlage name="erlaeuterung">\r\n' + text([("var", "feldtext"), ("x", "50"), ("groesse", "7")])
-    z += '\t\t\t<zeile abstand="12"/>\r\n\t\t</vorlage>\r\n'
+    z += '\t\t<vorlage name="erlaeuterung">\r\n' + text([("var", "feldtext"), ("x", "46"), ("groesse", "7")])
+    z += zeile(12) + '\t\t</vorlage>\r\n'
     return z + '\t</formatvorlagen>\r\n'
 
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake make g++ pkg-config python3 libxerces-c-dev libboost-dev libpcre2-dev zlib1g-dev
       googletest libgtest-dev libgmock-dev libbenchmark-dev libmd-dev libcli11-dev binutils
-      libcairo2-dev fonts-dejavu-core poppler-utils
+      libcairo2-dev libpango1.0-dev fonts-dejavu-core poppler-utils
       clang libclang-rt-dev)  # clang and libFuzzer: scripts/fuzz.sh
 missing=()
 for p in "${pkgs[@]}"; do

@@ -86,6 +86,8 @@ public:
     }
     // Frees the payload list while the plug-in is still loaded.
     void gibFrei() { nutzdaten_.reset(); }
+    // Frees the transfer document once its blocks are read and processed; printing reads only them.
+    void gibDokumentFrei() { std::string().swap(dokument_); }
 
     std::size_t datenTeilLaenge = 0;
     quba::host::HostSteuerung steuerung;
@@ -201,10 +203,19 @@ int lies(PluginHost& host, const std::string& datei) {
 // Codes after which a request goes on to printing.
 bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003; }
 
-int drucke(PluginHost& host, const std::string& datei, const std::string& ordner, bool vorschau,
+// Why a ticket cannot be part of a file name, or "" when it can.
+std::string ticketFehler(const std::string& ticket) {
+    if (ticket == "." || ticket == "..") return "es ist \".\" oder \"..\"";
+    for (const char c : ticket) {
+        if (c == '/' || c == '\\') return std::string("es enthaelt \"") + c + "\"";
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "es enthaelt ein Steuerzeichen";
+    }
+    return "";
+}
+
+int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool vorschau,
            const std::string& hersteller, quba::host::HostDefdaten& defdaten) {
-    if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST)
-        throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
+    while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
     Anfrage anfrage(liesEingabe(datei));
     anfrage.steuerung.pdfDateiname = ordner + "/pemox_%t.pdf";
     anfrage.steuerung.druck = true;
@@ -214,7 +225,24 @@ int drucke(PluginHost& host, const std::string& datei, const std::string& ordner
     int code = dienst->read(&anfrage, nullptr);
     std::string ergebnis;
     Fehlertexte fehlertexte;
-    if (code == 0) code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
+    if (code == 0) {
+        // With one block the plug-in keeps the pattern as it is: the ticket goes in here, so
+        // that the access check tests the name printed.
+        const iface::INutzdaten* liste = anfrage.getNutzdaten();
+        if (liste != nullptr && liste->getAnzahlBloecke() == 1) {
+            const std::string ticket = liste->getBlock(0).getNutzdatenTicket();
+            const std::string fehler = ticketFehler(ticket);
+            if (!fehler.empty()) {
+                throw std::runtime_error("Das Ticket \"" + alsUtf8(ticket) +
+                                         "\" kann nicht Teil des PDF-Dateinamens sein: " + fehler);
+            }
+            anfrage.steuerung.pdfDateiname = ordner + "/pemox_" + ticket + ".pdf";
+        }
+        if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST)
+            throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
+        code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
+    }
+    anfrage.gibDokumentFrei();
     quba::host::PdfDrucker drucker(ordner);
     if (weiter(code)) code = dienst->print(&anfrage, &defdaten, &drucker);
     for (const std::string& pdf : drucker.dateien()) std::cout << "PDF: " << pdf << '\n';

@@ -1,6 +1,8 @@
 #!/bin/sh
 # quba-host print: two PDFs whose text holds the formatted amount, the converted tax number,
-# the period and the senders; tickets with "../" or "/" leave nothing outside the folder.
+# the period and the senders; one-block documents named after their ticket; a hard link at a
+# PDF's name replaced, not written through; no folder for an unreadable document; tickets with
+# "../" or "/" leave nothing outside the folder.
 # Arguments: quba-host, the sample document, the defaults data, a scratch folder.
 set -u
 host=$1 dokument=$2 defaults=$3 tmp=$4
@@ -17,8 +19,33 @@ grep -qF "Kalenderjahr 2016" "$tmp/2.txt" || exit 1
 # A preview carries the draft marking.
 "$host" --defaults "$defaults" print --preview --hersteller 74931 "$dokument" --output-dir "$tmp/vorschau" > /dev/null || exit 1
 pdftotext "$tmp/vorschau/pemox_100001.pdf" - | grep -qF "*** Entwurf ***" || exit 1
+# One-block documents are named after their ticket too: two prints into one folder, two files;
+# the folder may be given with a trailing slash.
+awk '/<Nutzdatenblock>/ { n++ } n == 2 && /<Nutzdatenblock>/ { weg = 1 } !weg { print } weg && /<\/Nutzdatenblock>/ { weg = 0 }' \
+  "$dokument" > "$tmp/eins.xml"
+sed 's|<NutzdatenTicket>100001<|<NutzdatenTicket>200001<|' "$tmp/eins.xml" > "$tmp/zwei.xml"
+"$host" --defaults "$defaults" print --hersteller 74931 "$tmp/eins.xml" --output-dir "$tmp/einzeln/" > "$tmp/e1.txt" || exit 1
+"$host" --defaults "$defaults" print --hersteller 74931 "$tmp/zwei.xml" --output-dir "$tmp/einzeln" > "$tmp/e2.txt" || exit 1
+[ -f "$tmp/einzeln/pemox_100001.pdf" ] && [ -f "$tmp/einzeln/pemox_200001.pdf" ] || { echo "Einzelblock-Dateien fehlen"; exit 1; }
+[ "$(find "$tmp/einzeln" -type f | wc -l)" -eq 2 ] || exit 1
+grep -qxF "PDF: $tmp/einzeln/pemox_100001.pdf" "$tmp/e1.txt" || exit 1
+# A hard link planted at a PDF's name: the file it links to stays as it was.
+echo "bleibt" > "$tmp/ziel.txt"
+ln -f "$tmp/ziel.txt" "$tmp/einzeln/pemox_200001.pdf"
+"$host" --defaults "$defaults" print --hersteller 74931 "$tmp/zwei.xml" --output-dir "$tmp/einzeln" > /dev/null || exit 1
+[ "$(cat "$tmp/ziel.txt")" = "bleibt" ] || { echo "Ziel des harten Links ueberschrieben"; exit 1; }
+pdftotext "$tmp/einzeln/pemox_200001.pdf" - | grep -qF "Umsatzsteuer-Voranmeldung 2016" || exit 1
+# A document that cannot be read leaves no folder behind.
+"$host" --defaults "$defaults" print "$tmp/gibt_es_nicht.xml" --output-dir "$tmp/nie" > /dev/null 2>&1
+[ $? -eq 4 ] && [ ! -e "$tmp/nie" ] || { echo "Ordner trotz fehlender Eingabe"; exit 1; }
 sed 's|<NutzdatenTicket>100001<|<NutzdatenTicket>../boese<|; s|<NutzdatenTicket>100002<|<NutzdatenTicket>a/b<|' "$dokument" > "$tmp/boese.xml"
-"$host" --defaults "$defaults" print --hersteller 74931 "$tmp/boese.xml" --output-dir "$tmp/pdf2" > "$tmp/boese.txt"
+"$host" --defaults "$defaults" print --hersteller 74931 "$tmp/boese.xml" --output-dir "$tmp/pdf2" > "$tmp/boese.txt" 2> "$tmp/boese.err"
 [ $? -eq 3 ] || exit 1
 [ -z "$(find "$tmp" -name '*boese*.pdf')" ] && [ -z "$(find "$tmp/pdf2" -type f)" ] || exit 1
+grep -qF 'Das Ticket "../boese" kann nicht Teil des PDF-Dateinamens sein' "$tmp/boese.err" || exit 1
+# One block with such a ticket: refused by the host, no file.
+sed 's|<NutzdatenTicket>100001<|<NutzdatenTicket>../boese<|' "$tmp/eins.xml" > "$tmp/boese1.xml"
+"$host" --defaults "$defaults" print --hersteller 74931 "$tmp/boese1.xml" --output-dir "$tmp/pdf3" > /dev/null 2> "$tmp/boese1.err"
+[ $? -eq 4 ] && grep -qF 'Das Ticket "../boese" kann nicht Teil des PDF-Dateinamens sein' "$tmp/boese1.err" || exit 1
+[ -z "$(find "$tmp" -name '*boese*.pdf')" ] && [ ! -e "$tmp/pdf3" ] || exit 1
 exit 0

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <array>
@@ -20,9 +21,11 @@
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
 #include "quba_host/StreamLogger.h"
+#include "quba_print/Iso885915Text.h"
 #include "quba_print/PdfDrucker.h"
 #include "qubaqim2/PrintUtils.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
+#include "testing/PdfWoerter.h"
 
 namespace quba::qim2 {
 namespace {
@@ -267,7 +270,7 @@ TEST(Druck, ZweiBloeckeZweiPdfs) {
                                              &eingebauteDruckvorlage(), nullptr);
     ASSERT_EQ(dienst.read(&anfrage, nullptr), 0);
     host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../../examples/defaults.txt");
-    host::PdfDrucker drucker(ordner.string());
+    host::PdfDrucker drucker(ordner.string(), true);
     ASSERT_EQ(dienst.print(&anfrage, &defdaten, &drucker), 0);
     ASSERT_EQ(drucker.dateien().size(), 2u);
 
@@ -306,6 +309,198 @@ TEST(Druck, ZweiBloeckeZweiPdfs) {
     EXPECT_NE(text.find("M\303\244rz 2016"), std::string::npos);
     EXPECT_NE(text.find("M\303\274ller & S\303\266hne GmbH"), std::string::npos);
     fs::remove_all(ordner);
+}
+
+// Transfer documents for the print tests; texts are ISO-8859-15.
+std::string element(const std::string& name, const std::string& inhalt) {
+    return "<" + name + ">" + inhalt + "</" + name + ">";
+}
+
+// A transfer document with one block per case text (the content of Steuerfall), tickets T1, T2 ...
+std::string transfer(const std::vector<std::string>& faelle, const std::string& lieferant = "") {
+    std::string d =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><Tarvel "
+        "xmlns=\"http://www.example.invalid/tarvelxml/schema/v11\" version=\"11\"><TransferHeader version=\"11\">"
+        "<Verfahren>TarvelAnmeldung</Verfahren><DatenArt>Pemox</DatenArt><Vorgang>send-Auth</Vorgang>"
+        "<Testmerker>700000004</Testmerker><HerstellerID>74931</HerstellerID></TransferHeader><DatenTeil>";
+    for (std::size_t i = 0; i < faelle.size(); ++i) {
+        d += "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T" + std::to_string(i + 1) +
+             "</NutzdatenTicket><Empfaenger id=\"F\">9198</Empfaenger><Hersteller><ProduktName>P</ProduktName>"
+             "<ProduktVersion>1</ProduktVersion></Hersteller><DatenLieferant>L</DatenLieferant></NutzdatenHeader>"
+             "<Nutzdaten><Anmeldungssteuern art=\"Pemox\" version=\"201601\">" +
+             element("DatenLieferant", lieferant.empty() ? element("Name", "Lieferant") : lieferant) +
+             "<Erstellungsdatum>20160210</Erstellungsdatum>" + element("Steuerfall", faelle[i]) +
+             "</Anmeldungssteuern></Nutzdaten></Nutzdatenblock>";
+    }
+    return d + "</DatenTeil></Tarvel>";
+}
+
+std::string voranmeldung(const std::string& zeitraum, const std::string& weitere = "") {
+    return element("Pemoxbogen", element("Jahr", "2016") + element("Zeitraum", zeitraum) +
+                                     element("Steuernummer", "9198011310010") + weitere);
+}
+
+// A scratch folder of this test process.
+fs::path arbeitsordner(const std::string& name) {
+    return fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
+// Reads the document and prints it into `ordner` with the pattern "p_%t.pdf"; the PDFs written.
+std::vector<std::string> druckeDokument(const std::string& dokument, const fs::path& ordner, int& code) {
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    Steuerdaten control((ordner / "p_%t.pdf").string());
+    Anfrage anfrage(dokument, &control);
+    pemox::PemoxDataProcessingService dienst(&druckFormular(nullptr), pemox::DRUCKVORLAGE, 9020,
+                                             &eingebauteDruckvorlage(), nullptr);
+    code = dienst.read(&anfrage, nullptr);
+    if (code != 0) return {};
+    host::HostDefdaten defdaten = host::HostDefdaten::ausDatei("../../../examples/defaults.txt");
+    host::PdfDrucker drucker(ordner.string());
+    code = dienst.print(&anfrage, &defdaten, &drucker);
+    return drucker.dateien();
+}
+
+// An ISO-8859-15 text of exactly n characters: the start, then words.
+std::string text(const std::string& anfang, std::size_t n, const std::string& fuellung = " M\374ller Stra\337e Weg") {
+    std::string t = anfang;
+    for (std::size_t i = 0; t.size() < n; ++i) t += fuellung[i % fuellung.size()];
+    t.resize(n);
+    if (t.back() == ' ') t.back() = 'x';
+    return t;
+}
+
+std::string utf8OhneLeerraum(const std::string& iso) {
+    std::string t;
+    for (const char c : host::iso885915NachUtf8(iso)) {
+        if (c != ' ') t += c;
+    }
+    return t;
+}
+
+// A block with every field the page shows filled at its maximum valid length: its PDF shows
+// every value, each text inside the printable area, none on top of another.
+TEST(Druck, VollerBlockLesbarUndVollstaendig) {
+    Host host;
+    std::vector<std::string> erwartet;
+    auto adresse = [&erwartet](const std::string& wer) {
+        const std::string bezeichnung = text(wer + "Bez", 50), vorname = text(wer + "Vor", 30),
+                          name = text(wer + "Nam", 60), str = text(wer + "Str", 33), zusatz = text(wer + "Zus", 15),
+                          ort = text(wer + "Ort", 34), telefon = text("0", 20, "123456789 "),
+                          email = text(wer + "@", 70, "mail.beispiel-");
+        erwartet.insert(erwartet.end(), {bezeichnung + vorname + name, str + "123456789" + zusatz, "12345" + ort,
+                                         "Telefon" + telefon, "E-Mail" + email});
+        return element("Bezeichnung", bezeichnung) + element("Vorname", vorname) + element("Name", name) +
+               element("Str", str) + element("Hausnummer", "123456789") + element("HNrZusatz", zusatz) +
+               element("PLZ", "12345") + element("Ort", ort) + element("Telefon", telefon) + element("Email", email);
+    };
+    const std::string lieferant = element("Name", text("LfName", 45)) + element("Strasse", text("LfStrasse", 30)) +
+                                  element("PLZ", text("LfPLZ", 12)) + element("Ort", text("LfOrt", 30)) +
+                                  element("Telefon", text("9", 20, "87654321 ")) +
+                                  element("Email", text("lf@", 70, "liefer.beispiel-"));
+    erwartet.insert(erwartet.end(), {text("LfName", 45), text("LfStrasse", 30), text("LfPLZ", 12) + text("LfOrt", 30),
+                                     "Telefon" + text("9", 20, "87654321 "), "E-Mail" + text("lf@", 70, "liefer.beispiel-")});
+    const std::string unternehmer = adresse("Un"), berater = adresse("Be");
+    const std::string mandant = element("Name", text("MaName", 60)) + element("Vorname", text("MaVor", 30));
+    erwartet.push_back(text("MaName", 60) + text("MaVor", 30));
+    // Amounts of the field's greatest length, each with its Kennzahl in its first two digits.
+    std::string betraege;
+    auto betrag = [&](const std::string& kz, const std::string& art) {
+        std::string wert, gedruckt;
+        if (art == "ganz") {  // 13 digits and a sign
+            wert = "-" + kz + "34567890123";
+            gedruckt = "-" + kz.substr(0, 1) + "." + kz.substr(1) + "34.567.890.123";
+        } else if (art == "cent") {  // 11 digits, 2 decimals and a sign
+            wert = "-" + kz + "345678901,23";
+            gedruckt = "-" + kz + ".345.678.901,23";
+        } else if (art == "centOhneVorzeichen") {
+            wert = kz + "345678901,23";
+            gedruckt = kz + ".345.678.901,23";
+        } else {
+            wert = gedruckt = "1";
+        }
+        betraege += element("Kz" + kz, wert);
+        erwartet.push_back(kz + gedruckt);
+    };
+    for (const char* kz : {"21", "35", "41", "42", "43", "44", "45", "46", "48", "49", "52", "60", "68", "73", "76",
+                           "77", "78", "81", "84", "86", "89", "91", "93", "94", "95"}) {
+        betrag(kz, "ganz");
+    }
+    for (const char* kz : {"36", "47", "53", "59", "61", "62", "63", "64", "65", "66", "67", "69", "74", "79", "80",
+                           "83", "85", "96", "98"}) {
+        betrag(kz, "cent");
+    }
+    betrag("39", "centOhneVorzeichen");
+    for (const char* kz : {"10", "22", "26", "29"}) betrag(kz, "ja");
+    erwartet.insert(erwartet.end(), {"Umsatzsteuer-Voranmeldung 2016", "Finanzamt Musterstadt Nord",
+                                     "Steuernummer 9198/113/1001/0", "Dezember 2016"});
+    const std::string fall = element("Berater", berater) + element("Mandant", mandant) +
+                             element("Unternehmer", unternehmer) +
+                             voranmeldung("12", element("Kz09", "74931") + betraege);
+
+    int code = -1;
+    const auto dateien = druckeDokument(transfer({fall}, lieferant), arbeitsordner("druck_voll"), code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(dateien.size(), 1u);
+    const auto woerter = testhilfe::pdfWoerter(dateien[0]);
+    ASSERT_FALSE(woerter.empty());
+    EXPECT_EQ(testhilfe::layoutFehler(woerter, 36, 28, 559.28, 813.89), std::vector<std::string>{});
+    const std::string gedruckt = testhilfe::pdfTextOhneLeerraum(dateien[0]);
+    for (const std::string& wert : erwartet) EXPECT_NE(gedruckt.find(utf8OhneLeerraum(wert)), std::string::npos) << wert;
+    fs::remove_all(arbeitsordner("druck_voll"));
+}
+
+// The title says which form it is; a corrected advance return shows Kennzahl 10.
+TEST(Druck, TitelNachUnterfallUndBerichtigung) {
+    Host host;
+    const std::string sondervorauszahlung =
+        "AntragaufDauerfristverl\303\244ngerung/AnmeldungderSondervorauszahlung2016";
+    struct Fall {
+        std::string steuerfall;
+        std::vector<std::string> da;
+        std::vector<std::string> nicht;
+    };
+    const std::vector<Fall> faelle = {
+        {voranmeldung("03", element("Kz10", "1")),
+         {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung101", "M\303\244rz2016"},
+         {sondervorauszahlung}},
+        {voranmeldung("03"), {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung10Belege"}, {sondervorauszahlung}},
+        {element("Dauerfristverlaengerung", element("Jahr", "2016") + element("Steuernummer", "9198011310010")),
+         {sondervorauszahlung, "Kalenderjahr2016"},
+         {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung"}},
+        {element("Umsatzsteuersondervorauszahlung", element("Jahr", "2016") +
+                                                        element("Steuernummer", "9198011310010") +
+                                                        element("Kz10", "1") + element("Kz38", "1200")),
+         {sondervorauszahlung, "BerichtigteAnmeldung101", "381.200"},
+         {"Umsatzsteuer-Voranmeldung2016"}},
+        // No case at all: the advance return's title.
+        {element("Mandant", element("Name", "Ohne")), {"Umsatzsteuer-Voranmeldung2016"}, {sondervorauszahlung}},
+    };
+    for (const Fall& f : faelle) {
+        int code = -1;
+        const auto dateien = druckeDokument(transfer({f.steuerfall}), arbeitsordner("druck_titel"), code);
+        ASSERT_EQ(code, 0) << f.steuerfall;
+        ASSERT_EQ(dateien.size(), 1u);
+        const std::string gedruckt = testhilfe::pdfTextOhneLeerraum(dateien[0]);
+        for (const std::string& teil : f.da) EXPECT_NE(gedruckt.find(teil), std::string::npos) << teil << " " << gedruckt;
+        for (const std::string& teil : f.nicht) EXPECT_EQ(gedruckt.find(teil), std::string::npos) << teil;
+    }
+    fs::remove_all(arbeitsordner("druck_titel"));
+}
+
+// A period that is no number is logged and printed as a blank and the year; the print goes on.
+TEST(Druck, ZeitraumOhneZahlDrucktAlleBloecke) {
+    Host host;
+    int code = -1;
+    const auto dateien =
+        druckeDokument(transfer({voranmeldung("Januar"), voranmeldung("02"), voranmeldung("41")}),
+                       arbeitsordner("druck_zeitraum"), code);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(dateien.size(), 3u);
+    EXPECT_TRUE(host.enthaelt(4, "Quartal/Monat im Veranlagungszeitraum nicht aufloesbar: Januar - wird ignoriert"));
+    EXPECT_NE(testhilfe::pdfTextOhneLeerraum(dateien[1]).find("Februar2016"), std::string::npos);
+    EXPECT_NE(testhilfe::pdfTextOhneLeerraum(dateien[2]).find("1.Kalendervierteljahr2016"), std::string::npos);
+    fs::remove_all(arbeitsordner("druck_zeitraum"));
 }
 
 }  // namespace

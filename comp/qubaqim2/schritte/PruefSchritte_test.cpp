@@ -243,6 +243,13 @@ TEST(PdfDateiname, MusterUndTickets) {
     for (const Fall& f : faelle) {
         EXPECT_EQ(PrintUtils::getPdfFileName(nullptr, f.muster, f.ticket, f.mehrere), f.erwartet) << f.ticket;
     }
+    // A refused ticket is named with the reason.
+    EXPECT_TRUE(host.enthaelt(4, "Das Ticket \"../x\" kann nicht Teil des PDF-Dateinamens sein: es enthaelt \"/\""));
+    EXPECT_TRUE(host.enthaelt(4, "Das Ticket \"a\\b\" kann nicht Teil des PDF-Dateinamens sein: es enthaelt \"\\\""));
+    EXPECT_TRUE(host.enthaelt(4, "Das Ticket \"a?b\" kann nicht Teil des PDF-Dateinamens sein: es enthaelt ein "
+                                 "Steuerzeichen"));
+    EXPECT_TRUE(host.enthaelt(4, "Das Ticket \"..\" kann nicht Teil des PDF-Dateinamens sein: es ist \".\" oder "
+                                 "\"..\""));
     test::HostAttrappe ohne;
     EXPECT_EQ(PrintUtils::getPdfFileName(nullptr, "out.pdf", "A1", true), "");
     EXPECT_TRUE(ohne.enthaelt(4, "Kann Dateipfad-Objekt nicht instanziieren"));

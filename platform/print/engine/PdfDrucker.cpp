@@ -2,16 +2,21 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "Ablage.h"
 #include "Seitenbeschreibung.h"
+#include "Spalten.h"
+#include "Textsatz.h"
+#include "qubaapi/FactoryLookup.h"
 #include "qubaapi/print2/DataSetServiceQUBADataImpl.h"
 #include "qubaapi/print2/FormatConditionalAssignmentPredicate.h"
 #include "qubaapi/print2/FormatFixationExternalClass.h"
@@ -30,8 +35,20 @@ namespace {
 
 constexpr double BREITE = 595.28;
 constexpr double HOEHE = 841.89;
-constexpr double RAND_OBEN = 110;
-constexpr double RAND_UNTEN = 70;
+// The printable area.
+constexpr double DRUCK_LINKS = 36;
+constexpr double DRUCK_RECHTS = BREITE - 36;
+constexpr double DRUCK_OBEN = 28;
+constexpr double DRUCK_UNTEN = HOEHE - 28;
+// The page parts end at half the page at the latest, the run data above the page's foot.
+constexpr double KOPF_UNTEN = HOEHE / 2;
+constexpr double LAUF_UNTEN = HOEHE - 70;
+// Space below every row of texts.
+constexpr double ZEILENZUSCHLAG = 2;
+// A column narrower than this many times the text's size cannot hold its widest glyph.
+constexpr double MINDESTBREITE = 1.2;
+// The angle of a diagonal text.
+constexpr double DREHUNG = -0.9;
 const char* const VERSION_DRUCK = "5, 2, 1, 0";
 
 // The data set service of one PDF: the block's view and its fields by identifier.
@@ -119,15 +136,43 @@ cairo_status_t inPuffer(void* puffer, const unsigned char* daten, unsigned int l
     return CAIRO_STATUS_SUCCESS;
 }
 
+// A number attribute; empty, malformed or not finite gives `vorgabe`, and the value is kept
+// within a range where page arithmetic stays exact.
+double zahl(const std::string& text, double vorgabe) {
+    if (text.empty()) return vorgabe;
+    char* ende = nullptr;
+    const double wert = std::strtod(text.c_str(), &ende);
+    if (ende == text.c_str() || *ende != '\0' || !std::isfinite(wert)) return vorgabe;
+    return std::clamp(wert, -10000.0, 10000.0);
+}
+
+// Where a layout is drawn: rows of the run data break onto further pages; rows of the page
+// parts stay on their page.
+enum class Bereich { Lauf, Seite };
+
+// One text of a row, laid out in its column.
+struct Gesetzt {
+    std::shared_ptr<const Absatz> absatz;
+    Spalte spalte;
+};
+
+// A text of a layout, and whether it recurs in every PDF of the page description: its own
+// text, a field's or block's label, a global variable.
+struct Inhalt {
+    std::string text;
+    bool wiederkehrend;
+};
+
 // One PDF being laid out.
 class Lauf {
 public:
-    Lauf(std::vector<std::string>& spur, p2::ObjectFactory& factory, const Knoten& wurzel, iface::IPrintDaten* daten)
-        : spur_(spur), factory_(factory), wurzel_(wurzel) {
+    Lauf(std::vector<std::string>* spur, p2::ObjectFactory& factory, const Knoten& wurzel, iface::IPrintDaten* daten,
+         Schriften& schriften)
+        : spur_(spur), factory_(factory), wurzel_(wurzel), schriften_(schriften) {
         zustand_.dienst = std::make_shared<DatenDienst>(daten);
         zustand_.globals = beobachtet(std::make_shared<p2::FormatStateVariables>("global", 1));
         exports_ = p2::BaseIntrusivePtr<p2::SimplyTypedMap>(new p2::SimplyTypedMap);
-        exports_->setBeobachter("export", beobachter());
+        if (spur_ != nullptr) exports_->setBeobachter("export", beobachter());
         if (const Knoten* vorlagen = wurzel.kind("formatvorlagen")) {
             for (const Knoten& v : vorlagen->kinder) vorlagen_[v.attribut("name")] = &v;
         }
@@ -136,6 +181,8 @@ public:
         if (cr_) cairo_destroy(cr_);
         if (flaeche_) cairo_surface_destroy(flaeche_);
     }
+    Lauf(const Lauf&) = delete;
+    Lauf& operator=(const Lauf&) = delete;
 
     std::string drucke(bool vorschau) {
         Variablen& g = zustand_.globals;
@@ -169,24 +216,27 @@ public:
         cairo_surface_destroy(flaeche_);
         flaeche_ = nullptr;
         if (status != CAIRO_STATUS_SUCCESS) throw Fehler(DRUCK_SCHREIBEN, cairo_status_to_string(status));
-        return pdf_;
+        return std::move(pdf_);
     }
 
 private:
+    void spur(std::string zeile) {
+        if (spur_ != nullptr) spur_->push_back(std::move(zeile));
+    }
     p2::Schreibbeobachter beobachter() {
         return [this](const std::string& s, const std::string& n, const std::string& w) {
-            spur_.push_back("variable " + s + " " + n + "=" + w);
+            spur("variable " + s + " " + n + "=" + w);
         };
     }
     Variablen beobachtet(Variablen v) {
-        v->setBeobachter(beobachter());
+        if (spur_ != nullptr) v->setBeobachter(beobachter());
         return v;
     }
 
     p2::BaseIntrusivePtr<p2::BaseObject> erzeuge(const std::string& klasse) {
         auto objekt = factory_.create(klasse);
         if (!objekt) throw Fehler(DRUCK_KLASSE, "unbekannte Klasse " + klasse);
-        spur_.push_back("erzeugt " + klasse);
+        spur("erzeugt " + klasse);
         return objekt;
     }
 
@@ -249,7 +299,7 @@ private:
 
     void rufe(const char* name, const std::function<void(p2::IteratorAttendant&)>& aufruf) {
         for (const auto& a : attendants_) {
-            spur_.push_back(std::string("aufruf ") + name + " " + a->getName());
+            spur(std::string("aufruf ") + name + " " + a->getName());
             aufruf(*a);
         }
     }
@@ -284,7 +334,7 @@ private:
             praedikat->setParameters(b.attribute);
             antwort = praedikat->evaluate(&zustand_, nullptr);
         }
-        spur_.push_back("bedingung " + klasse + (antwort ? " ja" : " nein"));
+        spur("bedingung " + klasse + (antwort ? " ja" : " nein"));
         return antwort;
     }
 
@@ -300,68 +350,175 @@ private:
         return nullptr;
     }
 
-    void schreibe(const std::string& iso, double x, double y, double groesse, bool rechts, bool fett) {
-        if (iso.empty()) return;
-        const std::string text = iso885915NachUtf8(iso);
-        cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               fett ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr_, groesse);
-        cairo_text_extents_t ausmass;
-        cairo_text_extents(cr_, text.c_str(), &ausmass);
-        cairo_move_to(cr_, rechts ? x - ausmass.x_advance : x, y);
-        cairo_show_text(cr_, text.c_str());
+    Inhalt textVon(const Knoten& t, const std::string& feldtext) {
+        const std::string var = t.attribut("var");
+        if (var.empty()) return {t.text, true};
+        if (var == "feldtext") return {feldtext, true};
+        const std::string wert = variable(var);
+        std::string global;
+        return {wert, zustand_.globals->getStringVariable(var, global) && global == wert};
+    }
+    static double groesseVon(const Knoten& t) { return std::clamp(zahl(t.attribut("groesse"), 9), 1.0, 200.0); }
+    static bool fett(const Knoten& t) { return t.attribut("schrift") == "fett"; }
+    static SpaltenText lageVon(const Knoten& t) {
+        return {zahl(t.attribut("x"), 50), t.attribut("ausrichtung") == "rechts", zahl(t.attribut("breite"), 0)};
     }
 
-    // Draws a layout at the current line; `feldtext` is the label of a field or block.
-    void zeichne(const std::string& vorlage, const std::string& feldtext, bool fortschreiben) {
+    // Draws a layout; `feldtext` is the label of a field or block.
+    void zeichne(const std::string& vorlage, const std::string& feldtext, Bereich bereich) {
         const Knoten* k = inhalt(vorlage);
         if (k == nullptr) return;
-        double hoehe = 0;
+        std::vector<const Knoten*> reihe, fest;
         for (const Knoten& t : k->kinder) {
             if (t.name == "zeile") {
-                hoehe = std::max(hoehe, std::stod("0" + t.attribut("abstand")));
-                continue;
+                zeichneReihe(reihe, zahl(t.attribut("abstand"), 0), feldtext, bereich);
+                reihe.clear();
+            } else if (t.name == "text") {
+                (t.attribut("y").empty() && t.attribut("drehung").empty() ? reihe : fest).push_back(&t);
             }
-            if (t.name != "text") continue;
-            const std::string var = t.attribut("var");
-            const std::string inhaltText = var.empty() ? t.text : var == "feldtext" ? feldtext : variable(var);
-            const double groesse = t.attribut("groesse").empty() ? 9 : std::stod(t.attribut("groesse"));
-            const double x = t.attribut("x").empty() ? 50 : std::stod(t.attribut("x"));
-            const double y = t.attribut("y").empty() ? y_ : std::stod(t.attribut("y"));
-            if (t.attribut("drehung") == "diagonal") {
-                cairo_save(cr_);
-                cairo_translate(cr_, x, y);
-                cairo_rotate(cr_, -0.9);
-                cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
-                schreibe(inhaltText, 0, 0, groesse, false, true);
-                cairo_restore(cr_);
-                cairo_set_source_rgb(cr_, 0, 0, 0);
-                continue;
-            }
-            schreibe(inhaltText, x, y, groesse, t.attribut("ausrichtung") == "rechts", t.attribut("schrift") == "fett");
-            hoehe = std::max(hoehe, groesse + 4);
         }
-        if (fortschreiben) y_ += hoehe;
+        if (!reihe.empty()) zeichneReihe(reihe, 0, feldtext, bereich);
+        zeichneFest(fest, feldtext);
+    }
+
+    // A row at the current line: every text in its column, the row as high as its highest
+    // text. In the run data a row that does not fit continues line by line on the next page.
+    void zeichneReihe(const std::vector<const Knoten*>& reihe, double mindestens, const std::string& feldtext,
+                      Bereich bereich) {
+        // A text of the run data is set no higher than the run data of one page.
+        const double grenze = bereich == Bereich::Seite ? KOPF_UNTEN - y_ : LAUF_UNTEN - laufOben_;
+        if (grenze <= 0) return;
+        std::vector<SpaltenText> lagen;
+        for (const Knoten* t : reihe) lagen.push_back(lageVon(*t));
+        const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
+        std::vector<Gesetzt> gesetzt;
+        double hoehe = 0;
+        for (std::size_t i = 0; i < reihe.size(); ++i) {
+            const Inhalt inhalt = textVon(*reihe[i], feldtext);
+            const double groesse = groesseVon(*reihe[i]);
+            if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+            auto absatz = schriften_.setze(inhalt.text, groesse, fett(*reihe[i]), sp[i].breite(), lagen[i].rechts,
+                                           grenze, inhalt.wiederkehrend);
+            if (absatz->zeilen().empty()) continue;
+            hoehe = std::max(hoehe, absatz->hoehe());
+            gesetzt.push_back({std::move(absatz), sp[i]});
+        }
+        const double zeilenhoehe = std::max(mindestens, gesetzt.empty() ? 0 : hoehe + ZEILENZUSCHLAG);
+        if (bereich == Bereich::Seite || y_ + hoehe <= LAUF_UNTEN) {
+            for (const Gesetzt& g : gesetzt) g.absatz->zeichne(cr_, g.spalte.links, y_, 0, g.absatz->zeilen().size());
+            y_ = bereich == Bereich::Seite ? std::min(y_ + zeilenhoehe, KOPF_UNTEN) : y_ + zeilenhoehe;
+            return;
+        }
+        std::vector<std::size_t> naechste(gesetzt.size(), 0);
+        for (bool neu = false;; neu = true) {
+            const double frei = LAUF_UNTEN - y_;
+            double belegt = 0;
+            bool fertig = true, gezeichnet = false;
+            for (std::size_t i = 0; i < gesetzt.size(); ++i) {
+                const std::vector<Zeile>& zeilen = gesetzt[i].absatz->zeilen();
+                const std::size_t von = naechste[i];
+                if (von >= zeilen.size()) continue;
+                const double oben = zeilen[von].oben;
+                std::size_t bis = von;
+                while (bis < zeilen.size() && zeilen[bis].oben + zeilen[bis].hoehe - oben <= frei + 0.01) ++bis;
+                if (bis > von) {
+                    gesetzt[i].absatz->zeichne(cr_, gesetzt[i].spalte.links, y_, von, bis);
+                    belegt = std::max(belegt, zeilen[bis - 1].oben + zeilen[bis - 1].hoehe - oben);
+                    gezeichnet = true;
+                }
+                naechste[i] = bis;
+                fertig = fertig && bis == zeilen.size();
+            }
+            if (fertig) {
+                y_ += belegt + ZEILENZUSCHLAG;
+                return;
+            }
+            // A line higher than a whole page's run data is left out.
+            if (neu && !gezeichnet) return;
+            neueSeite(true);
+        }
+    }
+
+    // Texts at a given height (and diagonal texts): each cut to what fits above the bottom of
+    // the printable area; columns among the texts of the same height.
+    void zeichneFest(const std::vector<const Knoten*>& fest, const std::string& feldtext) {
+        std::map<std::string, std::vector<const Knoten*>> nachHoehe;
+        for (const Knoten* t : fest) {
+            if (t->attribut("drehung") == "diagonal") {
+                zeichneDiagonal(*t, feldtext);
+            } else {
+                nachHoehe[t->attribut("y")].push_back(t);
+            }
+        }
+        for (const auto& [hoehenText, texte] : nachHoehe) {
+            const double y = std::max(zahl(hoehenText, y_), DRUCK_OBEN);
+            if (y >= DRUCK_UNTEN) continue;
+            std::vector<SpaltenText> lagen;
+            for (const Knoten* t : texte) lagen.push_back(lageVon(*t));
+            const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                const Inhalt inhalt = textVon(*texte[i], feldtext);
+                const double groesse = groesseVon(*texte[i]);
+                if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+                const auto absatz = schriften_.setze(inhalt.text, groesse, fett(*texte[i]), sp[i].breite(),
+                                                     lagen[i].rechts, DRUCK_UNTEN - y, inhalt.wiederkehrend);
+                absatz->zeichne(cr_, sp[i].links, y, 0, absatz->zeilen().size());
+            }
+        }
+    }
+
+    // A text turned by the diagonal's angle about its top-left corner, made smaller until it
+    // lies inside the printable area; not drawn when its corner lies outside.
+    void zeichneDiagonal(const Knoten& t, const std::string& feldtext) {
+        const Inhalt inhalt = textVon(t, feldtext);
+        if (inhalt.text.empty()) return;
+        const double x = zahl(t.attribut("x"), 50);
+        const double y = zahl(t.attribut("y"), y_);
+        const auto absatz = schriften_.setze(inhalt.text, groesseVon(t), fett(t), 0, false, 0, inhalt.wiederkehrend);
+        double breite = 0;
+        for (const Zeile& z : absatz->zeilen()) breite = std::max(breite, z.links + z.breite);
+        const double c = std::cos(DREHUNG), s = std::sin(DREHUNG);
+        double minX = 0, maxX = 0, minY = 0, maxY = 0;
+        for (const auto& [u, v] : {std::pair{breite, 0.0}, {0.0, absatz->hoehe()}, {breite, absatz->hoehe()}}) {
+            minX = std::min(minX, u * c - v * s);
+            maxX = std::max(maxX, u * c - v * s);
+            minY = std::min(minY, u * s + v * c);
+            maxY = std::max(maxY, u * s + v * c);
+        }
+        double massstab = 1;
+        if (maxX > 0) massstab = std::min(massstab, (DRUCK_RECHTS - x) / maxX);
+        if (minX < 0) massstab = std::min(massstab, (x - DRUCK_LINKS) / -minX);
+        if (maxY > 0) massstab = std::min(massstab, (DRUCK_UNTEN - y) / maxY);
+        if (minY < 0) massstab = std::min(massstab, (y - DRUCK_OBEN) / -minY);
+        if (massstab <= 0 || x < DRUCK_LINKS || x > DRUCK_RECHTS || y < DRUCK_OBEN || y > DRUCK_UNTEN) return;
+        cairo_save(cr_);
+        cairo_translate(cr_, x, y);
+        cairo_rotate(cr_, DREHUNG);
+        cairo_scale(cr_, massstab, massstab);
+        cairo_set_source_rgb(cr_, 0.6, 0.6, 0.6);
+        absatz->zeichne(cr_, 0, 0, 0, absatz->zeilen().size());
+        cairo_restore(cr_);
     }
 
     void neueSeite(bool umbruch) {
         if (umbruch) cairo_show_page(cr_);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         ++seite_;
-        y_ = RAND_OBEN;
+        y_ = DRUCK_OBEN;
         const Variablen lokal = zustand_.lokal;
         zustand_.lokal = nullptr;
         const Variablen block = zustand_.block;
         if (!block) zustand_.block = zustand_.globals;
-        zeichne("seitenkopf", "", false);
-        zeichne("seitenfuss", "", false);
-        zeichne("diagonal", "", false);
+        zeichne("seitenkopf", "", Bereich::Seite);
+        zeichne("seitenfuss", "", Bereich::Seite);
+        zeichne("diagonal", "", Bereich::Seite);
+        laufOben_ = y_;
         zustand_.block = block;
         zustand_.lokal = lokal;
     }
 
     void platz(double benoetigt) {
-        if (y_ + benoetigt > HOEHE - RAND_UNTEN) neueSeite(true);
+        if (y_ + benoetigt > LAUF_UNTEN) neueSeite(true);
     }
 
     void druckeBlock(const Knoten& block, const Variablen& eltern) {
@@ -374,7 +531,7 @@ private:
             if (k.name == "statischerinhalt") {
                 platz(20);
                 zeichne(k.attribut("textvariable") == "block.text" ? block.attribut("vorlageRef") : "erlaeuterung",
-                        k.text, true);
+                        k.text, Bereich::Lauf);
             } else if (k.name == "feld") {
                 druckeFeld(k);
             } else if (k.name == "block") {
@@ -395,17 +552,18 @@ private:
             rufe("beginField", [&](p2::IteratorAttendant& a) { a.beginField(&zustand_, &element, daten); });
             platz(14);
             std::string davor;
-            if (zustand_.lokal->getStringVariable("haru.platzDavor", davor)) y_ += std::stod("0" + davor);
-            zeichne(feld.attribut("vorlageRef"), text ? text->text : "", true);
+            if (zustand_.lokal->getStringVariable("haru.platzDavor", davor)) y_ += std::max(zahl(davor, 0), 0.0);
+            zeichne(feld.attribut("vorlageRef"), text ? text->text : "", Bereich::Lauf);
             rufe("endField", [&](p2::IteratorAttendant& a) { a.endField(&zustand_, &element, daten); });
             zustand_.dienst->aktuell = nullptr;
             zustand_.lokal = nullptr;
         }
     }
 
-    std::vector<std::string>& spur_;
+    std::vector<std::string>* spur_;
     p2::ObjectFactory& factory_;
     const Knoten& wurzel_;
+    Schriften& schriften_;
     Zustand zustand_;
     p2::BaseIntrusivePtr<p2::SimplyTypedMap> exports_;
     std::vector<p2::BaseIntrusivePtr<p2::IteratorAttendant>> attendants_;
@@ -413,78 +571,68 @@ private:
     cairo_surface_t* flaeche_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::string pdf_;
-    double y_ = RAND_OBEN;
+    double y_ = DRUCK_OBEN;
+    // Where the run data begin below the page parts.
+    double laufOben_ = DRUCK_OBEN;
     int seite_ = 0;
     int kontext_ = 1;
 };
 
-// The base name when `name` names a plain file directly in `ordner`, else "".
-std::string basisImOrdner(const std::string& ordner, const std::string& name) {
-    const std::size_t strich = name.rfind('/');
-    const std::string verzeichnis = strich == std::string::npos ? "" : name.substr(0, strich);
-    const std::string basis = strich == std::string::npos ? name : name.substr(strich + 1);
-    std::string o = ordner;
-    while (o.size() > 1 && o.back() == '/') o.pop_back();
-    if (verzeichnis != o) return "";
-    if (basis.empty() || basis == "." || basis == ".." || basis.find('\\') != std::string::npos) return "";
-    return basis;
-}
-
 }  // namespace
 
-PdfDrucker::PdfDrucker(std::string ausgabeOrdner) : ordner_(std::move(ausgabeOrdner)) {}
+PdfDrucker::PdfDrucker(std::string ausgabeOrdner, bool mitSpur)
+    : ordner_(std::move(ausgabeOrdner)), mitSpur_(mitSpur), schriften_(std::make_unique<Schriften>()) {}
 PdfDrucker::~PdfDrucker() = default;
+
+const Knoten& PdfDrucker::baum(const std::string& seitenbeschreibung) {
+    if (!baum_ || seitenbeschreibung != beschreibung_) {
+        baum_.reset();
+        beschreibung_.clear();
+        baum_ = std::make_unique<Knoten>(leseSeitenbeschreibung(seitenbeschreibung));
+        beschreibung_ = seitenbeschreibung;
+    }
+    return *baum_;
+}
+
+int PdfDrucker::scheitert(int code, const std::string& name, const std::string& grund) {
+    if (mitSpur_) spur_.push_back("fehler " + grund);
+    if (const auto fabrik = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger)) {
+        if (iface::IHostLogger* logger = fabrik()) {
+            logger->log(4, "PDF-Erstellung" + (name.empty() ? std::string() : " von " + name) + " gescheitert (Code " +
+                               std::to_string(code) + "): " + grund);
+        }
+    }
+    return code;
+}
 
 int PdfDrucker::printPdf(iface::IProcessingRequest* request, iface::IPrintDaten* daten, p2::ObjectFactory* factory,
                          const std::string& seitenbeschreibung, bool, int) {
-    spur_.push_back("seitenbeschreibung " + std::to_string(std::hash<std::string>{}(seitenbeschreibung)));
-    if (factory != nullptr) {
-        for (const std::string& name : factory->registeredNames()) spur_.push_back("registriert " + name);
+    if (mitSpur_) {
+        spur_.push_back("seitenbeschreibung " + std::to_string(std::hash<std::string>{}(seitenbeschreibung)));
+        if (factory != nullptr) {
+            for (const std::string& name : factory->registeredNames()) spur_.push_back("registriert " + name);
+        }
     }
-    if (daten == nullptr || factory == nullptr) {
-        spur_.push_back("fehler keine Druckdaten");
-        return DRUCK_AUSNAHME;
-    }
+    if (daten == nullptr || factory == nullptr) return scheitert(DRUCK_AUSNAHME, "", "keine Druckdaten");
     const std::string name = daten->getPdfFileName();
     const std::string basis = basisImOrdner(ordner_, name);
     if (basis.empty()) {
-        spur_.push_back("fehler Dateiname " + name);
-        return DRUCK_DATEINAME;
+        return scheitert(DRUCK_DATEINAME, name, "Dateiname " + name + " liegt nicht im Ausgabeordner " + ordner_);
     }
     std::string pdf;
     try {
-        const Knoten wurzel = leseSeitenbeschreibung(seitenbeschreibung);
+        const Knoten& wurzel = baum(seitenbeschreibung);
         iface::IControlData* control = request ? request->getControlData() : nullptr;
-        Lauf lauf(spur_, *factory, wurzel, daten);
+        Lauf lauf(mitSpur_ ? &spur_ : nullptr, *factory, wurzel, daten, *schriften_);
         pdf = lauf.drucke(control != nullptr && control->isVorschau());
     } catch (const Fehler& e) {
-        spur_.push_back(std::string("fehler ") + e.what());
-        return e.code;
+        return scheitert(e.code, name, e.what());
     } catch (const std::exception& e) {
-        spur_.push_back(std::string("fehler ") + e.what());
-        return DRUCK_AUSNAHME;
+        return scheitert(DRUCK_AUSNAHME, name, e.what());
     }
-    // Written only when complete; a file that cannot be written whole is removed again.
-    const int ordner = open(ordner_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordner < 0) return DRUCK_SCHREIBEN;
-    const int datei = openat(ordner, basis.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (datei < 0) {
-        spur_.push_back("fehler Datei " + name + " nicht zu oeffnen");
-        close(ordner);
-        return DRUCK_SCHREIBEN;
-    }
-    std::size_t geschrieben = 0;
-    while (geschrieben < pdf.size()) {
-        const ssize_t n = write(datei, pdf.data() + geschrieben, pdf.size() - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    const bool gut = close(datei) == 0 && geschrieben == pdf.size();
-    if (!gut) unlinkat(ordner, basis.c_str(), 0);
-    close(ordner);
-    if (!gut) return DRUCK_SCHREIBEN;
-    spur_.push_back("datei " + name);
+    const std::string fehler = legeAb(ordner_, basis, pdf);
+    if (!fehler.empty()) return scheitert(DRUCK_SCHREIBEN, name, fehler);
+    if (mitSpur_) spur_.push_back("datei " + name);
     dateien_.push_back(name);
     return DRUCK_OK;
 }

@@ -1,6 +1,7 @@
 #include "quba_print/PdfDrucker.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -8,7 +9,12 @@
 #include <fstream>
 
 #include "Seitenbeschreibung.h"
+#include "Spalten.h"
+#include "quba_host/HostUmgebung.h"
+#include "quba_host/StreamLogger.h"
+#include "qubaapi/print2/FormatFixationExternalClass.h"
 #include "qubaapi/print2/ObjectFactory.h"
+#include "testing/PdfWoerter.h"
 
 namespace quba::host {
 namespace {
@@ -50,9 +56,50 @@ private:
     std::string name_;
 };
 
+// A fixation that exports its parameters unchanged, and throws when one is named "werfen".
+class Weitergabe : public print2::FormatFixationExternalClass {
+public:
+    static std::map<std::string, std::string> werte;
+    void fixate(print2::FormatState*, std::vector<std::string>, print2::SimplyTypedMap* parameters,
+                print2::SimplyTypedMap* exports) override {
+        std::string egal;
+        if (parameters->getStringVariable("werfen", egal)) throw std::runtime_error("Fixierung gescheitert: " + egal);
+        for (const auto& [name, wert] : werte) exports->setStringVariable(name, wert);
+    }
+    void fixateEnd(int) override {}
+};
+std::map<std::string, std::string> Weitergabe::werte;
+
+class WeitergabeAllocator : public print2::ObjectAllocatorBase {
+public:
+    print2::BaseObject* create() override { return new Weitergabe; }
+};
+
 const std::string SEITE =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><qubaprint><formatvorlagen><vorlage name=\"seitenkopf\">"
     "<text x=\"50\" y=\"50\">Kopf \344 \244</text></vorlage></formatvorlagen></qubaprint>";
+
+// A page head, a foot, and blocks whose rows hold a label, a Kennzahl and a right-aligned value.
+std::string seiteMitZeilen(int bloecke, const std::string& werfen = "") {
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><qubaprint><fixierungen>"
+        "<fixierungsklasse klassenname=\"Weitergabe\">" +
+        (werfen.empty() ? "" : "<variable varname=\"werfen\" varstringwert=\"" + werfen + "\"/>") +
+        "</fixierungsklasse></fixierungen><formatvorlagen>"
+        "<vorlage name=\"seitenkopf\"><text x=\"36\" groesse=\"12\" schrift=\"fett\" var=\"kopf\"/><zeile/>"
+        "<text x=\"36\" var=\"links\"/><text x=\"300\" var=\"rechts\"/><zeile abstand=\"6\"/></vorlage>"
+        "<vorlage name=\"seitenfuss\"><text x=\"36\" y=\"795\" groesse=\"7\" var=\"fuss\"/></vorlage>"
+        "<vorlage name=\"zeile\"><text x=\"60\" groesse=\"7\" var=\"feldtext\"/>"
+        "<text x=\"440\" breite=\"25\" groesse=\"8\">81</text>"
+        "<text x=\"559\" breite=\"90\" groesse=\"8\" ausrichtung=\"rechts\" var=\"wert\"/></vorlage>"
+        "</formatvorlagen><laufdaten><vordruck name=\"V\">";
+    for (int i = 0; i < bloecke; ++i) {
+        s += "<block name=\"1\" vorlageRef=\"zeile\"><statischerinhalt textvariable=\"block.text\">Zeile " +
+             std::to_string(i) + " mit einer Beschriftung, die weit l\344nger ist als ihre Spalte breit ist und "
+             "deshalb auf mehrere Zeilen umbrochen werden muss</statischerinhalt></block>";
+    }
+    return s + "</vordruck></laufdaten></qubaprint>";
+}
 
 class Engine : public ::testing::Test {
 protected:
@@ -63,10 +110,11 @@ protected:
         druckAufraeumen();
     }
     void SetUp() override {
-        wurzel = fs::temp_directory_path() / ("pdf_drucker_test_" + std::to_string(getpid()));
         fs::remove_all(wurzel);
-        ordner = wurzel / "out";
         fs::create_directories(ordner / "sub");
+        logger.setKeep(true);
+        factory.registerClass("Weitergabe", new WeitergabeAllocator);
+        Weitergabe::werte.clear();
     }
     void TearDown() override { fs::remove_all(wurzel); }
     int drucke(const std::string& name, const std::string& seite = SEITE) {
@@ -78,41 +126,166 @@ protected:
         for (const auto& e : fs::recursive_directory_iterator(p)) n += e.is_regular_file() || e.is_symlink() ? 1 : 0;
         return n;
     }
+    static std::string inhalt(const fs::path& p) {
+        std::string text;
+        std::getline(std::ifstream(p), text);
+        return text;
+    }
+    bool geloggt(const std::string& teil) const {
+        for (const auto& [level, text] : logger.messages()) {
+            if (level == 4 && text.find(teil) != std::string::npos) return true;
+        }
+        return false;
+    }
+    HostDienste dienste() {
+        HostDienste d;
+        d.logger = [this] { return &logger; };
+        return d;
+    }
 
-    fs::path wurzel, ordner;
+    const fs::path wurzel = fs::temp_directory_path() / ("pdf_drucker_test_" + std::to_string(getpid()));
+    const fs::path ordner = wurzel / "out";
+    StreamLogger logger{nullptr, 0};
+    HostDiensteScope scope{dienste()};
     print2::ObjectFactory factory;
-    PdfDrucker drucker{(wurzel = fs::temp_directory_path() / ("pdf_drucker_test_" + std::to_string(getpid())),
-                        (wurzel / "out").string())};
+    PdfDrucker drucker{ordner.string(), true};
 };
 
 TEST_F(Engine, SchreibtNurInSeinenOrdner) {
     ASSERT_EQ(drucke((ordner / "a.pdf").string()), DRUCK_OK);
     EXPECT_EQ(std::ifstream(ordner / "a.pdf").get(), '%');
+    // Again into the same folder: the file is replaced.
+    ASSERT_EQ(drucke((ordner / "a.pdf").string()), DRUCK_OK);
     for (const std::string& name :
          {(ordner / "../x.pdf").string(), (ordner / "sub/x.pdf").string(), std::string("x.pdf"),
           (ordner / "..").string(), (ordner / "").string(), std::string("/tmp/x.pdf")}) {
         EXPECT_EQ(drucke(name), DRUCK_DATEINAME) << name;
     }
-    // A symlink in the folder is not followed.
+    EXPECT_TRUE(geloggt("liegt nicht im Ausgabeordner"));
+    // A symbolic link and a hard link at a PDF's name are replaced; what they point to stays.
     const fs::path ziel = wurzel / "ziel.pdf";
     std::ofstream(ziel) << "bleibt";
     fs::create_symlink(ziel, ordner / "link.pdf");
-    EXPECT_EQ(drucke((ordner / "link.pdf").string()), DRUCK_SCHREIBEN);
-    std::string inhalt;
-    std::getline(std::ifstream(ziel), inhalt);
-    EXPECT_EQ(inhalt, "bleibt");
-    EXPECT_EQ(dateienUnter(wurzel), 3u);  // a.pdf, ziel.pdf, link.pdf
+    fs::create_hard_link(ziel, ordner / "hart.pdf");
+    EXPECT_EQ(drucke((ordner / "link.pdf").string()), DRUCK_OK);
+    EXPECT_EQ(drucke((ordner / "hart.pdf").string()), DRUCK_OK);
+    EXPECT_EQ(inhalt(ziel), "bleibt");
+    EXPECT_FALSE(fs::is_symlink(ordner / "link.pdf"));
+    EXPECT_EQ(fs::hard_link_count(ziel), 1u);
+    EXPECT_EQ(std::ifstream(ordner / "hart.pdf").get(), '%');
+    // No temporary file stays: a.pdf, ziel.pdf, link.pdf, hart.pdf.
+    EXPECT_EQ(dateienUnter(wurzel), 4u);
+    // The folder with a trailing slash is the same folder.
+    PdfDrucker mitStrich(ordner.string() + "/");
+    Daten daten((ordner / "b.pdf").string());
+    EXPECT_EQ(mitStrich.printPdf(nullptr, &daten, &factory, SEITE, false, 0), DRUCK_OK);
 }
 
-TEST_F(Engine, FehlerLassenKeineDatei) {
+TEST_F(Engine, FehlerLassenKeineDateiUndNennenIhrenGrund) {
     const std::string name = (ordner / "b.pdf").string();
     EXPECT_EQ(
         drucke(name, "<qubaprint><fixierungen><fixierungsklasse klassenname=\"Unbekannt\"/></fixierungen></qubaprint>"),
         DRUCK_KLASSE);
+    EXPECT_TRUE(geloggt("PDF-Erstellung von " + name + " gescheitert (Code 3): unbekannte Klasse Unbekannt"));
     EXPECT_EQ(drucke(name, "<!DOCTYPE qubaprint><qubaprint/>"), DRUCK_AUSNAHME);
     EXPECT_EQ(drucke(name, "<qubaprint>"), DRUCK_AUSNAHME);
+    EXPECT_EQ(drucke(name, seiteMitZeilen(1, "Zeitraum")), DRUCK_AUSNAHME);
+    EXPECT_TRUE(geloggt("gescheitert (Code 4): Fixierung gescheitert: Zeitraum"));
     EXPECT_FALSE(fs::exists(name));
     EXPECT_EQ(drucker.spur().back().rfind("fehler ", 0), 0u);
+    // A folder that cannot be written to.
+    if (geteuid() != 0) {
+        fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(drucke(name), DRUCK_SCHREIBEN);
+        fs::permissions(ordner, fs::perms::owner_all);
+        EXPECT_TRUE(geloggt("Temporaere Datei nicht anzulegen"));
+    }
+    // A directory at the name is not replaced.
+    fs::create_directory(ordner / "verz.pdf");
+    EXPECT_EQ(drucke((ordner / "verz.pdf").string()), DRUCK_SCHREIBEN);
+    EXPECT_TRUE(fs::is_directory(ordner / "verz.pdf"));
+    EXPECT_EQ(dateienUnter(ordner), 0u);
+}
+
+// Long texts wrap in their columns, rows that do not fit continue on the next page, and
+// nothing lies outside the printable area or on top of another text.
+TEST_F(Engine, TexteUmbrechenUndBleibenAufDerSeite) {
+    const std::string lang(300, 'x');
+    Weitergabe::werte = {{"kopf", "Ein Seitenkopf, der l\344nger ist als eine Zeile der Seite breit ist, und darum "
+                                  "umbrochen wird, ohne den Rand zu \374berschreiten"},
+                         {"links", "Linke Spalte mit einem langen Namen der bis an die rechte Spalte reicht"},
+                         {"rechts", "Rechte Spalte " + lang},
+                         {"wert", "1.234.567.890.123.456,78"},
+                         {"fuss", "Fu\337 " + lang}};
+    const fs::path datei = ordner / "lang.pdf";
+    ASSERT_EQ(drucke(datei.string(), seiteMitZeilen(60)), DRUCK_OK);
+    const auto woerter = testhilfe::pdfWoerter(datei.string());
+    ASSERT_FALSE(woerter.empty());
+    EXPECT_EQ(testhilfe::layoutFehler(woerter, 36, 28, 559.28, 813.89), std::vector<std::string>{});
+    EXPECT_GE(woerter.back().seite, 2);
+    const std::string text = testhilfe::pdfText(woerter);
+    for (const char* teil : {"Zeile 0 mit", "Zeile 59 mit", "umbrochen werden muss", "Seitenkopf,", "Rand zu",
+                             "Linke Spalte", "rechte Spalte", "Fu\303\237"}) {
+        EXPECT_NE(text.find(teil), std::string::npos) << teil;
+    }
+    // The value wraps in its column, right-aligned: its parts end at the column's right edge.
+    int teile = 0;
+    for (const auto& w : woerter) {
+        if (w.text.find("234") != std::string::npos || w.text.find("456,78") != std::string::npos) {
+            EXPECT_NEAR(w.x1, 559.28, 0.5) << w.text;
+            EXPECT_GE(w.x0, 469 - 0.5) << w.text;
+            ++teile;
+        }
+    }
+    EXPECT_GE(teile, 60);
+}
+
+// A value far longer than a page is cut to what a page can hold: a few pages, not thousands.
+TEST_F(Engine, SehrLangeWerteWerdenNichtGanzGesetzt) {
+    std::string riesig;
+    for (int i = 0; i < 200000; ++i) riesig += "Wort" + std::to_string(i) + " ";
+    Weitergabe::werte = {{"kopf", riesig}, {"links", riesig}, {"wert", riesig}, {"fuss", riesig}};
+    const fs::path datei = ordner / "riesig.pdf";
+    ASSERT_EQ(drucke(datei.string(), seiteMitZeilen(2)), DRUCK_OK);
+    const auto woerter = testhilfe::pdfWoerter(datei.string());
+    ASSERT_FALSE(woerter.empty());
+    EXPECT_LE(woerter.back().seite, 3);
+    EXPECT_EQ(testhilfe::layoutFehler(woerter, 36, 28, 559.28, 813.89), std::vector<std::string>{});
+    EXPECT_NE(testhilfe::pdfText(woerter).find("Zeile 1 mit"), std::string::npos);
+}
+
+TEST_F(Engine, SeitenbeschreibungWirdNurBeiNeuemTextGelesen) {
+    const std::string erste = seiteMitZeilen(1);
+    ASSERT_EQ(drucke((ordner / "1.pdf").string(), erste), DRUCK_OK);
+    // The same text again, then another one: both as described.
+    ASSERT_EQ(drucke((ordner / "2.pdf").string(), std::string(erste)), DRUCK_OK);
+    ASSERT_EQ(drucke((ordner / "3.pdf").string(), seiteMitZeilen(2)), DRUCK_OK);
+    EXPECT_EQ(drucke((ordner / "4.pdf").string(), "<qubaprint>"), DRUCK_AUSNAHME);
+    ASSERT_EQ(drucke((ordner / "5.pdf").string(), erste), DRUCK_OK);
+    const std::string zwei = testhilfe::pdfText(testhilfe::pdfWoerter((ordner / "3.pdf").string()));
+    EXPECT_NE(zwei.find("Zeile 1 mit"), std::string::npos);
+    const std::string fuenf = testhilfe::pdfText(testhilfe::pdfWoerter((ordner / "5.pdf").string()));
+    EXPECT_NE(fuenf.find("Zeile 0 mit"), std::string::npos);
+    EXPECT_EQ(fuenf.find("Zeile 1 mit"), std::string::npos);
+}
+
+TEST(Spalten, BreiteNachbarOderRand) {
+    // Label without width, Kennzahl with width, right-aligned value with width.
+    auto s = spalten({{60, false, 0}, {440, false, 25}, {559, true, 90}}, 36, 559);
+    EXPECT_DOUBLE_EQ(s[0].links, 60);
+    EXPECT_DOUBLE_EQ(s[0].rechts, 440 - SPALTENABSTAND);
+    EXPECT_DOUBLE_EQ(s[1].rechts, 465);
+    EXPECT_DOUBLE_EQ(s[2].links, 469);
+    EXPECT_DOUBLE_EQ(s[2].rechts, 559);
+    // Without widths: up to the next column, to the right edge, a right-aligned text after the
+    // column to its left; nothing beyond the printable area.
+    s = spalten({{20, false, 0}, {300, false, 0}, {600, true, 0}}, 36, 559);
+    EXPECT_DOUBLE_EQ(s[0].links, 36);
+    EXPECT_DOUBLE_EQ(s[0].rechts, 300 - SPALTENABSTAND);
+    EXPECT_DOUBLE_EQ(s[1].rechts, 450);
+    EXPECT_DOUBLE_EQ(s[2].links, 450 + SPALTENABSTAND);
+    EXPECT_DOUBLE_EQ(s[2].rechts, 559);
+    EXPECT_EQ(spalten({{700, false, 0}}, 36, 559)[0].breite(), 0);
 }
 
 TEST(Seitenbeschreibung, TexteAlsIso885915) {

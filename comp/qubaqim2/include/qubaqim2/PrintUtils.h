@@ -5,8 +5,8 @@
 //
 // Answers the empty text (logged) when the host's path object cannot be had, and, with several
 // blocks, for a ticket that could leave the pattern's folder: one holding "/", "\" or a control
-// byte, or being "." or "..". Uses host factory 2; keeps nothing. Safe as the host's path
-// objects are.
+// byte, or being "." or ".." (logged with the ticket and the reason). Uses host factory 2; keeps
+// nothing. Safe as the host's path objects are.
 #pragma once
 
 #include <string>

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/lexical_cast.hpp>
 
 #include "qubaapi/print2/PrintException.h"
 #include "qubaapi/print2/PrintNames.h"
@@ -161,12 +160,16 @@ TEST(BaseFixation2, Zeitraum) {
                                                           {"03", "M\344rz 2016"},
                                                           {"19", "Kalenderjahr 2016"},
                                                           {"44", "4. Kalendervierteljahr 2016"},
-                                                          {"13", " 2016"}}) {
+                                                          {"13", " 2016"},
+                                                          {"Januar", " 2016"},
+                                                          {"99999999999", " 2016"}}) {
         d.fix->exportZeitraum(d.exporte.get(), "z", "2016", zeitraum);
         EXPECT_EQ(d.exp("z"), text) << zeitraum;
     }
     EXPECT_TRUE(d.log.enthaelt(4, "Quartal/Monat im Veranlagungszeitraum nicht aufloesbar: 13 - wird ignoriert"));
-    EXPECT_THROW(d.fix->exportZeitraum(d.exporte.get(), "z", "2016", "x"), boost::bad_lexical_cast);
+    EXPECT_TRUE(d.log.enthaelt(4, "Quartal/Monat im Veranlagungszeitraum nicht aufloesbar: Januar - wird ignoriert"));
+    EXPECT_TRUE(
+        d.log.enthaelt(4, "Quartal/Monat im Veranlagungszeitraum nicht aufloesbar: 99999999999 - wird ignoriert"));
 }
 
 std::vector<std::string> ids(const std::string& basis) {

@@ -180,7 +180,12 @@ bool BaseFixation2::exportZeitraum(SimplyTypedMap* exports, const std::string& n
     if (zeitraum.empty()) {
         text = "Kalenderjahr";
     } else {
-        const int nummer = boost::lexical_cast<int>(zeitraum);
+        // A period that is no whole number, or out of range, counts as a number without a text.
+        int nummer = 0;
+        try {
+            nummer = boost::lexical_cast<int>(zeitraum);
+        } catch (const boost::bad_lexical_cast&) {
+        }
         static const char* const quartale[] = {"1. Kalendervierteljahr", "2. Kalendervierteljahr",
                                                "3. Kalendervierteljahr", "4. Kalendervierteljahr"};
         if (nummer >= 1 && nummer <= 12) {

@@ -32,6 +32,26 @@ std::string gruppiere(const std::string& text) {
     return vorzeichen + gruppiert + bruch;
 }
 
+// Whether the number rules may rewrite the value: empty, or an optional sign and digits,
+// optionally followed by one "." or "," and digits (exactly two for a field with 2 decimals).
+// Any other value would come out as a different number.
+bool istZahlText(const std::string& wert, int nachkommastellen) {
+    std::size_t i = 0;
+    if (wert.empty()) return true;
+    if (wert[0] == '+' || wert[0] == '-') ++i;
+    const auto ziffern = [&wert, &i] {
+        const std::size_t anfang = i;
+        while (i < wert.size() && wert[i] >= '0' && wert[i] <= '9') ++i;
+        return i - anfang;
+    };
+    if (ziffern() == 0) return false;
+    if (i == wert.size()) return true;
+    if (wert[i] != '.' && wert[i] != ',') return false;
+    ++i;
+    const std::size_t bruch = ziffern();
+    return i == wert.size() && (nachkommastellen == 2 ? bruch == 2 : bruch > 0);
+}
+
 }  // namespace
 
 std::string DefaultFormatter::format(const FieldContext& context, std::string* kzWert) const {
@@ -50,6 +70,10 @@ std::string ZahlFormatter::format(const FieldContext& context, std::string* kzWe
         return flaeche;
     }
     if (feld.getFormatText() == "JJJJ") return wert;
+    if (!istZahlText(wert, feld.getNachkommastellen())) {
+        setzeKz(kzWert, wert);
+        return wert;
+    }
     for (char& c : wert) {
         if (c == '.') c = ',';
     }

@@ -7,8 +7,8 @@
 //
 // A form's preparation makes one per call of its own fixate; it is never registered with the
 // object factory. fixate, exportOperatingMode and isSteuerfallSigniert throw PrintException;
-// exportZeitraum throws boost::bad_lexical_cast for a period that is no whole number.
-// Variables set before an exception stay set.
+// variables set before an exception stay set. exportZeitraum treats a period that is no whole
+// number like a number without a text (logged, a blank and the year).
 #pragma once
 
 #include <map>

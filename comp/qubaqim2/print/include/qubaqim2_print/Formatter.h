@@ -68,6 +68,9 @@ class VordefiniertFormatter : public DefaultFormatter {
 public:
     std::string format(const FieldContext& context, std::string* kzWert) const override;
 };
+// Decimal comma, cents and thousands points for a value that is a number of the field's kind
+// (an optional sign and digits, optionally one "." or "," and digits, exactly two with 2
+// decimals); any other value is printed, and put beside the Kennzahl, as given.
 class ZahlFormatter : public Formatter {
 public:
     std::string format(const FieldContext& context, std::string* kzWert) const override;

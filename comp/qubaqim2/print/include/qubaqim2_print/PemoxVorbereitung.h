@@ -4,7 +4,7 @@
 // blocks, sub-case code, period, tax number and output file name.
 //
 // Created by the engine through the object factory; holds no data. Exceptions of the common
-// fixation (PrintException, boost::bad_lexical_cast) leave fixate.
+// fixation (PrintException) leave fixate.
 #pragma once
 
 #include <string>
