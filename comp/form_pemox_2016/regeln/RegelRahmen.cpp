@@ -112,22 +112,9 @@ std::string_view bereichsPfad(Bereich bereich) {
 }
 
 Bereichslisten::Bereichslisten()
-    : dauerfrist_(bereichsliste(Bereich::Dauerfrist)),
-      sondervorauszahlung_(bereichsliste(Bereich::Sondervorauszahlung)),
-      pemox_(bereichsliste(Bereich::Pemox)),
+    : bereiche_{bereichsliste(Bereich::Dauerfrist), bereichsliste(Bereich::Sondervorauszahlung),
+                bereichsliste(Bereich::Pemox)},
       beteiligte_(beteiligtenliste()) {}
-
-const Templates& Bereichslisten::von(Bereich bereich) const {
-    switch (bereich) {
-        case Bereich::Dauerfrist:
-            return dauerfrist_;
-        case Bereich::Sondervorauszahlung:
-            return sondervorauszahlung_;
-        case Bereich::Pemox:
-            break;
-    }
-    return pemox_;
-}
 
 Regeltexte::Regeltexte(const Regel& regel)
     : pfad(regel.pfad),

@@ -63,13 +63,11 @@ public:
     Bereichslisten(const Bereichslisten&) = delete;
     Bereichslisten& operator=(const Bereichslisten&) = delete;
 
-    const Templates& von(Bereich bereich) const;
+    const Templates& von(Bereich bereich) const { return bereiche_[static_cast<std::size_t>(bereich)]; }
     const Templates& beteiligte() const { return beteiligte_; }
 
 private:
-    Templates dauerfrist_;
-    Templates sondervorauszahlung_;
-    Templates pemox_;
+    Templates bereiche_[3];  // by Bereich
     Templates beteiligte_;
 };
 
