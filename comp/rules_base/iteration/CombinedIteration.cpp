@@ -24,14 +24,19 @@ CombinedIteration::CombinedIteration(const RtIdentifierTemplate& keyTemplate,
 void CombinedIteration::bindMembers() {
     const auto& key = keyState_.getIndices();
     cursors_.clear();
+    cursorsReady_ = false;
+    position_ = 0;
     for (TemplateIteration& member : members_) {
         const std::size_t covered = std::min(key.size(), member.size());
         for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
     }
+}
+
+void CombinedIteration::makeCursors() {
     // Cursors are made only after every member is pinned and the vector no longer changes.
     cursors_.reserve(members_.size());
     for (const TemplateIteration& member : members_) cursors_.push_back(member.cursor());
-    position_ = 0;
+    cursorsReady_ = true;
 }
 
 bool CombinedIteration::nextKey() {
@@ -46,7 +51,9 @@ bool CombinedIteration::nextKey() {
 
 RtInternalIdentifier CombinedIteration::nextInstance() {
     while (active_) {
-        if (position_ == cursors_.size()) {
+        if (!cursorsReady_) {
+            makeCursors();
+        } else if (position_ == cursors_.size()) {
             nextKey();
         } else if (cursors_[position_].hasNext()) {
             return cursors_[position_].next();
@@ -79,6 +86,7 @@ void CombinedIteration::limit(IValidationStateView& run, const IndexMask& mask) 
     } else {
         active_ = false;
         cursors_.clear();
+        cursorsReady_ = false;
         position_ = 0;
     }
 }
