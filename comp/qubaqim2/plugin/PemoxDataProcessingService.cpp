@@ -30,7 +30,8 @@ PemoxDataProcessingService::PemoxDataProcessingService(const qim2::IFormularFron
       information_(information) {}
 
 int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) {
-    tarvelrules_33_0::KXMLReader reader(true, false);
+    // One parser for all blocks of this read; the reader is the read's own.
+    tarvelrules_33_0::KXMLReader reader(true, false, tarvelrules_33_0::KXMLReader::Parser::Behalten);
     return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
 }
 
