@@ -17,6 +17,7 @@ CombinedIteration::CombinedIteration(const RtIdentifierTemplate& keyTemplate,
     else
         active_ = false;
     members_.reserve(members.size());
+    cursors_.reserve(members.size());
     for (const RtIdentifierTemplate& member : members) members_.emplace_back(member, state);
     if (active_) bindMembers();
 }
@@ -24,19 +25,11 @@ CombinedIteration::CombinedIteration(const RtIdentifierTemplate& keyTemplate,
 void CombinedIteration::bindMembers() {
     const auto& key = keyState_.getIndices();
     cursors_.clear();
-    cursorsReady_ = false;
     position_ = 0;
     for (TemplateIteration& member : members_) {
         const std::size_t covered = std::min(key.size(), member.size());
         for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
     }
-}
-
-void CombinedIteration::makeCursors() {
-    // Cursors are made only after every member is pinned and the vector no longer changes.
-    cursors_.reserve(members_.size());
-    for (const TemplateIteration& member : members_) cursors_.push_back(member.cursor());
-    cursorsReady_ = true;
 }
 
 bool CombinedIteration::nextKey() {
@@ -51,10 +44,13 @@ bool CombinedIteration::nextKey() {
 
 RtInternalIdentifier CombinedIteration::nextInstance() {
     while (active_) {
-        if (!cursorsReady_) {
-            makeCursors();
-        } else if (position_ == cursors_.size()) {
-            nextKey();
+        if (position_ == cursors_.size()) {
+            // A member's cursor is made when the walk reaches it, after every member is pinned.
+            if (position_ == members_.size()) {
+                nextKey();
+            } else {
+                cursors_.push_back(members_[position_].cursor());
+            }
         } else if (cursors_[position_].hasNext()) {
             return cursors_[position_].next();
         } else {
@@ -86,7 +82,6 @@ void CombinedIteration::limit(IValidationStateView& run, const IndexMask& mask) 
     } else {
         active_ = false;
         cursors_.clear();
-        cursorsReady_ = false;
         position_ = 0;
     }
 }

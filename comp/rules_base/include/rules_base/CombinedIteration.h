@@ -1,7 +1,7 @@
 // CombinedIteration: walks several member templates under a common key template: for each
-// key state the members are pinned to it and their instances handed out in member order. The
-// members' cursors are made when the first instance of a key state is asked for, so narrowing
-// with limit right after construction makes them once.
+// key state the members are pinned to it and their instances handed out in member order. A
+// member's cursor is made when the walk reaches that member, so narrowing with limit right after
+// construction makes each once, and a key state left early (nextKey) makes none for the rest.
 //
 // Owns its iterations; holds cursors into its own members, so it can be neither copied nor
 // moved. The run state handed to limit must outlive it. Not thread-safe.
@@ -41,9 +41,8 @@ public:
     void limit(IValidationStateView& run, const IndexMask& mask);
 
 private:
-    // Pins the members to the key state; their cursors are made by the next nextInstance.
+    // Pins the members to the key state; their cursors are made as nextInstance reaches them.
     void bindMembers();
-    void makeCursors();
 
     IndexIteration keyIteration_;
     IndexIterator keyIterator_;
@@ -52,7 +51,6 @@ private:
     std::vector<TemplateCursor> cursors_;
     uint32_t position_ = 0;
     bool active_ = true;
-    bool cursorsReady_ = false;  // cursors_ holds the cursors of the pinned members
 };
 
 }  // namespace tarvelrules_33_0
