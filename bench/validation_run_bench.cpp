@@ -3,11 +3,11 @@
 // per second, and main prints the ratio of their times (goal: the run costs no more than the
 // read).
 //
-// The rules build their templates anew on every call, so their cost follows the length of the
-// area list that 32 of the 35 rules build. The run is measured with an area list of the real
-// form's length (its container and 53 fields) and with the test form's whole area (95 fields).
-// Even the first builds more templates per run (about 1,800) than the form's own rule set
-// (about 1,250), whose rules use area lists less often.
+// The test form's rules build their templates anew on every call, so their cost follows the
+// length of the area list that 32 of the 35 rules build. The run is measured with an area list of
+// the real form's length (its container and 53 fields) and with the test form's whole area (95
+// fields): about 1,800 templates per run. The form's own rule set builds its templates once,
+// with the rule set, and only reads them in a run.
 //
 // The real form's run goes through its validator front: rule kind 2 (all 35 rules) over block A,
 // the advance return with all 53 of its fields filled, beside the K-XML read of that block.
