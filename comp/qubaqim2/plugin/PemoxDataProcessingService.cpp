@@ -36,7 +36,8 @@ int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) 
         return qim2::RC_INTERN;
     }
     return qim2::ohneAusnahme("PemoxDataProcessingService::read()", qim2::RC_INTERN, [&] {
-        tarvelrules_33_0::KXMLReader reader(true, false);
+        // One parser for all blocks of this read; the reader is the read's own.
+        tarvelrules_33_0::KXMLReader reader(true, false, tarvelrules_33_0::KXMLReader::Parser::Behalten);
         return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
     });
 }
