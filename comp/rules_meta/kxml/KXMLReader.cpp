@@ -55,7 +55,8 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     LoggerImpl stumm;
     ILogger& log = logger != nullptr ? *logger : stumm;
 
-    // A kept parser once made serves every further read; otherwise the read makes its own.
+    // A kept parser once made serves every further read; otherwise the read makes its own, which
+    // is destroyed last, after the handler is taken back from it.
     std::unique_ptr<HardenedSaxReader> eigener;
     HardenedSaxReader* parser = parser_.get();
     if (parser == nullptr) {
@@ -83,6 +84,14 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
         meldung = "Unexpected Exception\n";
     }
 
+    // A kept parser serves the next read only from a clean state: after a document read whole as
+    // XML 1.0, since the parser keeps a declared version for the next document that declares
+    // none, and after a failure nothing says how far it came. Otherwise it goes with this read,
+    // after the handler is taken back.
+    if (parser_ != nullptr &&
+        (fehlgeschlagen || !(parser_->getDeclaredVersion().empty() || parser_->getDeclaredVersion() == u"1.0"))) {
+        eigener = std::move(parser_);
+    }
     if (fehlgeschlagen) {
         throw XMLException("", "", "", "Fehler beim Parsen des K-XMLs: " + meldung);
     }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <map>
 
 #include "kxml/KXMLIdentifierImpl.h"
 #include "rules_meta/XMLException.h"
@@ -317,39 +316,6 @@ TEST(KXMLReader, ExternalEntityFileIsNeverOpened) {
     ::rmdir(verzeichnis);
 }
 
-// What one read gave, the log lines included, for comparing two readers.
-struct Lesung {
-    std::vector<Eintrag> eintraege;
-    std::vector<Eintrag> alias;
-    std::map<std::string, std::string> zusatzdaten;
-    std::vector<std::string> codes;
-    std::string art;
-    std::string version;
-    std::vector<std::pair<std::string, std::string>> log;
-    std::string ausnahme;
-
-    bool operator==(const Lesung&) const = default;
-};
-
-Lesung lies(KXMLReader& reader, const std::string& xml) {
-    Gelesen g(true);
-    XMLReaderErgebnis e = g.ergebnis();
-    Lesung l;
-    try {
-        reader.read(xml, e, &g.logger, &g.fehler);
-    } catch (const std::exception& fehler) {
-        l.ausnahme = fehler.what();
-    }
-    l.eintraege = Gelesen::eintraege(g.daten);
-    l.alias = Gelesen::eintraege(g.alias);
-    l.zusatzdaten = g.zusatzdaten;
-    l.codes = g.fehlerCodes();
-    l.art = g.steuerung.art;
-    l.version = g.steuerung.version;
-    l.log = g.logger.zeilen;
-    return l;
-}
-
 // A reader that keeps its parser reads each of a row of documents, failures among them, exactly
 // as a reader of its own would: nothing of one parse reaches the next.
 TEST(KXMLReader, KeptParserReadsEveryDocumentAsAFreshOne) {
@@ -374,14 +340,20 @@ TEST(KXMLReader, KeptParserReadsEveryDocumentAsAFreshOne) {
         DEKL + "<X version=\"1\"><A>1</A>" + std::string(1, '\0') + "</X>",
         DEKL + "<X><A b=\"1\">1</A></X>",
         "<X version=\"1\"><A>\374</A></X>",
+        // XML 1.1 refuses the character 0x7F unescaped, 1.0 takes it: the version of one document
+        // must not reach the next.
+        "<?xml version=\"1.1\" encoding=\"ISO-8859-15\"?><X version=\"1\"><A>1</A></X>",
+        "<X version=\"1\"><A>\177</A></X>",
+        "<?xml version=\"1.1\" encoding=\"ISO-8859-15\"?><X version=\"1\"><A>1</A></X>",
+        DEKL + "<X version=\"1\"><A>\177</A></X>",
         gut,
     };
     KXMLReader behalten(true, false, KXMLReader::Parser::Behalten);
     for (const std::string& xml : dokumente) {
         KXMLReader eigener(true, false);
-        EXPECT_EQ(lies(behalten, xml), lies(eigener, xml)) << xml.substr(0, 80);
+        EXPECT_EQ(test::lies(behalten, xml, true), test::lies(eigener, xml, true)) << xml.substr(0, 80);
     }
-    EXPECT_EQ(lies(behalten, tiefGanz).eintraege.size(), 1u);
+    EXPECT_EQ(test::lies(behalten, tiefGanz).eintraege.size(), 1u);
 }
 
 TEST(KXMLReader, DebugDumpNamesFieldsButNoValues) {

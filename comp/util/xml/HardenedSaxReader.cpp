@@ -231,7 +231,14 @@ void HardenedSaxReader::endElement(const XMLElementDecl& elemDecl, const unsigne
 
 void HardenedSaxReader::resetDocument() {
     depth = 0;
+    declaredVersion.clear();
     SAX2XMLReaderImpl::resetDocument();
+}
+
+void HardenedSaxReader::XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
+                                const XMLCh* const standaloneStr, const XMLCh* const actualEncodingStr) {
+    declaredVersion = versionStr != nullptr ? versionStr : u"";
+    SAX2XMLReaderImpl::XMLDecl(versionStr, encodingStr, standaloneStr, actualEncodingStr);
 }
 
 void HardenedSaxReader::refuse(const std::string& message) const {

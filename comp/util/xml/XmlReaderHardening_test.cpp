@@ -277,5 +277,26 @@ TEST(XmlReaderHardeningTest, DocumentCutAtEveryByteIsNeverReadAsComplete) {
     }
 }
 
+// The version each document declared, read again by the same reader: a document without a
+// declaration shows none, whatever the one before it declared.
+TEST(XmlReaderHardeningTest, DeclaredVersionOfEveryDocument) {
+    HardenedSaxReader reader({});
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"<?xml version=\"1.1\"?><a/>", u"1.1"},
+        {"<a/>", u""},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a/>", u"1.0"},
+        {"<?xml version=\"1.1\" encoding=\"nicht-bekannt\"?><a/>", u""},
+    };
+    for (const auto& [xml, version] : cases) {
+        const auto source = reader.inPlaceSource(xml.data(), xml.size(), "");
+        try {
+            reader.parse(*source);
+        } catch (const xercesc::XMLException&) {
+        } catch (const xercesc::SAXParseException&) {
+        }
+        EXPECT_EQ(reader.getDeclaredVersion(), version) << xml;
+    }
+}
+
 }  // namespace
 }  // namespace quba::util::xml

@@ -1,8 +1,10 @@
 // Test doubles for the K-XML reader tests, its benchmark and its fuzz entry: a recording logger,
-// control information and a helper that reads a text into a fresh result.
+// control information, a helper that reads a text into a fresh result and one that records all
+// a read gave, for comparing two readers.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <string>
 #include <utility>
@@ -101,5 +103,39 @@ struct Gelesen {
         return codes;
     }
 };
+
+// All that one read gave, the exception text included (empty when the read succeeded).
+struct Lesung {
+    std::vector<Eintrag> eintraege;
+    std::vector<Eintrag> alias;
+    std::map<std::string, std::string> zusatzdaten;
+    std::vector<std::string> codes;
+    std::string art;
+    std::string version;
+    std::vector<std::pair<std::string, std::string>> log;
+    std::string ausnahme;
+
+    bool operator==(const Lesung&) const = default;
+};
+
+// Reads xml with the reader into a fresh result, with debug logging when debugAn is set.
+inline Lesung lies(KXMLReader& reader, const std::string& xml, bool debugAn = false) {
+    Gelesen g(debugAn);
+    XMLReaderErgebnis e = g.ergebnis();
+    Lesung l;
+    try {
+        reader.read(xml, e, &g.logger, &g.fehler);
+    } catch (const std::exception& fehler) {
+        l.ausnahme = fehler.what();
+    }
+    l.eintraege = Gelesen::eintraege(g.daten);
+    l.alias = Gelesen::eintraege(g.alias);
+    l.zusatzdaten = g.zusatzdaten;
+    l.codes = g.fehlerCodes();
+    l.art = g.steuerung.art;
+    l.version = g.steuerung.version;
+    l.log = g.logger.zeilen;
+    return l;
+}
 
 }  // namespace tarvelrules_33_0::test

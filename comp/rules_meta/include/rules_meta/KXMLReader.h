@@ -6,14 +6,16 @@
 // Each read uses a hardened parser (no DTD, no external entity, no DOCTYPE, bounded depth) and a
 // handler of its own. By default the parser is built for the read and destroyed before it
 // returns, and the reader keeps no state between calls. A reader made with Parser::Behalten
-// builds its parser on its first read and reuses it for every further read, each of which starts
+// builds its parser on its first read and reuses it for the following reads, each of which starts
 // it from a clean state (its handlers are those of the read, its depth count and input are
-// reset); such a reader serves one thread at a time and must not be shared. Throws
-// std::runtime_error for an empty
-// text, std::invalid_argument when the result lacks SteuerungsInformation or Daten, and
-// XMLException "Fehler beim Parsen des K-XMLs: ..." when parsing fails or the document is
-// refused (with the parser's line and column where it has them); values stored before a
-// failure stay in Daten. Reads the text in place, without a copy. Needs the parser platform to be
+// reset); after a read that failed, or of a document declaring an XML version other than 1.0,
+// it builds a new one, since the parser would carry that version over. Such a reader serves one
+// thread at a time and must not be shared.
+//
+// Throws std::runtime_error for an empty text, std::invalid_argument when the result lacks
+// SteuerungsInformation or Daten, and XMLException "Fehler beim Parsen des K-XMLs: ..." when
+// parsing fails or the document is refused (with the parser's line and column where it has
+// them); values stored before a failure stay in Daten. Reads the text in place, without a copy. Needs the parser platform to be
 // initialised; a reader that keeps its parser must be destroyed before the platform ends.
 #pragma once
 

@@ -71,6 +71,7 @@ struct HardeningParts {
     std::size_t depth = 0;       // open elements
     std::size_t markLength = 0;  // of the byte order mark the parser skips
     bool sourceOffsets = false;
+    std::u16string declaredVersion;  // of the current document's XML declaration
 };
 
 }  // namespace detail
@@ -108,6 +109,14 @@ public:
     void endElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int urlId, const bool isRoot,
                     const XMLCh* const elemPrefix) override;
     void resetDocument() override;
+    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
+                 const XMLCh* const actualEncodingStr) override;
+
+    // The version the XML declaration of the document parsed last (or now) gave; empty when it
+    // had no declaration or the parse ended before the declaration was complete. The parser
+    // keeps the version of a document for the next one that declares none, so a reader that
+    // parses several documents must not reuse it after one that was not read as XML 1.0.
+    const std::u16string& getDeclaredVersion() const { return declaredVersion; }
 
     // Throws XmlDocumentError with `message` at the parser's current position.
     [[noreturn]] void refuse(const std::string& message) const;
