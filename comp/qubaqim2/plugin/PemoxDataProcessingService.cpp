@@ -44,11 +44,13 @@ int PemoxDataProcessingService::process(iface::IProcessingRequest* request, ifac
     const std::string datenart = request->getControlData()->getDatenart();
     PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
     qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
-    qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument);
+    // The result set keeps only the entries the document will hold: the limits are read once,
+    // for both.
+    const iface::IControlData& steuerung = *request->getControlData();
+    const qim2::ResultLimits limits = qim2::readResultLimits(getPluginContext());
+    qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument, qim2::keptEntries(limits, steuerung));
     const int code = schritte.run(request, &kontext, &ergebnis);
-    if (qim2::shouldContinue(code)) {
-        qim2::writeResultDocument(resultDocument, getPluginContext(), *request->getControlData(), ergebnis);
-    }
+    if (qim2::shouldContinue(code)) qim2::writeResultDocument(resultDocument, steuerung, ergebnis, limits);
     return code;
 }
 
