@@ -105,6 +105,8 @@ int readNutzdaten(iface::IPluginContext* kontext, iface::IProcessingRequest* req
     // A failed block releases the reporter without a final report and the list with its blocks.
     std::unique_ptr<iface::IProgressReporter> reporter = erzeugeReporter(kontext);
     auto liste = std::make_unique<QIMNutzdatenListe>();
+    // The blocks name the same fields: they share one pool of identifiers.
+    const auto identifiers = std::make_shared<QIMIdentifierPool>();
     const int anzahl = static_cast<int>(bloecke.size());
     for (int i = 0; i < anzahl; ++i) {
         const XmlResultSet& block = bloecke[static_cast<std::size_t>(i)];
@@ -116,7 +118,7 @@ int readNutzdaten(iface::IPluginContext* kontext, iface::IProcessingRequest* req
         boost::shared_ptr<QIMDaten> daten =
             erklaerung ? boost::shared_ptr<QIMDaten>(boost::make_shared<QIMKErklDaten>())
                        : boost::make_shared<QIMDaten>(
-                             logText("/Tarvel[1]/DatenTeil[1]/Nutzdatenblock[", i + 1, "]/Nutzdaten[1]"));
+                             logText("/Tarvel[1]/DatenTeil[1]/Nutzdatenblock[", i + 1, "]/Nutzdaten[1]"), identifiers);
         try {
             setzeKopf(*daten, kopf);
         } catch (const XmlResultSet::ParseException& e) {
@@ -136,6 +138,7 @@ int readNutzdaten(iface::IPluginContext* kontext, iface::IProcessingRequest* req
         if (const int code = readXml(kontext, start, laenge, i + 1, reader, daten.get()); code != RC_OK) {
             return code;
         }
+        daten->shrinkToFit();
         liste->add(std::move(daten));
     }
     request->setNutzdaten(liste.release());
