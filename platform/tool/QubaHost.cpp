@@ -14,7 +14,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -95,13 +94,33 @@ private:
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
 };
 
-std::string liesEingabe(const std::string& datei) {
-    if (datei == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// The whole stream from where it stands. A file is read into a text of its size: no growing
+// buffer with room for more.
+std::string liesStrom(std::istream& in, const std::string& datei) {
+    std::string text;
+    const std::istream::pos_type anfang = in.tellg();
+    if (anfang != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        const std::istream::pos_type ende = in.tellg();
+        in.seekg(anfang);
+        if (ende != std::istream::pos_type(-1) && ende >= anfang) {
+            text.resize(static_cast<std::size_t>(ende - anfang));
+            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
     }
+    in.clear();
+    // What a stream without an end position holds, or what was added while it was read.
+    char puffer[65536];
+    while (in.read(puffer, sizeof puffer) || in.gcount() > 0) text.append(puffer, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) throw std::runtime_error("Datei nicht lesbar: " + datei);
+    return text;
+}
+
+std::string liesEingabe(const std::string& datei) {
+    if (datei == "-") return liesStrom(std::cin, datei);
     std::ifstream in(datei, std::ios::binary);
     if (!in) throw std::runtime_error("Datei nicht lesbar: " + datei);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return liesStrom(in, datei);
 }
 
 int info(PluginHost& host, const quba::host::HostDefdaten& defdaten) {
