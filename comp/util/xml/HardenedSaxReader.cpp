@@ -67,6 +67,12 @@ std::size_t skippedMarkLength(std::string_view input, const std::string& forcedE
     return 0;
 }
 
+// Encodings of one byte a character, in which the parser's column counts bytes.
+bool hasSingleByteUnits(const std::string& forcedEncoding) {
+    const std::string name = lowerAscii(forcedEncoding);
+    return name == "iso-8859-15" || name == "iso-8859-1" || name == "us-ascii";
+}
+
 }  // namespace
 
 bool startsInWideUnits(const char* input, std::size_t length) {
@@ -194,6 +200,15 @@ std::unique_ptr<MemBufInputSource> HardenedSaxReader::inPlaceSource(const char* 
         }
     }
     markLength = skippedMarkLength(std::string_view(input, length), forcedEncoding);
+    // The byte 0x85 ends a line in a document of XML 1.1, where the parser counts it as a line
+    // end: such a document keeps the parser's own byte count.
+    offsetsFromLines = sourceOffsets && hasSingleByteUnits(forcedEncoding) && markLength == 0 &&
+                       std::memchr(input, '\x85', length) == nullptr;
+    setFeature(XMLUni::fgXercesCalculateSrcOfs, sourceOffsets && !offsetsFromLines);
+    this->input = input;
+    inputLength = length;
+    cursorLine = 1;
+    cursorLineStart = 0;
     auto source =
         std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(input), length, "XML Document", false);
     source->setCopyBufToStream(false);
@@ -242,7 +257,41 @@ void HardenedSaxReader::refuse(const std::string& message) const {
 
 std::size_t HardenedSaxReader::currentOffset() const {
     if (!sourceOffsets) return XmlDocumentError::kNoOffset;
+    if (offsetsFromLines) return offsetFromLine();
     return markLength + static_cast<std::size_t>(getSrcOffset());
+}
+
+// A line ends at a line feed, at a carriage return and at the pair of both; the column counts
+// the bytes of the line from 1. The cursor only moves forward: a parse asks for offsets in
+// document order.
+std::size_t HardenedSaxReader::offsetFromLine() const {
+    const Locator* locator = locating->locator;
+    if (locator == nullptr) return 0;
+    const auto line = static_cast<std::size_t>(locator->getLineNumber());
+    const auto column = static_cast<std::size_t>(locator->getColumnNumber());
+    if (line < cursorLine) {
+        cursorLine = 1;
+        cursorLineStart = 0;
+    }
+    const char* const end = input + inputLength;
+    while (cursorLine < line && cursorLineStart < inputLength) {
+        const char* from = input + cursorLineStart;
+        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+        const char* until = lf == nullptr ? end : lf;
+        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(until - from)));
+        const char* next = nullptr;
+        if (cr != nullptr) {
+            next = cr + 1 != end && cr[1] == '\n' ? cr + 2 : cr + 1;
+        } else if (lf != nullptr) {
+            next = lf + 1;
+        } else {
+            break;
+        }
+        cursorLineStart = static_cast<std::size_t>(next - input);
+        ++cursorLine;
+    }
+    const std::size_t offset = cursorLineStart + (column > 0 ? column - 1 : 0);
+    return offset < inputLength ? offset : inputLength;
 }
 
 }  // namespace quba::util::xml
