@@ -95,7 +95,9 @@ private:
 };
 
 // The size of a regular file behind the descriptor or the path, else 0.
-std::size_t dateiGroesse(const struct stat& st) { return S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0; }
+std::size_t dateiGroesse(const struct stat& st) {
+    return S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+}
 
 // The whole stream. A regular file is read into a text of its size (`groesse`), not a growing
 // buffer with room for more; what it holds beyond that, or a stream of unknown size, is appended.

@@ -50,8 +50,9 @@ bool QIMWerte::setze(const tarvelrules_33_0::IIdentifier& identifier, const std:
 }
 
 bool QIMWerte::operator==(const QIMWerte& other) const {
-    return std::equal(eintraege_.begin(), eintraege_.end(), other.eintraege_.begin(), other.eintraege_.end(),
-                      [](const Eintrag& a, const Eintrag& b) { return *a.identifier == *b.identifier && a.wert == b.wert; });
+    return std::equal(
+        eintraege_.begin(), eintraege_.end(), other.eintraege_.begin(), other.eintraege_.end(),
+        [](const Eintrag& a, const Eintrag& b) { return *a.identifier == *b.identifier && a.wert == b.wert; });
 }
 
 }  // namespace quba::qim2

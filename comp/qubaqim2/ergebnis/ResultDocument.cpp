@@ -117,7 +117,9 @@ std::size_t geschaetzteLaenge(const ProcessingResult& ergebnis, std::size_t fehl
 
 }  // namespace
 
-ProcessingResult readResultDocument(const std::string& dokument) { return readResultDocument(dokument, ResultLimits()); }
+ProcessingResult readResultDocument(const std::string& dokument) {
+    return readResultDocument(dokument, ResultLimits());
+}
 
 ProcessingResult readResultDocument(const std::string& dokument, ResultLimits kept) {
     ProcessingResult ergebnis(kept);

@@ -16,8 +16,8 @@
 #include "qubaqim2/QIMNutzdatenListe.h"
 #include "qubaqim2/ResultDocument.h"
 #include "rules_base/IErgebnis.h"
-#include "testing/HostAttrappe.h"
 #include "test_support/TestFront.h"
+#include "testing/HostAttrappe.h"
 #include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {

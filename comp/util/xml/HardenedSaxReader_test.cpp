@@ -55,8 +55,9 @@ TEST(HardenedSaxReaderTest, OffsetsFromLinesAreTheParsersOwn) {
     const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";
     const std::vector<std::string> documents = {
         decl + "<a><b>x</b><c/></a>",
-        decl + "\n<a x=\"1\">\r\n\t<b>t\344xt \244</b>\r<c/>\n<!-- c\nc -->\n<d\n y='2'\r\n>&amp;&#10;"
-               "<![CDATA[\n\r\n]]></d><?pi da\nta?></a>\n",
+        decl +
+            "\n<a x=\"1\">\r\n\t<b>t\344xt \244</b>\r<c/>\n<!-- c\nc -->\n<d\n y='2'\r\n>&amp;&#10;"
+            "<![CDATA[\n\r\n]]></d><?pi da\nta?></a>\n",
         decl + "\r\n\r\n<a>\r\r\n\n<b\r\n/>" + std::string(5000, ' ') + "<c>\n" + std::string(20000, 'y') +
             "</c></a>\r\n",
         "<a>\n<b>\r\n</a>",
