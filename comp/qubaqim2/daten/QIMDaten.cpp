@@ -12,7 +12,7 @@ QIMDaten::QIMDaten(std::string path, std::shared_ptr<QIMIdentifierPool> pool)
 std::string QIMDaten::getWert(const tarvelrules_33_0::IIdentifier& identifier) const {
     QIMIdentifier::pruefeIndizes(identifier.getIndices());
     const auto it = werte_.find(identifier);
-    return it == werte_.end() ? std::string() : werte_.wertAt(it.position());
+    return it == werte_.end() ? std::string() : std::string(werte_.wertAt(it.position()));
 }
 
 std::string QIMDaten::getPfad(const tarvelrules_33_0::IIdentifier& identifier) const {

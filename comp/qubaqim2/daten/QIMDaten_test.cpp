@@ -76,6 +76,13 @@ TEST(QIMDaten, GemeinsameIdentifier) {
     EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz81", {1, 1, 1})), "a");
     a.shrinkToFit();
     EXPECT_EQ(a.getAnzahlWerte(), 2u);
+    // Values replaced again and again: the others stay as they were.
+    for (int i = 0; i < 100; ++i) a.setWert(QIMIdentifier("/A/Kz81", {1, 1, 1}), std::string(i % 7, 'x') + "v");
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz81", {1, 1, 1})), "xv");  // 99 % 7 = 1
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz09", {1, 1, 1})), "09");
+    a.setWert(QIMIdentifier("/A/Kz10", {1, 1, 1}), "");
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz10", {1, 1, 1})), "");
+    EXPECT_TRUE(a.containsIdentifier(QIMIdentifier("/A/Kz10", {1, 1, 1})));
 }
 
 // An iterator keeps its entry when values are added before and after it, and one at the end
@@ -100,7 +107,7 @@ TEST(QIMDaten, IteratorUeberEinfuegungen) {
     EXPECT_FALSE(it->hasNext());
     EXPECT_EQ(it->getWert(), "");
     std::vector<std::string> namen;
-    for (const auto& [identifier, wert] : daten.getWerte()) namen.push_back(identifier.getName() + wert);
+    for (const auto& [identifier, wert] : daten.getWerte()) namen.push_back(identifier.getName() + std::string(wert));
     EXPECT_EQ(namen, (std::vector<std::string>{"/Aa", "/Bb", "/Cc", "/Ee", "/Ff", "/Gg"}));
 }
 

@@ -26,7 +26,7 @@ public:
     // Only while hasNext.
     const QIMIdentifier& getIdentifier() const override { return *aktuell_; }
     // "" at the end.
-    std::string getWert() const override { return aktuell_ ? werte_->wertAt(position()) : std::string(); }
+    std::string getWert() const override { return aktuell_ ? std::string(werte_->wertAt(position())) : std::string(); }
 
 private:
     // The entry's position now, found again when values were added since it was known.

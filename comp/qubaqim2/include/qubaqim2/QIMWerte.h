@@ -2,19 +2,22 @@
 // name byte-wise, then usb, then the indices), one value per identifier. QIMIdentifierPool: the
 // identifiers that the value maps of the blocks of one read share.
 //
-// A value map keeps its entries in one sorted array, each a value text and a pointer to the
-// identifier in the pool: the blocks of a transfer document name the same fields, so each name
-// and index vector is stored once for all of them instead of once per value. The pool is shared
+// A value map keeps its entries in one sorted array, each a pointer to the identifier in the
+// pool and the place of the value's bytes in one text of the map: the blocks of a transfer
+// document name the same fields, so each name and index vector is stored once for all of them
+// instead of once per value, and a value costs its bytes and two words. The pool is shared
 // (reference-counted) by the maps that use it and lives as long as the last of them; it is safe
 // to use from several threads. A value map belongs to one thread. Adding a value moves the
 // entries after it: positions change, which iterators notice through insertions().
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,8 +44,8 @@ private:
 
 class QIMWerte {
 public:
-    // An entry as iteration shows it.
-    using value_type = std::pair<const QIMIdentifier&, const std::string&>;
+    // An entry as iteration shows it; the value is valid until the map is changed.
+    using value_type = std::pair<const QIMIdentifier&, std::string_view>;
 
     class const_iterator {
     public:
@@ -74,17 +77,24 @@ public:
     // The position of the first entry not ordered before `identifier` (size() when none).
     std::size_t lowerBound(const tarvelrules_33_0::IIdentifier& identifier) const;
     const QIMIdentifier& identifierAt(std::size_t position) const { return *eintraege_[position].identifier; }
-    const std::string& wertAt(std::size_t position) const { return eintraege_[position].wert; }
+    // Valid until the map is changed.
+    std::string_view wertAt(std::size_t position) const {
+        return std::string_view(texte_).substr(eintraege_[position].anfang, eintraege_[position].laenge);
+    }
 
     // Stores the value under the identifier; an earlier value is replaced when `ersetzen`, else it
     // stays. True when the identifier was new. Throws std::invalid_argument for fewer than two
-    // indices of a new identifier.
+    // indices of a new identifier, std::runtime_error when the values of the map would exceed
+    // 4 GiB.
     bool setze(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert, bool ersetzen);
     // How many identifiers were added so far: positions before a change of this count may have
     // moved.
     std::size_t insertions() const { return einfuegungen_; }
-    // Gives back the room kept for further entries.
-    void shrinkToFit() { eintraege_.shrink_to_fit(); }
+    // Gives back the room kept for further entries and values.
+    void shrinkToFit() {
+        eintraege_.shrink_to_fit();
+        texte_.shrink_to_fit();
+    }
 
     // Equal identifiers (by content) with equal values, in order.
     bool operator==(const QIMWerte& other) const;
@@ -92,11 +102,18 @@ public:
 private:
     struct Eintrag {
         const QIMIdentifier* identifier;
-        std::string wert;
+        std::uint32_t anfang;  // of the value's bytes in texte_
+        std::uint32_t laenge;
     };
+
+    // Appends the value's bytes to texte_ and points the entry at them; a replaced value's bytes
+    // stay behind until they are as many as those in use, then the text is rebuilt.
+    void schreibe(Eintrag& eintrag, const std::string& wert);
 
     std::shared_ptr<QIMIdentifierPool> pool_;
     std::vector<Eintrag> eintraege_;
+    std::string texte_;         // the values' bytes
+    std::size_t verwaist_ = 0;  // bytes of texte_ no entry points at
     std::size_t einfuegungen_ = 0;
 };
 
