@@ -1,8 +1,13 @@
 // The hardened SAX2 reader set-up (HardenedSaxReader.h).
 #include "util/xml/HardenedSaxReader.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax2/ContentHandler.hpp>
@@ -273,25 +278,54 @@ std::size_t HardenedSaxReader::offsetFromLine() const {
         cursorLine = 1;
         cursorLineStart = 0;
     }
-    const char* const end = input + inputLength;
-    while (cursorLine < line && cursorLineStart < inputLength) {
-        const char* from = input + cursorLineStart;
-        const auto* lf = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
-        const char* until = lf == nullptr ? end : lf;
-        const auto* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(until - from)));
-        const char* next = nullptr;
-        if (cr != nullptr) {
-            next = cr + 1 != end && cr[1] == '\n' ? cr + 2 : cr + 1;
-        } else if (lf != nullptr) {
-            next = lf + 1;
-        } else {
-            break;
-        }
-        cursorLineStart = static_cast<std::size_t>(next - input);
-        ++cursorLine;
+    if (line > cursorLine) {
+        cursorLineStart = skipLines(cursorLineStart, line - cursorLine);
+        cursorLine = line;
     }
     const std::size_t offset = cursorLineStart + (column > 0 ? column - 1 : 0);
     return offset < inputLength ? offset : inputLength;
+}
+
+namespace {
+
+#ifdef __SSE2__
+// One bit for each of the 16 bytes from `p` that ends a line: a line feed, or a carriage
+// return without a line feed after it. The byte after them must exist.
+unsigned lineEndMask(const unsigned char* p) {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i lone = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, lf), lone)));
+}
+#endif
+
+}  // namespace
+
+// The start of the line `lines` line ends after `from` (the input's end when there are fewer).
+// Sixteen bytes at a time where the processor allows it.
+std::size_t HardenedSaxReader::skipLines(std::size_t from, std::size_t lines) const {
+    const auto* const data = reinterpret_cast<const unsigned char*>(input);
+    std::size_t p = from;
+#ifdef __SSE2__
+    while (lines > 0 && inputLength - p > 16) {
+        unsigned mask = lineEndMask(data + p);
+        const auto ends = static_cast<std::size_t>(std::popcount(mask));
+        if (ends < lines) {
+            lines -= ends;
+            p += 16;
+            continue;
+        }
+        for (; lines > 1; --lines) mask &= mask - 1;
+        return p + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    }
+#endif
+    while (lines > 0 && p < inputLength) {
+        const unsigned char c = data[p++];
+        if (c == '\n' || (c == '\r' && (p == inputLength || data[p] != '\n'))) --lines;
+    }
+    return p;
 }
 
 }  // namespace quba::util::xml

@@ -53,7 +53,7 @@ std::vector<std::size_t> offsets(const std::string& xml, const std::string& enco
 
 TEST(HardenedSaxReaderTest, OffsetsFromLinesAreTheParsersOwn) {
     const std::string decl = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";
-    const std::vector<std::string> documents = {
+    std::vector<std::string> documents = {
         decl + "<a><b>x</b><c/></a>",
         decl +
             "\n<a x=\"1\">\r\n\t<b>t\344xt \244</b>\r<c/>\n<!-- c\nc -->\n<d\n y='2'\r\n>&amp;&#10;"
@@ -65,6 +65,11 @@ TEST(HardenedSaxReaderTest, OffsetsFromLinesAreTheParsersOwn) {
         decl + "\n<a>\n</a>\n<!DOCTYPE a>",
         "<r>" + std::string(70000, '\n') + "<s/></r>",
     };
+    // Line ends of every kind, also across the blocks the reader counts them in.
+    std::string gemischt = "<r>";
+    for (int i = 0; i < 300; ++i)
+        gemischt += std::string(i % 5, ' ') + "<e>\r</e>\r\n<f\r/>\n\r" + std::string(i % 3, '\r');
+    documents.push_back(gemischt + "</r>");
     for (const std::string& xml : documents) {
         const std::vector<std::size_t> ausZeilen = offsets(xml, "ISO-8859-15");
         // windows-1252 reads each byte as one character too, but the parser counts the bytes.

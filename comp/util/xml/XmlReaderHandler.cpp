@@ -122,22 +122,27 @@ const std::string& XmlReaderHandler::nameOf(const XMLCh* text) {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const Attributes& attrs) {
-    const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
-    if (stopRequested_ || parentLive || !skipDeadLevels_) beginTag();
-    if (!parentLive && skipDeadLevels_) {
-        // Nothing below a dead element is ever looked at: keep only the levels balanced.
-        state_.siblings.push();
-        state_.pushStep(std::string(), -1, XPathStep::kElement);
-        state_.openElements.push_back(XmlOpenElement{0, 0, false});
-        state_.namespaceLevels.emplace_back();
+    if (deadLevels_ > 0 || (skipDeadLevels_ && !state_.openElements.empty() && !state_.openElements.back().live)) {
+        // Nothing below a dead element is ever looked at: its levels are only counted.
+        if (stopRequested_) beginTag();
+        ++deadLevels_;
         return;
     }
+    const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
+    // After a stop request the tag may end the read before anything changes.
+    if (stopRequested_) beginTag();
     const std::string& name = nameOf(localname);
     const std::int32_t position = state_.siblings.next(name);
     state_.siblings.push();
     state_.pushStep(name, position, XPathStep::kElement);
     const bool live = parentLive && isLive(state_.position().back());
-    state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
+    // A dead element needs its offsets only where a later read or a stop path may use them.
+    if (live || stopRequested_ || !skipDeadLevels_) {
+        if (!stopRequested_) beginTag();
+        state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
+    } else {
+        state_.openElements.push_back(XmlOpenElement{0, 0, false});
+    }
 
     // The namespace level is opened in every case, so that the element's end closes its
     // own level even when a later read goes on after a stop here.
@@ -180,6 +185,11 @@ bool XmlReaderHandler::matchAttributes(const Attributes& attrs) {
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    if (deadLevels_ > 0) {
+        if (stopRequested_) beginTag();
+        --deadLevels_;
+        return;
+    }
     if (state_.openElements.empty()) return;
     const XmlOpenElement open = state_.openElements.back();
     if (stopRequested_ || open.live) beginTag();

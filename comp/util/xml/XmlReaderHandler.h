@@ -110,6 +110,7 @@ private:
     // Below an element that holds no match, elements are only counted as levels: allowed
     // when nothing needs their positions later (no kept state, no stop path).
     bool skipDeadLevels_ = false;
+    std::size_t deadLevels_ = 0;  // open elements below a dead one
     bool stopRequested_ = false;
     bool findTagStarts_ = false;
     std::size_t stopToken_ = 0;  // the tag at which the stop was requested

@@ -127,6 +127,7 @@ public:
 
 private:
     std::size_t offsetFromLine() const;
+    std::size_t skipLines(std::size_t from, std::size_t lines) const;
 };
 
 }  // namespace quba::util::xml
