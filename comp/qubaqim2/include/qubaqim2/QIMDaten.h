@@ -45,6 +45,8 @@ public:
     // false when a value was there already, which stays as it was.
     bool insertWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert);
     bool containsIdentifier(const tarvelrules_33_0::IIdentifier& identifier) const;
+    // Room for `werte` values of `bytes` bytes in all, before a block is read.
+    void reserve(std::size_t werte, std::size_t bytes) { werte_.reserve(werte, bytes); }
     // Gives back the room the value map keeps for further values; for a block that is read.
     void shrinkToFit() { werte_.shrinkToFit(); }
     // Equal path, header texts and values (identifiers and value texts in key order).

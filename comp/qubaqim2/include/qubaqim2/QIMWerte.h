@@ -90,11 +90,20 @@ public:
     // How many identifiers were added so far: positions before a change of this count may have
     // moved.
     std::size_t insertions() const { return einfuegungen_; }
+    // Room for `werte` entries with `bytes` bytes of values in all.
+    void reserve(std::size_t werte, std::size_t bytes) {
+        eintraege_.reserve(werte);
+        texte_.reserve(bytes);
+    }
     // Gives back the room kept for further entries and values.
     void shrinkToFit() {
         eintraege_.shrink_to_fit();
         texte_.shrink_to_fit();
     }
+    // The bytes of the values in use and left behind by replaced ones.
+    std::size_t bytes() const { return texte_.size(); }
+    // The entries there is room for.
+    std::size_t capacity() const { return eintraege_.capacity(); }
 
     // Equal identifiers (by content) with equal values, in order.
     bool operator==(const QIMWerte& other) const;
