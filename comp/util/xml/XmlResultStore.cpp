@@ -42,22 +42,26 @@ void XmlResultStore::addMatch(XmlStoredColumn& column, XmlRange value, XmlRange 
     ++column.matchCount;
 }
 
-void XmlResultStore::addRow(XmlStoredColumn& column, const std::vector<std::uint32_t>& childNodes) {
-    std::vector<XmlStoredColumn> columns;
-    columns.reserve(childNodes.size());
-    for (const std::uint32_t child : childNodes) columns.push_back(XmlStoredColumn{.node = child});
-    addRow(column, columns);
-}
-
-void XmlResultStore::addRow(XmlStoredColumn& column, const std::vector<XmlStoredColumn>& columns) {
+// Appends a row of `width` columns, made by `make(i)`, to the rows of `column`'s node.
+template <class Make>
+void XmlResultStore::appendRow(XmlStoredColumn& column, std::size_t width, Make make) {
     XmlStoredNode& n = nodes_[column.node];
     const std::uint32_t row = nextIndex(n.rows.size());
     const std::uint32_t first = nextIndex(n.columns.size());
-    nextIndex(n.columns.size() + columns.size());
-    n.rows.push_back(XmlStoredRow{first, static_cast<std::uint32_t>(columns.size())});
-    for (const XmlStoredColumn& c : columns) n.columns.push_back(c);
+    nextIndex(n.columns.size() + width);
+    n.rows.push_back(XmlStoredRow{first, static_cast<std::uint32_t>(width)});
+    for (std::size_t i = 0; i < width; ++i) n.columns.push_back(make(i));
     if (column.rowCount == 0) column.rowStart = row;
     ++column.rowCount;
+}
+
+void XmlResultStore::addRow(XmlStoredColumn& column, const std::vector<std::uint32_t>& childNodes) {
+    appendRow(column, childNodes.size(),
+              [&childNodes](std::size_t i) { return XmlStoredColumn{.node = childNodes[i]}; });
+}
+
+void XmlResultStore::addRow(XmlStoredColumn& column, const std::vector<XmlStoredColumn>& columns) {
+    appendRow(column, columns.size(), [&columns](std::size_t i) { return columns[i]; });
 }
 
 bool XmlResultStore::elementRange(const XmlStoredNode& node, std::size_t match, XmlRange& range) const {

@@ -127,6 +127,8 @@ public:
     const NamespaceMap& namespaces(const XmlStoredNode& node, std::size_t match) const;
 
 private:
+    template <class Make>
+    void appendRow(XmlStoredColumn& column, std::size_t width, Make make);
     // The node of a hand-made column and its column in the parent's row.
     XmlStoredColumn addNode(const XmlResultColumn& column);
 
