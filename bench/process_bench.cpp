@@ -1,11 +1,12 @@
 // The process operation of the plug-in library, loaded as a host loads it, over transfer
 // documents of 1, 100 and 10,000 payload blocks that hold the form's own fields (one advance
 // return each, unique tickets), beside its floor in the same run: one XPath read of the document
-// plus one K-XML read per block into a store that only counts values. Prints process / floor,
-// the time per block, the peak heap of one process call above what was live when it began
-// (a counting operator new) beside the number of entries of its result document, and the peak
-// heap of the read and the process call together relative to the document's size (the
-// document itself, which the host holds, not counted).
+// plus one K-XML read per block into a store that only counts values, the blocks read with a
+// parser each and with one parser for the document. Prints process / floor (both), the time
+// per block, the peak heap of one process call above what was live when it began (a counting
+// operator new) beside the number of entries of its result document, and the peak heap of the
+// read and the process call together relative to the document's size (the document itself,
+// which the host holds, not counted).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
@@ -157,12 +158,17 @@ Host& host() {
     return h;
 }
 
+// The floor: the XPath read and the K-XML read of every block, each block read with a parser of
+// its own (JeLesen) or, as the plug-in's read operation reads, with one parser for the blocks of
+// the document (Behalten).
+template <tr::KXMLReader::Parser PARSER>
 void BM_ReadXmlUndKxml(benchmark::State& state) {
     const std::string& xml = dokument(static_cast<int>(state.range(0)));
     const XmlQuery query = quba::bench::transferQuery();
     const std::string deklaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";
     for (auto _ : state) {
         const XmlResultSet result = readXml(xml.data(), xml.size(), query, "ISO-8859-15");
+        tr::KXMLReader reader(true, false, PARSER);
         std::size_t werte = 0;
         for (const XmlResultSet& b : result.getResultSets(0)) {
             const char* start = nullptr;
@@ -176,7 +182,7 @@ void BM_ReadXmlUndKxml(benchmark::State& state) {
             tr::XMLReaderErgebnis ziel;
             ziel.SteuerungsInformation = &steuerung;
             ziel.Daten = &daten;
-            tr::KXMLReader(true, false).read(text, ziel, nullptr, nullptr);
+            reader.read(text, ziel, nullptr, nullptr);
             werte += daten.anzahl;
         }
         benchmark::DoNotOptimize(werte);
@@ -227,7 +233,18 @@ void BM_Process(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ReadXmlUndKxml)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadXmlUndKxml<tr::KXMLReader::Parser::JeLesen>)
+    ->Name("BM_ReadXmlUndKxml")
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadXmlUndKxml<tr::KXMLReader::Parser::Behalten>)
+    ->Name("BM_ReadXmlUndKxmlEinParser")
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Process)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -237,6 +254,7 @@ int main(int argc, char** argv) {
         for (int blocks : {1, 100, 10000}) {
             const std::string arg = "/" + std::to_string(blocks);
             const double* floor = reporter.time("BM_ReadXmlUndKxml" + arg);
+            const double* einParser = reporter.time("BM_ReadXmlUndKxmlEinParser" + arg);
             const double* process = reporter.time("BM_Process" + arg);
             if (floor == nullptr || process == nullptr) continue;
             const Messung& m = messungen[blocks];
@@ -245,6 +263,10 @@ int main(int argc, char** argv) {
                 "peak heap %zu bytes for %zu result entries, peak heap of read and process / document = %.2f\n",
                 blocks, *process / *floor, *process / blocks, m.spitzeUeberStart, m.eintraege,
                 double(m.spitzeMitLesen) / double(dokument(blocks).size()));
+            if (einParser != nullptr) {
+                std::printf("%5d blocks: process / (readXml + K-XML reads with one parser) = %.2f\n", blocks,
+                            *process / *einParser);
+            }
         }
     });
 }

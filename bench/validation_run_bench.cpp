@@ -3,14 +3,16 @@
 // per second, and main prints the ratio of their times (goal: the run costs no more than the
 // read).
 //
-// The rules build their templates anew on every call, so their cost follows the length of the
-// area list that 32 of the 35 rules build. The run is measured with an area list of the real
-// form's length (its container and 53 fields) and with the test form's whole area (95 fields).
-// Even the first builds more templates per run (about 1,800) than the form's own rule set
-// (about 1,250), whose rules use area lists less often.
+// The test form's rules build their templates anew on every call, so their cost follows the
+// length of the area list that 32 of the 35 rules build. The run is measured with an area list of
+// the real form's length (its container and 53 fields) and with the test form's whole area (95
+// fields): about 1,800 templates per run. The form's own rule set builds its templates once,
+// with the rule set, and only reads them in a run.
 //
 // The real form's run goes through its validator front: rule kind 2 (all 35 rules) over block A,
-// the advance return with all 53 of its fields filled, beside the K-XML read of that block.
+// the advance return with all 53 of its fields filled, beside the K-XML read of that block, once
+// with a parser built for the read and once with the parser a reader keeps from read to read, as
+// the plug-in's read operation reads the blocks of a document.
 #include <benchmark/benchmark.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
@@ -90,8 +92,11 @@ const std::string& formular();
 // The block of the argument: 0 the test form's, 1 the real form's block A.
 const std::string& blockNr(int64_t nummer) { return nummer == 0 ? block() : formular(); }
 
+// The K-XML read with a parser of its own (argument 0: a read builds its parser) or with the
+// parser the reader keeps (argument 1), as the plug-in's read operation reads its blocks.
+template <KXMLReader::Parser PARSER>
 void BM_KXMLRead(benchmark::State& state) {
-    KXMLReader reader(true, false);
+    KXMLReader reader(true, false, PARSER);
     for (auto _ : state) {
         DatenImpl daten;
         lies(reader, daten, blockNr(state.range(0)));
@@ -197,7 +202,8 @@ void BM_ValidierungFormular(benchmark::State& state) {
     miss(state, [&](ErgebnisFacade& ergebnis) { validator.checkAll(daten, {}, ergebnis, modus, logger); });
 }
 
-BENCHMARK(BM_KXMLRead)->Arg(0)->Arg(1);
+BENCHMARK(BM_KXMLRead<KXMLReader::Parser::JeLesen>)->Name("BM_KXMLRead")->Arg(0)->Arg(1);
+BENCHMARK(BM_KXMLRead<KXMLReader::Parser::Behalten>)->Name("BM_KXMLReadEinParser")->Arg(1);
 BENCHMARK(BM_ValidierungFormular);
 constexpr int FORMULAR_BEREICH = 53;  // fields in the area list of the real form
 constexpr int GANZER_BEREICH = pruefformular::Regelwerk::BEREICHSFELDER;
@@ -228,7 +234,12 @@ int main(int argc, char** argv) {
                     GANZER_BEREICH, *ganzerBereich / *lesen);
     }
     const double* formularLesen = reporter.time("BM_KXMLRead/1");
+    const double* formularEinParser = reporter.time("BM_KXMLReadEinParser/1");
     const double* formularLauf = reporter.time("BM_ValidierungFormular");
+    if (formularEinParser != nullptr && formularLauf != nullptr) {
+        std::printf("ratio validation run / K-XML read with a kept parser, real form, block A: %.2f\n",
+                    *formularLauf / *formularEinParser);
+    }
     if (formularLesen != nullptr && formularLauf != nullptr) {
         std::printf("ratio validation run / K-XML read, real form, block A (59 fields), 35 rules: %.2f\n",
                     *formularLauf / *formularLesen);

@@ -1,11 +1,11 @@
 // quba-host: a small host for the plug-in library. "info" lists versions, service types and
 // registrations; "read" hands a transfer document to the data-processing service and lists
 // the payload blocks read; "process" reads it and then runs the plug-in's processing, writing
-// the result document and printing the recipient set; "print" reads it, processes it with
-// printing requested and has the plug-in print one PDF per block into an output folder, listing
-// the files written. Exit codes: 0 success (for process also
-// 610001003, hints only), 1 errors found (process: 610001002), 2 usage, 3 another non-zero code
-// of the plug-in, 4 any other failure.
+// the result document (unless the code stops the request) and printing the recipient set;
+// "print" reads it, processes it with printing requested and has the plug-in print one PDF per
+// block into an output folder, listing the files written. Exit codes: 0 success (for process
+// also 610001003, hints only), 1 errors found (process: 610001002), 2 usage, 3 another non-zero
+// code of the plug-in, 4 any other failure, output that cannot be written included.
 #include <CLI/CLI.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -154,6 +154,9 @@ std::unique_ptr<iface::ITarvelDataProcessingService> datenverarbeitung(PluginHos
     return dienst;
 }
 
+// Codes after which a request goes on: the result document is written and printing follows.
+bool weiter(int code);
+
 int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten& defdaten) {
     Anfrage anfrage(liesEingabe(v.datei));
     anfrage.steuerung = v.steuerung;
@@ -167,12 +170,17 @@ int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten
     Fehlertexte fehlertexte;
     const int code = dienst->process(&anfrage, &defdaten, &fehlertexte, dokument);
     anfrage.gibFrei();
-    if (v.ausgabe.empty()) {
-        std::cout << dokument << '\n';
-    } else {
-        std::ofstream out(v.ausgabe, std::ios::binary);
-        out << dokument;
-        if (!out) throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe);
+    // A stopping code leaves the result document unwritten: no output, an existing file untouched.
+    if (weiter(code)) {
+        if (v.ausgabe.empty()) {
+            std::cout << dokument << '\n';
+        } else {
+            std::ofstream out(v.ausgabe, std::ios::binary);
+            out << dokument;
+            // A write error shows only once the buffer is flushed.
+            out.close();
+            if (!out) throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe);
+        }
     }
     std::cerr << "Verarbeiten: Rueckgabewert " << code << '\n'
               << "Empfaenger: Typ \"" << alsUtf8(anfrage.steuerung.empfaengerTyp) << "\", \""
@@ -233,6 +241,18 @@ int drucke(PluginHost& host, const std::string& datei, const std::string& ordner
         return EXIT_PLUGIN_CODE;
     }
     return 0;
+}
+
+// Writes the exception being handled to standard error; answers the exit code of a failure.
+int meldeFehler() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        std::cerr << "Fehler: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "Fehler: unbekannte Ausnahme\n";
+    }
+    return EXIT_FAILURE_;
 }
 
 }  // namespace
@@ -321,8 +341,10 @@ int main(int argc, char** argv) {
         const quba::host::HostDiensteScope scope(dienste);
         xercesc::XMLPlatformUtils::Initialize();
         plattform = true;
-        {
-            PluginHost host(plugin);
+        PluginHost host(plugin);
+        // Handled while the library is loaded: an exception thrown by its code has its type and
+        // its text in it, and PluginHost's destructor unloads it.
+        try {
             host.initialisiere();
             if (infoBefehl->parsed()) {
                 rc = info(host, defdaten);
@@ -333,13 +355,14 @@ int main(int argc, char** argv) {
             } else {
                 rc = lies(host, datei);
             }
+            // A write error on standard output shows only once it is flushed.
+            std::cout.flush();
+            if (!std::cout) throw std::runtime_error("Ausgabe nicht schreibbar: Standardausgabe");
+        } catch (...) {
+            rc = meldeFehler();
         }
-    } catch (const std::exception& e) {
-        std::cerr << "Fehler: " << e.what() << '\n';
-        rc = EXIT_FAILURE_;
     } catch (...) {
-        std::cerr << "Fehler: unbekannte Ausnahme\n";
-        rc = EXIT_FAILURE_;
+        rc = meldeFehler();
     }
     if (plattform) xercesc::XMLPlatformUtils::Terminate();
     quba::host::druckAufraeumen();

@@ -1,5 +1,6 @@
 #include "form_pemox_2016/R_quba_pemox_2016.h"
 
+#include "regeln/Regelsatz.h"
 #include "regeln/TVCheck_quba_pemox_2016.h"
 #include "rules_base/IMetaDataValidierung.h"
 #include "rules_runtime/MainValidatorController.h"
@@ -73,8 +74,12 @@ void pruefeRegelart(int32_t regelart) {
 
 }  // namespace
 
+Regelsatz::Regelsatz() : dokument(listen), pemox(listen), zeitraum(listen) {}
+
 R_quba_pemox_2016::R_quba_pemox_2016(const tarvelrules_33_0::IMetaDataValidierung& metaValidierung)
-    : metaValidierung_(metaValidierung) {}
+    : metaValidierung_(metaValidierung), regeln_(std::make_unique<const Regelsatz>()) {}
+
+R_quba_pemox_2016::~R_quba_pemox_2016() = default;
 
 void R_quba_pemox_2016::prepare(MainValidatorController&) {}
 

@@ -68,6 +68,24 @@ void fuegeAn(VectorBuilder<RtIdentifierTemplate>& b, std::string_view container,
     for (std::string_view name : felder) b.add(feldTemplate(name, 4));
 }
 
+// The area's container template followed by its fields in field-table order.
+Templates bereichsliste(Bereich bereich) {
+    const Bereichsfelder f = felderVon(bereich);
+    VectorBuilder<RtIdentifierTemplate> b(f.anzahl + 1);
+    b.add(containerTemplate(bereichsPfad(bereich)));
+    for (std::size_t i = 0; i < f.anzahl; ++i) b.add(feldTemplate(f.felder[i], 4));
+    return std::move(b).get();
+}
+
+// Berater, Mandant and Unternehmer: each container followed by its fields.
+Templates beteiligtenliste() {
+    VectorBuilder<RtIdentifierTemplate> b(45);
+    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Berater"sv, BERATER_FELDER);
+    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Mandant"sv, MANDANT_FELDER);
+    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Unternehmer"sv, UNTERNEHMER_FELDER);
+    return std::move(b).get();
+}
+
 }  // namespace
 
 RtIdentifierTemplate feldTemplate(std::string_view name, int32_t ebenen) {
@@ -93,31 +111,18 @@ std::string_view bereichsPfad(Bereich bereich) {
     return PEMOX;
 }
 
-Templates bereichsliste(Bereich bereich, std::initializer_list<const RtIdentifierTemplate*> eigene) {
-    const Bereichsfelder f = felderVon(bereich);
-    VectorBuilder<RtIdentifierTemplate> b(f.anzahl + 1);
-    b.add(containerTemplate(bereichsPfad(bereich)));
-    for (std::size_t i = 0; i < f.anzahl; ++i) {
-        const RtIdentifierTemplate* vorhanden = nullptr;
-        for (const RtIdentifierTemplate* t : eigene) {
-            if (t->getName() == f.felder[i]) vorhanden = t;
-        }
-        if (vorhanden != nullptr) {
-            b.add(*vorhanden);
-        } else {
-            b.add(feldTemplate(f.felder[i], 4));
-        }
-    }
-    return std::move(b).get();
-}
+Bereichslisten::Bereichslisten()
+    : bereiche_{bereichsliste(Bereich::Dauerfrist), bereichsliste(Bereich::Sondervorauszahlung),
+                bereichsliste(Bereich::Pemox)},
+      beteiligte_(beteiligtenliste()) {}
 
-Templates beteiligtenliste() {
-    VectorBuilder<RtIdentifierTemplate> b(45);
-    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Berater"sv, BERATER_FELDER);
-    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Mandant"sv, MANDANT_FELDER);
-    fuegeAn(b, "/Anmeldungssteuern/Steuerfall/Unternehmer"sv, UNTERNEHMER_FELDER);
-    return std::move(b).get();
-}
+Regeltexte::Regeltexte(const Regel& regel)
+    : pfad(regel.pfad),
+      regelart(regel.regelart),
+      ebenen(regel.ebenen),
+      feld(regel.feld),
+      fehlerId(regel.fehlerId),
+      meldung(regel.meldung) {}
 
 Templates liste(std::initializer_list<const RtIdentifierTemplate*> templates) {
     VectorBuilder<RtIdentifierTemplate> b(templates.size());

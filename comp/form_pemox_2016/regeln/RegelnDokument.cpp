@@ -1,6 +1,6 @@
 // The rules of the whole document, of the deadline extension and of the special advance payment.
 #include "form_pemox_2016/R_quba_pemox_2016.h"
-#include "regeln/RegelRahmen.h"
+#include "regeln/Regelsatz.h"
 
 #include "rules_base/MapBuilder.h"
 #include "rules_base/QIMRationalNumber.h"
@@ -91,85 +91,103 @@ const Regel SVZ_KZ38_PFLICHTFELD{SVZ "Svz_Kz38_Pflichtfeld",
 
 }  // namespace
 
-void R_quba_pemox_2016::Erstellungsdatum_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeld(c, ERSTELLUNGSDATUM_PFLICHTFELD);
+GenauEinFall::GenauEinFall(const Regel& regel, const Bereichslisten& listen) : regel_(regel) {
+    MapBuilder<RtIdentifierTemplate, RtIdentifierTemplate> bereiche;
+    for (Bereich bereich : {Bereich::Pemox, Bereich::Dauerfrist, Bereich::Sondervorauszahlung}) {
+        bereiche.put(containerTemplate(bereichsPfad(bereich)), listen.von(bereich));
+    }
+    bereiche_ = bereiche.get();
 }
 
-void R_quba_pemox_2016::Name_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeld(c, NAME_PFLICHTFELD);
-}
-
-void R_quba_pemox_2016::Strasse_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeld(c, STRASSE_PFLICHTFELD);
-}
-
-void R_quba_pemox_2016::PLZ_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeld(c, PLZ_PFLICHTFELD);
-}
-
-void R_quba_pemox_2016::Ort_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeld(c, ORT_PFLICHTFELD);
-}
-
-// Exactly one of the three cases: the number of filled areas must be 1.
-void R_quba_pemox_2016::Pemox_Df_oder_Svz(MainValidatorController& c, const Indices&) {
-    pruefeRegel(c, DF_ODER_SVZ, [&c] {
-        const RtIdentifierTemplate pemox = containerTemplate(bereichsPfad(Bereich::Pemox));
-        const RtIdentifierTemplate df = containerTemplate(bereichsPfad(Bereich::Dauerfrist));
-        const RtIdentifierTemplate svz = containerTemplate(bereichsPfad(Bereich::Sondervorauszahlung));
-        MapBuilder<RtIdentifierTemplate, RtIdentifierTemplate> bereiche;
-        bereiche.put(pemox, bereichsliste(Bereich::Pemox));
-        bereiche.put(df, bereichsliste(Bereich::Dauerfrist));
-        bereiche.put(svz, bereichsliste(Bereich::Sondervorauszahlung));
-        return [&c, bereiche = std::move(bereiche)](const IterationState& s) {
-            const QIMRationalNumber eins("1");
-            return gilt(c.compareNumbers(1, c.countFilled(s, bereiche), eins));
-        };
+void GenauEinFall::pruefe(MainValidatorController& kontext) const {
+    pruefeRegel(kontext, regel_, [&](const IterationState& s) {
+        const QIMRationalNumber eins("1");
+        return gilt(kontext.compareNumbers(1, kontext.countFilled(s, bereiche_), eins));
     });
 }
 
+DokumentRegeln::DokumentRegeln(const Bereichslisten& listen)
+    : erstellungsdatum(ERSTELLUNGSDATUM_PFLICHTFELD),
+      name(NAME_PFLICHTFELD),
+      strasse(STRASSE_PFLICHTFELD),
+      plz(PLZ_PFLICHTFELD),
+      ort(ORT_PFLICHTFELD),
+      dfOderSvz(DF_ODER_SVZ, listen),
+      dfJahr(DF_JAHR_PFLICHTFELD, listen.von(Bereich::Dauerfrist)),
+      dfJahrGleichVZ(DF_JAHR_GLEICH_VZ, listen.von(Bereich::Dauerfrist)),
+      dfKz09Laenge(DF_KZ09_LAENGE, listen.beteiligte(), listen.von(Bereich::Dauerfrist)),
+      dfKz09(DF_KZ09_PFLICHTFELD, listen.von(Bereich::Dauerfrist)),
+      dfSteuernummer(DF_STEUERNUMMER_PFLICHTFELD, listen.von(Bereich::Dauerfrist)),
+      svzSteuernummer(SVZ_STEUERNUMMER_PFLICHTFELD, listen.von(Bereich::Sondervorauszahlung)),
+      svzJahr(SVZ_JAHR_PFLICHTFELD, listen.von(Bereich::Sondervorauszahlung)),
+      svzJahrGleichVZ(SVZ_JAHR_GLEICH_VZ, listen.von(Bereich::Sondervorauszahlung)),
+      svzKz09Laenge(SVZ_KZ09_LAENGE, listen.beteiligte(), listen.von(Bereich::Sondervorauszahlung)),
+      svzKz09(SVZ_KZ09_PFLICHTFELD, listen.von(Bereich::Sondervorauszahlung)),
+      svzKz38(SVZ_KZ38_PFLICHTFELD, listen.von(Bereich::Sondervorauszahlung)) {}
+
+void R_quba_pemox_2016::Erstellungsdatum_Pflichtfeld(MainValidatorController& c, const Indices&) {
+    regeln_->dokument.erstellungsdatum.pruefe(c);
+}
+
+void R_quba_pemox_2016::Name_Pflichtfeld(MainValidatorController& c, const Indices&) {
+    regeln_->dokument.name.pruefe(c);
+}
+
+void R_quba_pemox_2016::Strasse_Pflichtfeld(MainValidatorController& c, const Indices&) {
+    regeln_->dokument.strasse.pruefe(c);
+}
+
+void R_quba_pemox_2016::PLZ_Pflichtfeld(MainValidatorController& c, const Indices&) { regeln_->dokument.plz.pruefe(c); }
+
+void R_quba_pemox_2016::Ort_Pflichtfeld(MainValidatorController& c, const Indices&) { regeln_->dokument.ort.pruefe(c); }
+
+// Exactly one of the three cases: the number of filled areas must be 1.
+void R_quba_pemox_2016::Pemox_Df_oder_Svz(MainValidatorController& c, const Indices&) {
+    regeln_->dokument.dfOderSvz.pruefe(c);
+}
+
 void R_quba_pemox_2016::Df_Jahr_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, DF_JAHR_PFLICHTFELD, Bereich::Dauerfrist);
+    regeln_->dokument.dfJahr.pruefe(c);
 }
 
 void R_quba_pemox_2016::Df_Jahr_gleich_VZ(MainValidatorController& c, const Indices&) {
-    pruefeJahrGleichVZ(c, DF_JAHR_GLEICH_VZ, Bereich::Dauerfrist);
+    regeln_->dokument.dfJahrGleichVZ.pruefe(c);
 }
 
 void R_quba_pemox_2016::Df_Kz09_Laenge(MainValidatorController& c, const Indices&) {
-    pruefeLaengeKz09(c, DF_KZ09_LAENGE, Bereich::Dauerfrist);
+    regeln_->dokument.dfKz09Laenge.pruefe(c);
 }
 
 void R_quba_pemox_2016::Df_Kz09_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, DF_KZ09_PFLICHTFELD, Bereich::Dauerfrist);
+    regeln_->dokument.dfKz09.pruefe(c);
 }
 
 void R_quba_pemox_2016::Df_Steuernummer_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, DF_STEUERNUMMER_PFLICHTFELD, Bereich::Dauerfrist);
+    regeln_->dokument.dfSteuernummer.pruefe(c);
 }
 
 void R_quba_pemox_2016::Svz_Steuernummer_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, SVZ_STEUERNUMMER_PFLICHTFELD, Bereich::Sondervorauszahlung);
+    regeln_->dokument.svzSteuernummer.pruefe(c);
 }
 
 void R_quba_pemox_2016::Svz_Jahr_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, SVZ_JAHR_PFLICHTFELD, Bereich::Sondervorauszahlung);
+    regeln_->dokument.svzJahr.pruefe(c);
 }
 
 void R_quba_pemox_2016::Svz_Jahr_gleich_VZ(MainValidatorController& c, const Indices&) {
-    pruefeJahrGleichVZ(c, SVZ_JAHR_GLEICH_VZ, Bereich::Sondervorauszahlung);
+    regeln_->dokument.svzJahrGleichVZ.pruefe(c);
 }
 
 void R_quba_pemox_2016::Svz_Kz09_Laenge(MainValidatorController& c, const Indices&) {
-    pruefeLaengeKz09(c, SVZ_KZ09_LAENGE, Bereich::Sondervorauszahlung);
+    regeln_->dokument.svzKz09Laenge.pruefe(c);
 }
 
 void R_quba_pemox_2016::Svz_Kz09_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, SVZ_KZ09_PFLICHTFELD, Bereich::Sondervorauszahlung);
+    regeln_->dokument.svzKz09.pruefe(c);
 }
 
 void R_quba_pemox_2016::Svz_Kz38_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, SVZ_KZ38_PFLICHTFELD, Bereich::Sondervorauszahlung);
+    regeln_->dokument.svzKz38.pruefe(c);
 }
 
 }  // namespace quba_pemox_2016

@@ -1,7 +1,7 @@
 // The rules of the advance return: year, period, tax number, Kennzahl 09, total balance and the
 // pairs of assessment base and tax that are entered together.
 #include "form_pemox_2016/R_quba_pemox_2016.h"
-#include "regeln/RegelRahmen.h"
+#include "regeln/Regelsatz.h"
 
 namespace quba_pemox_2016 {
 
@@ -62,68 +62,86 @@ const Regel KZ95_98{PEMOX "Pemox_Kz95_98_Gemeinsam", 0, 4, "Kz95", "110085070", 
 
 }  // namespace
 
+PemoxRegeln::PemoxRegeln(const Bereichslisten& listen)
+    : laengeKz09(LAENGE_KZ09, listen.beteiligte(), listen.von(Bereich::Pemox)),
+      zeitraum(ZEITRAUM_PFLICHTFELD, listen.von(Bereich::Pemox)),
+      jahr(JAHR_PFLICHTFELD, listen.von(Bereich::Pemox)),
+      jahrGleichVZ(JAHR_GLEICH_VZ, listen.von(Bereich::Pemox)),
+      steuernummer(STEUERNUMMER_PFLICHTFELD, listen.von(Bereich::Pemox)),
+      kz09(KZ09_PFLICHTFELD, listen.von(Bereich::Pemox)),
+      kz83(KZ83_PFLICHTFELD, listen.von(Bereich::Pemox)),
+      kz35Kz36(KZ35_36, "Kz36", listen.von(Bereich::Pemox)),
+      kz46Kz47(KZ46_47, "Kz47", listen.von(Bereich::Pemox)),
+      kz52Kz53(KZ52_53, "Kz53", listen.von(Bereich::Pemox)),
+      kz73Kz74(KZ73_74, "Kz74", listen.von(Bereich::Pemox)),
+      kz76Kz80(KZ76_80, "Kz80", listen.von(Bereich::Pemox)),
+      kz78Kz79(KZ78_79, "Kz79", listen.von(Bereich::Pemox)),
+      kz84Kz85(KZ84_85, "Kz85", listen.von(Bereich::Pemox)),
+      kz95Kz98(KZ95_98, "Kz98", listen.von(Bereich::Pemox)),
+      kz94Kz96(KZ94_96, "Kz96", listen.von(Bereich::Pemox)) {}
+
 void R_quba_pemox_2016::Pemox_Laenge_Kz09(MainValidatorController& c, const Indices&) {
-    pruefeLaengeKz09(c, LAENGE_KZ09, Bereich::Pemox);
+    regeln_->pemox.laengeKz09.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Zeitraum_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, ZEITRAUM_PFLICHTFELD, Bereich::Pemox);
+    regeln_->pemox.zeitraum.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Jahr_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, JAHR_PFLICHTFELD, Bereich::Pemox);
+    regeln_->pemox.jahr.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Jahr_gleich_VZ(MainValidatorController& c, const Indices&) {
-    pruefeJahrGleichVZ(c, JAHR_GLEICH_VZ, Bereich::Pemox);
+    regeln_->pemox.jahrGleichVZ.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Steuernummer_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, STEUERNUMMER_PFLICHTFELD, Bereich::Pemox);
+    regeln_->pemox.steuernummer.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz09_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, KZ09_PFLICHTFELD, Bereich::Pemox);
+    regeln_->pemox.kz09.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz83_Gesamtsaldo_Pflichtfeld(MainValidatorController& c, const Indices&) {
-    pruefePflichtfeldImBereich(c, KZ83_PFLICHTFELD, Bereich::Pemox);
+    regeln_->pemox.kz83.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz35_36_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ35_36, "Kz36");
+    regeln_->pemox.kz35Kz36.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz46_47_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ46_47, "Kz47");
+    regeln_->pemox.kz46Kz47.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz52_53_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ52_53, "Kz53");
+    regeln_->pemox.kz52Kz53.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz73_74_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ73_74, "Kz74");
+    regeln_->pemox.kz73Kz74.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz76_80_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ76_80, "Kz80");
+    regeln_->pemox.kz76Kz80.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz78_79_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ78_79, "Kz79");
+    regeln_->pemox.kz78Kz79.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz84_85_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ84_85, "Kz85");
+    regeln_->pemox.kz84Kz85.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz95_98_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ95_98, "Kz98");
+    regeln_->pemox.kz95Kz98.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Kz94_96_Gemeinsam(MainValidatorController& c, const Indices&) {
-    pruefeGemeinsam(c, KZ94_96, "Kz96");
+    regeln_->pemox.kz94Kz96.pruefe(c);
 }
 
 }  // namespace quba_pemox_2016

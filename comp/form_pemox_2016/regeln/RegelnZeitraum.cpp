@@ -1,7 +1,7 @@
 // The two hints that compare the declared period (Jahr_2, Zeitraum) with the run's today. Period
 // codes: "01" to "12" the months, "41" to "44" the quarters; other codes match no test.
 #include "form_pemox_2016/R_quba_pemox_2016.h"
-#include "regeln/RegelRahmen.h"
+#include "regeln/Regelsatz.h"
 
 #include "rules_base/QIMDate.h"
 #include "rules_base/QIMRationalNumber.h"
@@ -48,22 +48,6 @@ const Code ALLE_CODES[] = {{"41", "1", true},  {"42", "2", true},   {"43", "3", 
                            {"05", "5", false}, {"06", "6", false},  {"07", "7", false},  {"08", "8", false},
                            {"09", "9", false}, {"10", "10", false}, {"11", "11", false}, {"12", "12", false}};
 
-// The common start: the advance return holds a value, Jahr_2 and Zeitraum are both given. Then
-// `weiter(s, jahr, zeitraum)` decides.
-template <class Weiter>
-void pruefeZeitraum(MainValidatorController& c, const Regel& regel, Weiter weiter) {
-    pruefeRegel(c, regel, [&c, weiter] {
-        Templates flaeche = bereichsliste(Bereich::Pemox);
-        const RtIdentifierTemplate jahr = flaeche[1];
-        const RtIdentifierTemplate zeitraum = flaeche[2];
-        return [&c, weiter, flaeche = std::move(flaeche), jahr, zeitraum, jahre = liste({&jahr}),
-                zeitraeume = liste({&zeitraum})](const IterationState& s) {
-            return gilt(c.anyFilled(s, flaeche)) && gilt(c.allFilled(s, jahre)) && gilt(c.allFilled(s, zeitraeume)) &&
-                   weiter(s, jahr, zeitraum);
-        };
-    });
-}
-
 // The first code whose text equals Zeitraum and whose date test (operator `op` of today's
 // quarter or month and the code's number) holds.
 template <std::size_t N>
@@ -83,25 +67,48 @@ QIMRationalNumber jahrVon(MainValidatorController& c, const IterationState& s, c
     return c.year(c.getDate(s, jahr));
 }
 
+bool liegtInZukunft(MainValidatorController& c, const IterationState& s, const RtIdentifierTemplate& jahr,
+                    const RtIdentifierTemplate& zeitraum) {
+    if (gilt(c.compareNumbers(0, jahrVon(c, s, jahr), c.year(c.currentDate())))) return true;
+    if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
+    return codeTrifft(c, s, zeitraum, NOCH_NICHT_BEGONNEN, 2);
+}
+
+bool istNichtBeendet(MainValidatorController& c, const IterationState& s, const RtIdentifierTemplate& jahr,
+                     const RtIdentifierTemplate& zeitraum) {
+    if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
+    return codeTrifft(c, s, zeitraum, ALLE_CODES, 3);
+}
+
 }  // namespace
 
+// The area list's entries 1 and 2 are Jahr_2 and Zeitraum.
+ZeitraumHinweis::ZeitraumHinweis(const Regel& regel, const Templates& flaeche, Weiter weiter)
+    : regel_(regel),
+      flaeche_(flaeche),
+      jahr_(flaeche.at(1)),
+      zeitraum_(flaeche.at(2)),
+      jahre_(liste({&jahr_})),
+      zeitraeume_(liste({&zeitraum_})),
+      weiter_(weiter) {}
+
+void ZeitraumHinweis::pruefe(MainValidatorController& kontext) const {
+    pruefeRegel(kontext, regel_, [&](const IterationState& s) {
+        return gilt(kontext.anyFilled(s, flaeche_)) && gilt(kontext.allFilled(s, jahre_)) &&
+               gilt(kontext.allFilled(s, zeitraeume_)) && weiter_(kontext, s, jahr_, zeitraum_);
+    });
+}
+
+ZeitraumRegeln::ZeitraumRegeln(const Bereichslisten& listen)
+    : zukunft(ZEITRAUM_ZUKUNFT, listen.von(Bereich::Pemox), &liegtInZukunft),
+      nichtBeendet(ZEITRAUM_NICHT_BEENDET, listen.von(Bereich::Pemox), &istNichtBeendet) {}
+
 void R_quba_pemox_2016::Pemox_Zeitraum_Zukunft(MainValidatorController& c, const Indices&) {
-    pruefeZeitraum(
-        c, ZEITRAUM_ZUKUNFT,
-        [&c](const IterationState& s, const RtIdentifierTemplate& jahr, const RtIdentifierTemplate& zeitraum) {
-            if (gilt(c.compareNumbers(0, jahrVon(c, s, jahr), c.year(c.currentDate())))) return true;
-            if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
-            return codeTrifft(c, s, zeitraum, NOCH_NICHT_BEGONNEN, 2);
-        });
+    regeln_->zeitraum.zukunft.pruefe(c);
 }
 
 void R_quba_pemox_2016::Pemox_Zeitraum_nicht_beendet(MainValidatorController& c, const Indices&) {
-    pruefeZeitraum(
-        c, ZEITRAUM_NICHT_BEENDET,
-        [&c](const IterationState& s, const RtIdentifierTemplate& jahr, const RtIdentifierTemplate& zeitraum) {
-            if (!gilt(c.compareNumbers(3, jahrVon(c, s, jahr), c.year(c.currentDate())))) return false;
-            return codeTrifft(c, s, zeitraum, ALLE_CODES, 3);
-        });
+    regeln_->zeitraum.nichtBeendet.pruefe(c);
 }
 
 }  // namespace quba_pemox_2016

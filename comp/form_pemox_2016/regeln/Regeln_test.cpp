@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace quba_pemox_2016::test {
 namespace {
 
@@ -179,6 +181,26 @@ TEST(Regeln, JedeRegelEinzelnDurchDieFront) {
     for (const Fall& fall : faelle()) {
         EXPECT_EQ(pruefeAlles(fall.werte), fall.erwartet) << fall.name;
     }
+}
+
+// The rule set built once is read by every call: threads that share the validator each get the
+// findings of the table, in any interleaving.
+TEST(Regeln, EinRegelwerkFuerMehrereThreads) {
+    const std::vector<Fall> tabelle = faelle();
+    std::vector<std::vector<std::string>> abweichungen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < abweichungen.size(); ++t) {
+        threads.emplace_back([&tabelle, &falsch = abweichungen[t], t] {
+            for (int runde = 0; runde < 3; ++runde) {
+                for (std::size_t i = 0; i < tabelle.size(); ++i) {
+                    const Fall& fall = tabelle[(i + t * 7) % tabelle.size()];
+                    if (pruefeAlles(fall.werte) != fall.erwartet) falsch.push_back(fall.name);
+                }
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const std::vector<std::string>& falsch : abweichungen) EXPECT_TRUE(falsch.empty()) << falsch.front();
 }
 
 }  // namespace

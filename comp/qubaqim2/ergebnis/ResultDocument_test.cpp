@@ -121,6 +121,12 @@ TEST(ResultDocument, LesenUndWiederSchreiben) {
     EXPECT_THROW(gelesen.errorAt(2), std::out_of_range);
     EXPECT_EQ(schreibe(steuerung, gelesen), dokument);
     EXPECT_EQ(readResultDocument("<Anderes><Hinweis><Text>x</Text></Hinweis></Anderes>").hintCount(), 0u);
+    // Another writer's CDATA section and comment: the text as it stands.
+    const ProcessingResult cdata = readResultDocument(
+        "<QubaBearbeiteVorgang><Hinweis><Text><![CDATA[a & b &#8211;]]><!-- x --></Text></Hinweis>"
+        "</QubaBearbeiteVorgang>");
+    ASSERT_EQ(cdata.hintCount(), 1u);
+    EXPECT_EQ(cdata.hintAt(0).text, "a & b &#8211;");
 }
 
 TEST(ResultDocument, Erfolgstexte) {

@@ -40,6 +40,16 @@ TEST(QimLoggerAdapter, DebugSchalterDerSettings) {
     EXPECT_FALSE(QimLoggerAdapter(nullptr).isDebugEnabled());
 }
 
+TEST(QimLoggerAdapter, DebugSchalterGiltAbDemNaechstenAdapter) {
+    test::HostAttrappe host(true);
+    host.settings.set("QimDebugMode", "1");
+    const QimLoggerAdapter an(nullptr);
+    host.settings.set("QimDebugMode", "0");
+    const QimLoggerAdapter aus(nullptr);
+    EXPECT_TRUE(an.isDebugEnabled() && an.isTraceEnabled());
+    EXPECT_FALSE(aus.isDebugEnabled() || aus.isTraceEnabled());
+}
+
 // Settings that write a value but do not know the key.
 class UnbekannteSettings : public plugin2::iface::ISettings {
 public:

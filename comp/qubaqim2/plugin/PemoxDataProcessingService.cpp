@@ -1,5 +1,6 @@
 #include "PemoxDataProcessingService.h"
 
+#include "AusnahmeGrenze.h"
 #include "DruckFormular.h"
 #include "PemoxProcessingSteps.h"
 #include "PrintUtils.h"
@@ -30,12 +31,25 @@ PemoxDataProcessingService::PemoxDataProcessingService(const qim2::IFormularFron
       information_(information) {}
 
 int PemoxDataProcessingService::read(iface::IProcessingRequest* request, void*) {
-    tarvelrules_33_0::KXMLReader reader(true, false);
-    return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
+    if (request == nullptr) {
+        qim2::logge(4, "Interner Fehler: keine Anfrage");
+        return qim2::RC_INTERN;
+    }
+    return qim2::ohneAusnahme("PemoxDataProcessingService::read()", qim2::RC_INTERN, [&] {
+        // One parser for all blocks of this read; the reader is the read's own.
+        tarvelrules_33_0::KXMLReader reader(true, false, tarvelrules_33_0::KXMLReader::Parser::Behalten);
+        return qim2::readNutzdaten(getPluginContext(), request, &reader, false);
+    });
 }
 
 int PemoxDataProcessingService::process(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
                                         iface::IFehlertexte* fehlertexte, std::string& resultDocument) {
+    return qim2::ohneAusnahme("PemoxDataProcessingService::process()", qim2::RC_INTERN,
+                              [&] { return verarbeite(request, defdaten, fehlertexte, resultDocument); });
+}
+
+int PemoxDataProcessingService::verarbeite(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
+                                           iface::IFehlertexte* fehlertexte, std::string& resultDocument) {
     // A request without control data cannot be processed.
     if (request == nullptr || request->getControlData() == nullptr) {
         qim2::logge(4, "Interner Fehler: Anfrage ohne Steuerdaten");
@@ -45,17 +59,28 @@ int PemoxDataProcessingService::process(iface::IProcessingRequest* request, ifac
     PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
     qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
     // The result set keeps only the entries the document will hold: the limits are read once,
-    // for both.
+    // for both. An earlier document that cannot be read throws XmlError before any step has run.
     const iface::IControlData& steuerung = *request->getControlData();
     const qim2::ResultLimits limits = qim2::readResultLimits(getPluginContext());
     qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument, qim2::keptEntries(limits, steuerung));
     const int code = schritte.run(request, &kontext, &ergebnis);
-    if (qim2::shouldContinue(code)) qim2::writeResultDocument(resultDocument, steuerung, ergebnis, limits);
+    if (qim2::shouldContinue(code)) {
+        // Written aside first, so that a failure while writing leaves the caller's text as it was.
+        std::string neu;
+        qim2::writeResultDocument(neu, steuerung, ergebnis, limits);
+        resultDocument.swap(neu);
+    }
     return code;
 }
 
 int PemoxDataProcessingService::print(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
                                       iface::IPdfPrinter* printer) {
+    return qim2::ohneAusnahme("PemoxDataProcessingService::print()", qim2::RC_INTERN,
+                              [&] { return drucke(request, defdaten, printer); });
+}
+
+int PemoxDataProcessingService::drucke(iface::IProcessingRequest* request, iface::IDefdaten* defdaten,
+                                       iface::IPdfPrinter* printer) {
     std::string seitenbeschreibung;
     if (!qim2::PrintUtils::getPageDescription(getPluginContext(), druckvorlage_, druckvorlageGroesse_, *information_,
                                               seitenbeschreibung)) {

@@ -3,12 +3,15 @@
 // pipeline over them, reading the earlier result document first and replacing it with the new
 // one when the code lets processing go on (0, 610001002, 610001003); print has the host's print
 // engine make one PDF per block; the two reserved operations answer 610001018. Each operation
-// builds what it needs for the
-// one call; the service keeps no state between calls.
+// builds what it needs for the one call; the service keeps no state between calls.
+//
+// No operation lets an exception out: read, process and print log one that the work they call
+// lets through at level 4 and answer 610001032; process then leaves the result document text
+// as it was (so an earlier result document that cannot be read gives 610001032 with nothing
+// run). The constructor takes the context without throwing.
 //
 // Owned by the host; destroying it deletes the plug-in context, never the front or the page
-// description, which are the library's. Exceptions that reading and processing let
-// through reach the host (XmlError for an unreadable earlier result document).
+// description, which are the library's.
 #pragma once
 
 #include <string>
@@ -35,6 +38,12 @@ public:
               plugin2::iface::IPdfPrinter* printer) override;
 
 private:
+    // process and print without their exception boundary.
+    int verarbeite(plugin2::iface::IProcessingRequest* request, plugin2::iface::IDefdaten* defdaten,
+                   plugin2::iface::IFehlertexte* fehlertexte, std::string& resultDocument);
+    int drucke(plugin2::iface::IProcessingRequest* request, plugin2::iface::IDefdaten* defdaten,
+               plugin2::iface::IPdfPrinter* printer);
+
     const qim2::IFormularFront* validator_;
     const unsigned char* druckvorlage_;
     int druckvorlageGroesse_;

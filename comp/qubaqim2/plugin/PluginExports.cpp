@@ -1,7 +1,13 @@
-// The eight exported entry points of the plug-in library.
+// The eight exported entry points of the plug-in library. None lets an exception out: the
+// initialisation then answers false, a service getter null, quba_plugin_get_types adds nothing.
+// A getter takes the context in every case: the service owns it, or, when the getter answers
+// null, the getter has deleted it.
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "AusnahmeGrenze.h"
 #include "IFormularFront.h"
 #include "PemoxDataProcessingService.h"
 #include "PluginIdentitaet.h"
@@ -27,41 +33,80 @@ char* kopiereVersion(char* puffer, const char* version) {
     return puffer;
 }
 
+// The service that erzeuge makes, or null when that throws. erzeuge is given the guard of the
+// context, which deletes it until a service has taken it: erzeuge constructs the service over
+// the guarded context (the constructors take it without throwing) and then releases the guard.
+template <typename Schnittstelle, typename Erzeuge>
+Schnittstelle* neuerDienst(const char* getter, iface::IPluginContext* kontext, Erzeuge erzeuge) noexcept {
+    std::unique_ptr<iface::IPluginContext> ohneDienst(kontext);
+    return ohneAusnahme<Schnittstelle*>(getter, nullptr,
+                                        [&]() -> Schnittstelle* { return erzeuge(ohneDienst).release(); });
+}
+
+// A new service over the guarded context, which it then owns.
+template <typename Dienst, typename... Argumente>
+std::unique_ptr<Dienst> ueberKontext(std::unique_ptr<iface::IPluginContext>& kontext, Argumente&&... argumente) {
+    auto dienst = std::make_unique<Dienst>(std::forward<Argumente>(argumente)..., kontext.get());
+    kontext.release();
+    return dienst;
+}
+
 }  // namespace
 
 QUBA_EXPORT bool quba_plugin2_initialize(iface::IPluginRegistry* registry) {
-    registriereDienste(*registry, getValidator());
-    return true;
+    if (registry == nullptr) return false;
+    return ohneAusnahme("quba_plugin2_initialize", false, [&] {
+        registriereDienste(*registry, getValidator());
+        return true;
+    });
 }
 
 QUBA_EXPORT iface::ITarvelDataProcessingService* quba_plugin_get_dataprocessing_service_pemox(
     iface::IPluginContext* kontext) {
-    return new quba::pemox::PemoxDataProcessingService(&getValidator(), quba::pemox::DRUCKVORLAGE,
-                                                       sizeof(quba::pemox::DRUCKVORLAGE), &eingebauteDruckvorlage(),
-                                                       kontext);
+    return neuerDienst<iface::ITarvelDataProcessingService>(
+        "quba_plugin_get_dataprocessing_service_pemox", kontext, [](std::unique_ptr<iface::IPluginContext>& k) {
+            const IFormularFront* front = &getValidator();
+            return ueberKontext<quba::pemox::PemoxDataProcessingService>(
+                k, front, quba::pemox::DRUCKVORLAGE, static_cast<int>(sizeof(quba::pemox::DRUCKVORLAGE)),
+                &eingebauteDruckvorlage());
+        });
 }
 
 QUBA_EXPORT iface::IProcessingInfoService* quba_plugin_get_processinginformation_service_pemox(
     iface::IPluginContext* kontext) {
-    auto* dienst = new ProcessingInfoService(kontext);
-    dienst->setProperty("verfahren", "TarvelAnmeldung");
-    dienst->setProperty("datenArt", "Pemox");
-    dienst->setProperty("allowNonAuthenticatedTransmission", quba::util::toString(false));
-    dienst->setProperty("allowAuthenticatedTransmission", quba::util::toString(true));
-    dienst->setProperty("allowPrinting", quba::util::toString(true));
-    return dienst;
+    return neuerDienst<iface::IProcessingInfoService>(
+        "quba_plugin_get_processinginformation_service_pemox", kontext,
+        [](std::unique_ptr<iface::IPluginContext>& k) {
+            auto dienst = ueberKontext<ProcessingInfoService>(k);
+            dienst->setProperty("verfahren", "TarvelAnmeldung");
+            dienst->setProperty("datenArt", "Pemox");
+            dienst->setProperty("allowNonAuthenticatedTransmission", quba::util::toString(false));
+            dienst->setProperty("allowAuthenticatedTransmission", quba::util::toString(true));
+            dienst->setProperty("allowPrinting", quba::util::toString(true));
+            return dienst;
+        });
 }
 
 QUBA_EXPORT iface::ISchemaResolverService* quba_plugin_get_schema_resolver_service_pemox(
     iface::IPluginContext* kontext) {
-    return new quba::pemox::az2016::SchemaResolverService(kontext);
+    return neuerDienst<iface::ISchemaResolverService>(
+        "quba_plugin_get_schema_resolver_service_pemox", kontext,
+        [](std::unique_ptr<iface::IPluginContext>& k) { return ueberKontext<quba::pemox::az2016::SchemaResolverService>(k); });
 }
 
 QUBA_EXPORT iface::ISelectListService* quba_plugin_get_selectlistservice_pemox(iface::IPluginContext* kontext) {
-    return new SelectListService(getValidator(), kontext);
+    return neuerDienst<iface::ISelectListService>(
+        "quba_plugin_get_selectlistservice_pemox", kontext, [](std::unique_ptr<iface::IPluginContext>& k) {
+            const IFormularFront& front = getValidator();
+            // Builds the meta data now, so that the service's constructor only reads it.
+            front.getMeta();
+            return ueberKontext<SelectListService>(k, front);
+        });
 }
 
-QUBA_EXPORT void quba_plugin_get_types(std::vector<int>& typen) { typen.push_back(iface::kServiceDataProcessing); }
+QUBA_EXPORT void quba_plugin_get_types(std::vector<int>& typen) {
+    ohneAusnahme("quba_plugin_get_types", [&] { typen.push_back(iface::kServiceDataProcessing); });
+}
 
 QUBA_EXPORT char* getQubaSharedLibFileversion(char* puffer) { return kopiereVersion(puffer, DATEI_VERSION); }
 

@@ -1,6 +1,7 @@
 // ProcessingInfoService: the plug-in's processing properties by key (service type 4).
 // "isBetaVersion" is "false" from construction on and cannot be changed; any other key keeps
-// the first value set.
+// the first value set. No operation lets an exception out: getProperty then answers false,
+// setProperty keeps nothing. The constructor takes the context without throwing.
 //
 // Owned by the host; destroying it deletes the plug-in context. Not thread-safe.
 #pragma once

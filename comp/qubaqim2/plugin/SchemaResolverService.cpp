@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "AusnahmeGrenze.h"
 #include "schema/SchemaDaten.h"
 
 namespace quba::pemox::az2016 {
@@ -31,11 +32,13 @@ SchemaResolverService::SchemaResolverService(plugin2::iface::IPluginContext* kon
     : BaseResolverService(kontext, SCHEMATA, std::size(SCHEMATA)) {}
 
 bool SchemaResolverService::getExternalSchemaLocation(std::string& location) const {
-    if (qim2::getSchemaVersion(const_cast<plugin2::iface::IPluginContext*>(getPluginContextConst())) != 11) {
-        return false;
-    }
-    location = "./tarvel11_Lorn_201601_extern.xsd";
-    return true;
+    return qim2::ohneAusnahme("SchemaResolverService::getExternalSchemaLocation()", false, [&] {
+        if (qim2::getSchemaVersion(const_cast<plugin2::iface::IPluginContext*>(getPluginContextConst())) != 11) {
+            return false;
+        }
+        location = "./tarvel11_Lorn_201601_extern.xsd";
+        return true;
+    });
 }
 
 }  // namespace quba::pemox::az2016

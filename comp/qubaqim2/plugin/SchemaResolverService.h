@@ -1,7 +1,7 @@
 // SchemaResolverService: the form's schema resolver (service type 7) over its two stored
 // schemas, "tarvel11_Lorn_201601_extern.xsd" (the transfer schema) and "lorn_201601.xsd" (the
 // form schema). The external location of the transfer schema is given only to a host that
-// works with transfer schema version 11.
+// works with transfer schema version 11; when asking the host's settings throws, it is not given.
 //
 // Owned by the host; destroying it deletes the plug-in context.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "AusnahmeGrenze.h"
 #include "AuswahlListenWriter.h"
 #include "PluginIdentitaet.h"
 #include "qubaqim2/HostLog.h"
@@ -52,6 +53,19 @@ SelectListService::SelectListService(const IFormularFront& validator, plugin2::i
     : BasePluginService(kontext), meta_(validator.getMeta()) {}
 
 int SelectListService::getSelectList(const std::string& feldkennung, std::string& document) {
+    const std::size_t vorher = document.size();
+    bool fertig = false;
+    const int code = ohneAusnahme("SelectListService::getSelectList()", RC_INTERNER_FEHLER, [&] {
+        const int c = liesAuswahlListen(feldkennung, document);
+        fertig = true;
+        return c;
+    });
+    // No half-written document after an exception.
+    if (!fertig && document.size() > vorher) document.resize(vorher);
+    return code;
+}
+
+int SelectListService::liesAuswahlListen(const std::string& feldkennung, std::string& document) {
     const TraceScope trace(2, "quba::qim2::SelectListService::getSelectList");
     if (meta_ == nullptr) {
         logge(4, "Keine Meta-Daten des Formulars vorhanden.");

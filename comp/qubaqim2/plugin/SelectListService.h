@@ -3,10 +3,10 @@
 // "QubaGetAuswahlListen" document appended to the caller's text. Everything comes from the
 // form's meta data, taken from the front at construction (not owned).
 //
-// getSelectList answers 0, 610001008 (nothing to list), 610001032 (a field without identifier)
-// or, when the library holds no meta data of the form, 610001018. A meta data property of an
-// unexpected type raises boost::bad_any_cast. Owned by the host; destroying it deletes the
-// plug-in context.
+// getSelectList answers 0, 610001008 (nothing to list), 610001032 (a field without identifier,
+// or any exception, such as the boost::bad_any_cast of a meta data property of an unexpected
+// type: the caller's text is then left as it was) or, when the library holds no meta data of the
+// form, 610001018. Owned by the host; destroying it deletes the plug-in context.
 #pragma once
 
 #include <string>
@@ -25,6 +25,9 @@ public:
     int getSelectList(const std::string& feldkennung, std::string& document) override;
 
 private:
+    // getSelectList without its exception boundary.
+    int liesAuswahlListen(const std::string& feldkennung, std::string& document);
+
     const tarvelrules_33_0::IMetaDatenartVZApp* meta_;
 };
 

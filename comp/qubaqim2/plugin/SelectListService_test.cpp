@@ -136,6 +136,26 @@ TEST(SelectListService, FeldOhneKennungBeendetDieListe) {
     EXPECT_NE(dokument.find("<Feldkennung>Zahlweg</Feldkennung>"), std::string::npos);
 }
 
+// A property of an unexpected type: 610001032 with the cast's text logged, the caller's text
+// as it was.
+TEST(SelectListService, EigenschaftFalschenTyps) {
+    test::HostAttrappe host;
+    FeldAttrappe feld;
+    feld.werte["Name"] = std::string("Zahlweg");
+    feld.werte["Feldtyp"] = 7;
+    Eigenschaften<tr::IMetaContainer> container;
+    container.werte["FelderListe"] = std::vector<const tr::IMetaFeld*>{&feld};
+    MetaAttrappe meta;
+    meta.werte["ContainerListe"] = std::vector<const tr::IMetaContainer*>{&container};
+    const test::TestFront front(&meta);
+    SelectListService dienst(front, nullptr);
+    std::string dokument = "vorher";
+    EXPECT_EQ(dienst.getSelectList("", dokument), 610001032);
+    EXPECT_EQ(dokument, "vorher");
+    EXPECT_TRUE(host.enthaelt(4, std::string("Unerwarteter Fehler in SelectListService::getSelectList(): ") +
+                                     boost::bad_any_cast().what()));
+}
+
 TEST(SelectListService, NullEintraegeDerListenUebersprungen) {
     test::HostAttrappe host;
     const auto* zahlweg = boost::any_cast<const tr::IMetaFeld*>(

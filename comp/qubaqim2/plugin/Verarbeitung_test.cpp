@@ -4,8 +4,15 @@
 
 #include <boost/make_shared.hpp>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <new>
+#include <stdexcept>
+#include <utility>
 
+#include "druckvorlage/DruckvorlageDaten.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostSteuerung.h"
@@ -163,11 +170,36 @@ TEST(Verarbeitung, ProcessUeberDiePipeline) {
         EXPECT_NE(dokument.find("<FachlicheFehlerId>170</FachlicheFehlerId>"), std::string::npos);
         EXPECT_NE(dokument.find("<FachlicheHinweisId>12345678</FachlicheHinweisId>"), std::string::npos);
     }
-    {
+}
+
+// An earlier result document that cannot be read or decoded: 610001032 after the reader's level-4
+// line, the text as it was and no step run.
+TEST(Verarbeitung, UnlesbaresErgebnisDokument) {
+    const struct {
+        const char* dokument;
+        const char* meldung;  // the reader's level-4 line
+    } faelle[] = {
+        {"<a><b></a>", "Fehler beim Einlesen des Ergebnis-XML-Dokuments"},
+        {"<kaputt", "Fehler beim Einlesen des Ergebnis-XML-Dokuments"},
+        {"<!DOCTYPE QubaBearbeiteVorgang><QubaBearbeiteVorgang><Erfolg/></QubaBearbeiteVorgang>",
+         "Fehler beim Einlesen des Ergebnis-XML-Dokuments"},
+        {"<QubaBearbeiteVorgang><FehlerRegelpruefung><Text>a &#8211; b</Text></FehlerRegelpruefung>"
+         "</QubaBearbeiteVorgang>",
+         "Fehler beim Einlesen des Ergebnis-XML-DokumentsFehler beim Aufloesen einer XML-Entitaet: Zeichen #8211 "
+         "nicht zulaessig bei Text"},
+    };
+    for (const auto& f : faelle) {
         test::HostAttrappe host;
         Verarbeitung v({block("A1")});
-        std::string dokument = "<kaputt";
-        EXPECT_THROW(v.process(dokument), XmlError);
+        std::string dokument = f.dokument;
+        EXPECT_EQ(v.process(dokument), 610001032) << f.dokument;
+        EXPECT_EQ(dokument, f.dokument);
+        EXPECT_EQ(v.validator.laeufe, 0);
+        EXPECT_EQ(v.steuerung.empfaengerTyp, "");
+        EXPECT_EQ(host.texte(4),
+                  (std::vector<std::string>{f.meldung, "Unerwarteter Fehler in PemoxDataProcessingService::process(): "
+                                                       "Fehler beim Einlesen des XML-Dokuments"}))
+            << f.dokument;
     }
 }
 
@@ -200,6 +232,104 @@ TEST(Verarbeitung, LimitsEinmalGelesen) {
     EXPECT_EQ(gelesen.errorAt(2).regelName, "R1");
     ASSERT_EQ(gelesen.hintCount(), 1u);
     EXPECT_EQ(gelesen.hintAt(0).id, "200");
+}
+
+// A validator front that throws what it is given.
+class WerfenderValidator : public StillerValidator {
+public:
+    explicit WerfenderValidator(std::function<void()> wirf) : wirf_(std::move(wirf)) {}
+    void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis&, tr::ValidierungsModus&,
+                  tr::ILogger&) override {
+        wirf_();
+    }
+
+private:
+    std::function<void()> wirf_;
+};
+
+// A request whose payload list and transfer document cannot be had.
+class WerfendeAnfrage : public test::AnfrageAttrappe {
+public:
+    WerfendeAnfrage() : AnfrageAttrappe("") {}
+    const std::string& getTransferDocument() const override { throw std::runtime_error("kein Dokument"); }
+    plugin2::iface::INutzdaten* getNutzdaten() override { throw 17; }
+};
+
+// Whatever a stand-in that the operations call throws stays in the plug-in: the operation logs it
+// at level 4 and answers 610001032; process leaves the result document text as it was.
+TEST(Verarbeitung, KeineAusnahmeErreichtDenHost) {
+    const struct {
+        std::function<void()> wirf;
+        const char* text;
+    } faelle[] = {
+        {[] { throw std::logic_error("kaputt"); }, "kaputt"},
+        {[] { throw std::bad_alloc(); }, "std::bad_alloc"},
+        {[] { throw 17; }, "unbekannte Ausnahme"},
+    };
+    for (const auto& f : faelle) {
+        test::HostAttrappe host;
+        Verarbeitung v({block("A1")});
+        WerfenderValidator werfend(f.wirf);
+        v.front.validator = &werfend;
+        std::string dokument = ERFOLG;
+        EXPECT_EQ(v.process(dokument), 610001032) << f.text;
+        EXPECT_EQ(dokument, ERFOLG);
+        EXPECT_TRUE(host.enthaelt(4, std::string("Unerwarteter Fehler in PemoxDataProcessingService::process(): ") +
+                                         f.text))
+            << f.text;
+    }
+    test::HostAttrappe host;
+    const test::TestFront front;
+    pemox::PemoxDataProcessingService dienst(&front, pemox::DRUCKVORLAGE, sizeof(pemox::DRUCKVORLAGE),
+                                             &eingebauteDruckvorlage(), nullptr);
+    WerfendeAnfrage anfrage;
+    EXPECT_EQ(dienst.read(&anfrage, nullptr), 610001032);
+    EXPECT_EQ(dienst.print(&anfrage, nullptr, nullptr), 610001032);
+    EXPECT_TRUE(host.enthaelt(4, "Unerwarteter Fehler in PemoxDataProcessingService::read(): kein Dokument"));
+    EXPECT_TRUE(host.enthaelt(4, "Unerwarteter Fehler in PemoxDataProcessingService::print(): unbekannte Ausnahme"));
+}
+
+// The sample with the data supplier's name of the header and of the payload written once as
+// a CDATA section and once escaped: both read the same name and process to the same document.
+TEST(Verarbeitung, WerteInCdataAbschnitten) {
+    std::ifstream in("../../../examples/pemox_2016_zwei_bloecke.xml", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string beispiel((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = "M\374ller &amp; S\366hne GmbH";
+    const auto ersetzt = [&](const std::string& alt, const std::string& neu) {
+        std::string text = beispiel;
+        for (std::size_t at = text.find(alt); at != std::string::npos; at = text.find(alt, at + neu.size())) {
+            text.replace(at, alt.size(), neu);
+        }
+        return text;
+    };
+    const std::string kopf = "<DatenLieferant>" + name + ", Hauptstra\337e 1, 12345 Musterstadt</DatenLieferant>";
+    ASSERT_NE(beispiel.find(kopf), std::string::npos);
+    std::string mitCdata = ersetzt(kopf, "<DatenLieferant><![CDATA[M\374ller & S\366hne GmbH]]></DatenLieferant>");
+    const std::string nutzdaten = "<Name>" + name + "</Name>";
+    ASSERT_NE(mitCdata.find(nutzdaten), std::string::npos);
+    mitCdata.replace(mitCdata.find(nutzdaten), nutzdaten.size(), "<Name><![CDATA[M\374ller & S\366hne GmbH]]></Name>");
+    const std::string ohneCdata = ersetzt(kopf, "<DatenLieferant>" + name + "</DatenLieferant>");
+    const auto verarbeite = [](const std::string& dokument, std::string& ergebnis) {
+        test::HostAttrappe host;
+        pemox::PemoxDataProcessingService dienst(&getValidator(), nullptr, 0, nullptr, nullptr);
+        host::HostSteuerung steuerung;
+        steuerung.hersteller = "74931";
+        test::AnfrageAttrappe anfrage(dokument);
+        anfrage.steuerung = &steuerung;
+        EXPECT_EQ(dienst.read(&anfrage, nullptr), 0);
+        const auto* liste = dynamic_cast<const QIMNutzdatenListe*>(anfrage.getNutzdaten());
+        if (liste == nullptr) return std::string("keine Nutzdaten");
+        const std::string lieferant = liste->at(0)->getDatenLieferant();
+        host::HostDefdaten defdaten;
+        EXPECT_EQ(dienst.process(&anfrage, &defdaten, nullptr, ergebnis), 610001002);
+        return lieferant;
+    };
+    std::string mit, ohne;
+    EXPECT_EQ(verarbeite(mitCdata, mit), "M\374ller & S\366hne GmbH");
+    EXPECT_EQ(verarbeite(ohneCdata, ohne), "M\374ller & S\366hne GmbH");
+    EXPECT_NE(mit.find("<FehlerRegelpruefung>"), std::string::npos);
+    EXPECT_EQ(mit, ohne);
 }
 
 }  // namespace

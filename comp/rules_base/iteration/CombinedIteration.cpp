@@ -11,27 +11,56 @@ namespace tarvelrules_33_0 {
 
 CombinedIteration::CombinedIteration(const RtIdentifierTemplate& keyTemplate,
                                      const std::vector<RtIdentifierTemplate>& members, const IterationState& state)
-    : keyIteration_(IndexIteration::fromTemplate(keyTemplate, state)), keyIterator_(keyIteration_.iterator()) {
-    if (keyIterator_.hasNext())
+    : keyIteration_(IndexIteration::fromTemplate(keyTemplate, state)),
+      keyIterator_(keyIteration_.iterator()),
+      templates_(members),
+      state_(state) {
+    if (keyIterator_.hasNext()) {
         keyState_ = keyIterator_.next();
-    else
+        bound_ = true;
+    } else {
         active_ = false;
+    }
+    // A member that cannot be bound to the state fails now, as making its iteration would.
+    for (const RtIdentifierTemplate& member : members) {
+        const auto check = [&state](int32_t bound, std::size_t position) {
+            if (bound == IndexKonstante::ITERATION) state.getIndex(position);
+        };
+        check(member.getUsb().from, 0);
+        check(member.getUsb().to, 0);
+        const IndexRanges& ranges = member.getIndexRanges();
+        for (std::size_t k = 0; k < ranges.size(); ++k) {
+            check(ranges[k].from, k + 1);
+            check(ranges[k].to, k + 1);
+        }
+    }
     members_.reserve(members.size());
-    for (const RtIdentifierTemplate& member : members) members_.emplace_back(member, state);
-    if (active_) bindMembers();
+    cursors_.reserve(members.size());
+}
+
+TemplateIteration CombinedIteration::makeMember(std::size_t index) const {
+    TemplateIteration member(templates_[index], state_);
+    if (bound_) {
+        const auto& key = keyState_.getIndices();
+        const std::size_t covered = std::min(key.size(), member.size());
+        for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
+    }
+    for (const Limit& l : limits_) {
+        member.clampMasked(*l.run, l.mask, keyIteration_.size());
+        member.installPrefixFilter(*l.run);
+    }
+    return member;
 }
 
 void CombinedIteration::bindMembers() {
     const auto& key = keyState_.getIndices();
+    bound_ = true;
     cursors_.clear();
+    position_ = 0;
     for (TemplateIteration& member : members_) {
         const std::size_t covered = std::min(key.size(), member.size());
         for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
     }
-    // Cursors are made only after every member is pinned and the vector no longer changes.
-    cursors_.reserve(members_.size());
-    for (const TemplateIteration& member : members_) cursors_.push_back(member.cursor());
-    position_ = 0;
 }
 
 bool CombinedIteration::nextKey() {
@@ -47,7 +76,13 @@ bool CombinedIteration::nextKey() {
 RtInternalIdentifier CombinedIteration::nextInstance() {
     while (active_) {
         if (position_ == cursors_.size()) {
-            nextKey();
+            // A member's cursor is made when the walk reaches it, after the member is pinned.
+            if (position_ == templates_.size()) {
+                nextKey();
+            } else {
+                if (position_ == members_.size()) members_.push_back(makeMember(position_));
+                cursors_.push_back(members_[position_].cursor());
+            }
         } else if (cursors_[position_].hasNext()) {
             return cursors_[position_].next();
         } else {
@@ -58,8 +93,10 @@ RtInternalIdentifier CombinedIteration::nextInstance() {
 }
 
 bool CombinedIteration::anyUndecidable(const IValidationStateView& run) const {
-    return std::any_of(members_.begin(), members_.end(),
-                       [&](const TemplateIteration& member) { return member.isUndecidable(run); });
+    for (std::size_t i = 0; i < templates_.size(); ++i) {
+        if (i < members_.size() ? members_[i].isUndecidable(run) : makeMember(i).isUndecidable(run)) return true;
+    }
+    return false;
 }
 
 void CombinedIteration::limit(IValidationStateView& run, const IndexMask& mask) {
@@ -71,6 +108,7 @@ void CombinedIteration::limit(IValidationStateView& run, const IndexMask& mask) 
         member.clampMasked(run, mask, keyIteration_.size());
         member.installPrefixFilter(run);
     }
+    limits_.push_back({&run, mask});
     keyIterator_ = keyIteration_.iterator();
     if (keyIterator_.hasNext()) {
         keyState_ = keyIterator_.next();

@@ -7,7 +7,13 @@
 
 namespace tarvelrules_33_0 {
 
-const SemanticIndexTemplate* RtIdentifierTemplate::neuesKeinSemantic() { return new SemanticIndexTemplate(); }
+const SemanticIndexTemplate* RtIdentifierTemplate::neuesKeinSemantic() {
+    return new SemanticIndexTemplate(SemanticIndexTemplate::Geteilt{});
+}
+
+void RtIdentifierTemplate::LoescheSemantic::operator()(const SemanticIndexTemplate* semantic) const {
+    delete semantic;
+}
 
 RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                                            std::unique_ptr<SemanticIndexTemplate> semantic, std::string text,

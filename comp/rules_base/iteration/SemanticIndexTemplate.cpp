@@ -8,6 +8,9 @@ namespace tarvelrules_33_0 {
 
 SemanticIndexTemplate::SemanticIndexTemplate() : kind_(KEINE) {}
 
+SemanticIndexTemplate::SemanticIndexTemplate(Geteilt)
+    : kind_(KEINE), template_(RtIdentifierTemplate::FuerKeinSemantic{}) {}
+
 SemanticIndexTemplate::SemanticIndexTemplate(const RtIdentifierTemplate& tmpl) : kind_(TEMPLATE), template_(tmpl) {}
 
 SemanticIndexTemplate::SemanticIndexTemplate(const RtIndexReference& reference)

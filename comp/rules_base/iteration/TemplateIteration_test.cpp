@@ -274,6 +274,14 @@ TEST(CombinedIteration, NextKeySkipsTheRestOfAKeyAndLimitRestarts) {
     EXPECT_FALSE(combined.anyUndecidable(run));
 }
 
+// Members are made as the walk needs them, but one that cannot be bound to the state fails at once.
+TEST(CombinedIteration, MemberBeyondTheStateFailsAtConstruction) {
+    const RtIdentifierTemplate key = field("/A", {-2, -2}, {{1, 1}});
+    const std::vector<RtIdentifierTemplate> members = {field("F", {-2, -2}, {{1, 1}}),
+                                                       field("G", {-2, -2}, {{1, 1}, {1, 1}, {-1, -1}})};
+    EXPECT_THROW(CombinedIteration(key, members, kOuter), std::out_of_range);
+}
+
 TEST(CombinedIteration, EmptyKeySpaceYieldsNothing) {
     CombinedIteration combined(field("/A", {-2, -2}, {{2, 1}}), {field("F", {-2, -2}, {{1, 1}})}, kOuter);
     EXPECT_TRUE(combined.nextInstance().getName().empty());

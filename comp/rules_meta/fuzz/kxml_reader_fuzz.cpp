@@ -3,13 +3,17 @@
 // debug logging), with and without the root as a path step. What must hold:
 // - every stored name is a path ("/" and a step at least), every index at least 1;
 // - in UTF-8 mode every stored name, value, alias and additional datum is valid UTF-8;
-// - a text that holds a DOCTYPE is never read as success.
+// - a text that holds a DOCTYPE is never read as success;
+// - a reader that keeps its parser from input to input reads each exactly as a new reader does.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -57,6 +61,33 @@ void pruefe(const tarvelrules_33_0::IDaten& daten, bool utf8) {
     }
 }
 
+// What one read gave, for comparing two readers.
+struct Lesung {
+    std::vector<Eintrag> daten;
+    std::vector<Eintrag> alias;
+    std::map<std::string, std::string> zusatzdaten;
+    std::vector<std::string> codes;
+    std::string ausnahme;
+
+    bool operator==(const Lesung&) const = default;
+};
+
+Lesung lies(tarvelrules_33_0::KXMLReader& reader, const std::string& xml) {
+    Gelesen gelesen;
+    tarvelrules_33_0::XMLReaderErgebnis ergebnis = gelesen.ergebnis();
+    Lesung l;
+    try {
+        reader.read(xml, ergebnis, &gelesen.logger, &gelesen.fehler);
+    } catch (const std::exception& e) {
+        l.ausnahme = e.what();
+    }
+    l.daten = Gelesen::eintraege(gelesen.daten);
+    l.alias = Gelesen::eintraege(gelesen.alias);
+    l.zusatzdaten = gelesen.zusatzdaten;
+    l.codes = gelesen.fehlerCodes();
+    return l;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -90,6 +121,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
             }
         }
+    }
+    // One reader for the whole run, as the read operation keeps one for the blocks of a document.
+    static tarvelrules_33_0::KXMLReader behalten(true, false, tarvelrules_33_0::KXMLReader::Parser::Behalten);
+    tarvelrules_33_0::KXMLReader eigener(true, false);
+    if (!(lies(behalten, xml) == lies(eigener, xml))) {
+        std::abort();
     }
     return 0;
 }

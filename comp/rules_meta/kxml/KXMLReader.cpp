@@ -14,7 +14,35 @@
 
 namespace tarvelrules_33_0 {
 
-KXMLReader::KXMLReader(bool mitWurzelelement, bool utf8) : mitWurzelelement_(mitWurzelelement), utf8_(utf8) {}
+using quba::util::xml::HardenedSaxReader;
+
+namespace {
+
+// Hands the read's handler to the parser and takes it back when the read ends, also when it
+// throws, so that a kept parser never points at a handler that is gone.
+class HandlerEinsatz {
+public:
+    HandlerEinsatz(HardenedSaxReader& parser, KXMLNutzdatenHandler& handler) : parser_(parser) {
+        parser_.setContentHandler(&handler);
+        parser_.setErrorHandler(&handler);
+    }
+    ~HandlerEinsatz() {
+        parser_.setContentHandler(nullptr);
+        parser_.setErrorHandler(nullptr);
+    }
+    HandlerEinsatz(const HandlerEinsatz&) = delete;
+    HandlerEinsatz& operator=(const HandlerEinsatz&) = delete;
+
+private:
+    HardenedSaxReader& parser_;
+};
+
+}  // namespace
+
+KXMLReader::KXMLReader(bool mitWurzelelement, bool utf8, Parser parser)
+    : mitWurzelelement_(mitWurzelelement), utf8_(utf8), behalten_(parser == Parser::Behalten) {}
+
+KXMLReader::~KXMLReader() = default;
 
 void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogger* logger,
                       std::vector<XMLReaderFehler>* fehler) {
@@ -27,18 +55,24 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
     LoggerImpl stumm;
     ILogger& log = logger != nullptr ? *logger : stumm;
 
-    quba::util::xml::HardenedSaxReader parser({});
+    // A kept parser once made serves every further read; otherwise the read makes its own.
+    std::unique_ptr<HardenedSaxReader> eigener;
+    HardenedSaxReader* parser = parser_.get();
+    if (parser == nullptr) {
+        eigener = std::make_unique<HardenedSaxReader>(HardenedSaxReader::Options{});
+        parser = eigener.get();
+        if (behalten_) parser_ = std::move(eigener);
+    }
     KXMLNutzdatenHandler handler(ergebnis, log, fehler, mitWurzelelement_, utf8_);
-    parser.setContentHandler(&handler);
-    parser.setErrorHandler(&handler);
+    const HandlerEinsatz einsatz(*parser, handler);
 
     bool fehlgeschlagen = true;
     std::string meldung;
     try {
         // Read in place; a NUL byte is refused, since the parser would stop at it.
-        const auto quelle = parser.inPlaceSource(xml.data(), xml.size(),
-                                                 hasEncodingDeclaration(xml) ? "" : (utf8_ ? "UTF-8" : "ISO-8859-15"));
-        parser.parse(*quelle);
+        const auto quelle = parser->inPlaceSource(xml.data(), xml.size(),
+                                                  hasEncodingDeclaration(xml) ? "" : (utf8_ ? "UTF-8" : "ISO-8859-15"));
+        parser->parse(*quelle);
         fehlgeschlagen = false;
     } catch (const xercesc::XMLException& e) {
         meldung = handler.meldungsText(e.getMessage());

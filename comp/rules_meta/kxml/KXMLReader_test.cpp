@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "kxml/KXMLIdentifierImpl.h"
 #include "rules_meta/XMLException.h"
@@ -314,6 +315,73 @@ TEST(KXMLReader, ExternalEntityFileIsNeverOpened) {
     ::close(beobachter);
     std::remove(datei.c_str());
     ::rmdir(verzeichnis);
+}
+
+// What one read gave, the log lines included, for comparing two readers.
+struct Lesung {
+    std::vector<Eintrag> eintraege;
+    std::vector<Eintrag> alias;
+    std::map<std::string, std::string> zusatzdaten;
+    std::vector<std::string> codes;
+    std::string art;
+    std::string version;
+    std::vector<std::pair<std::string, std::string>> log;
+    std::string ausnahme;
+
+    bool operator==(const Lesung&) const = default;
+};
+
+Lesung lies(KXMLReader& reader, const std::string& xml) {
+    Gelesen g(true);
+    XMLReaderErgebnis e = g.ergebnis();
+    Lesung l;
+    try {
+        reader.read(xml, e, &g.logger, &g.fehler);
+    } catch (const std::exception& fehler) {
+        l.ausnahme = fehler.what();
+    }
+    l.eintraege = Gelesen::eintraege(g.daten);
+    l.alias = Gelesen::eintraege(g.alias);
+    l.zusatzdaten = g.zusatzdaten;
+    l.codes = g.fehlerCodes();
+    l.art = g.steuerung.art;
+    l.version = g.steuerung.version;
+    l.log = g.logger.zeilen;
+    return l;
+}
+
+// A reader that keeps its parser reads each of a row of documents, failures among them, exactly
+// as a reader of its own would: nothing of one parse reaches the next.
+TEST(KXMLReader, KeptParserReadsEveryDocumentAsAFreshOne) {
+    std::string tiefOffen = DEKL + "<X version=\"1\">";
+    std::string tiefGanz = "<X version=\"1\">";
+    for (int i = 1; i < 256; ++i) {
+        tiefOffen += "<A>";
+        tiefGanz += "<A>";
+    }
+    tiefOffen += "v</B>";
+    tiefGanz += "v";
+    for (int i = 1; i < 256; ++i) tiefGanz += "</A>";
+    tiefGanz += "</X>";
+    const std::string gut = DEKL +
+                            "<X version=\"2016\" art=\"Pemox\"><Y alias=\"a\"><Z>M\374ller</Z><Z>2</Z></Y>"
+                            "<Zusatzdaten><N>n</N></Zusatzdaten><W/></X>";
+    const std::string dokumente[] = {
+        gut,
+        tiefOffen,  // fails 255 levels deep
+        tiefGanz,   // read as a whole only if the depth count started again
+        DEKL + "<!DOCTYPE X [<!ENTITY e SYSTEM \"/etc/passwd\">]><X version=\"1\"><A>&e;</A></X>",
+        DEKL + "<X version=\"1\"><A>1</A>" + std::string(1, '\0') + "</X>",
+        DEKL + "<X><A b=\"1\">1</A></X>",
+        "<X version=\"1\"><A>\374</A></X>",
+        gut,
+    };
+    KXMLReader behalten(true, false, KXMLReader::Parser::Behalten);
+    for (const std::string& xml : dokumente) {
+        KXMLReader eigener(true, false);
+        EXPECT_EQ(lies(behalten, xml), lies(eigener, xml)) << xml.substr(0, 80);
+    }
+    EXPECT_EQ(lies(behalten, tiefGanz).eintraege.size(), 1u);
 }
 
 TEST(KXMLReader, DebugDumpNamesFieldsButNoValues) {

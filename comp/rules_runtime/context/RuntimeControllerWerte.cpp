@@ -2,6 +2,7 @@
 #include "rules_runtime/RuntimeController.h"
 
 #include "rules_base/Evaluability.h"
+#include "rules_base/IndexKonstante.h"
 #include "rules_base/RtUtf8.h"
 #include "rules_base/TemplateIteration.h"
 #include "rules_runtime/ValidationState.h"
@@ -12,7 +13,10 @@ namespace tarvelrules_33_0 {
 
 namespace {
 
+// A template that names exactly one instance gives it directly, as its iteration would.
 RtInternalIdentifier ersteInstanz(const IterationState& s, const RtIdentifierTemplate& tmpl) {
+    RtInternalIdentifier einzeln(std::string(), {}, IndexKonstante::KEINE);
+    if (singleInstance(tmpl, s, einzeln)) return einzeln;
     return TemplateIteration(tmpl, s).firstInstance();
 }
 

@@ -88,6 +88,30 @@ TEST_F(RuntimeControllerTest, ValuesAndLengths) {
     EXPECT_THROW(k->getString(zustand(), feld("Name", 1, 0)), std::runtime_error);
 }
 
+// The value of a template is that of its first instance, whether it names one line, takes the
+// line of the enclosing state or spans several.
+TEST_F(RuntimeControllerTest, ValuesOfTheFirstInstance) {
+    wert("Text", {1, 1}, "eins");
+    wert("Text", {1, 2}, "zwei");
+    wert("Text", {1, 3}, "drei");
+    auto k = kontext();
+    struct Fall {
+        int32_t von, bis;
+        std::vector<int32_t> zustand;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {2, 2, {-2, 1, 1}, "zwei"},
+        {-1, -1, {-2, 1, 3}, "drei"},
+        {2, -1, {-2, 1, 3}, "zwei"},
+        {1, 3, {-2, 1, 1}, "eins"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.erwartet, k->getString(zustand(f.zustand), feld("Text", f.von, f.bis)).getText()) << f.von;
+    }
+    EXPECT_THROW(k->getString(zustand({-2}), feld("Text", -1, -1)), std::out_of_range);
+}
+
 TEST_F(RuntimeControllerTest, LengthsCountCodePointsInUtf8Forms) {
     meta.utf8 = true;
     wert("Name", {1, 1}, "M\303\274ller");

@@ -52,6 +52,10 @@ TEST(XmlReaderTest, ValuesAreTheRawTextBetweenTheTags) {
     EXPECT_EQ(matches("<a></a>", "/a"), (Texts{""}));
     EXPECT_EQ(matches("<r><a>x &amp; &#8364;<!-- c --></a></r>", "/r/a"), (Texts{"x &amp; &#8364;<!-- c -->"}));
     EXPECT_EQ(readOne("<r><a>x &amp; &#8364;</a></r>", "/r/a").getValue(0), "x & \244");
+    // The range keeps a CDATA section's markup; the value is its text.
+    const std::string cdata = "<r><a>x <![CDATA[M & S]]><!--c--></a></r>";
+    EXPECT_EQ(matches(cdata, "/r/a"), (Texts{"x <![CDATA[M & S]]><!--c-->"}));
+    EXPECT_EQ(readOne(cdata, "/r/a").getValue(0), "x M & S");
 }
 
 TEST(XmlReaderTest, AttributeValues) {

@@ -46,6 +46,32 @@ TEST(XmlResultSetTest, DecodesReferences) {
     for (const Case& c : cases) EXPECT_EQ(decoded(c.raw), c.expected) << c.raw;
 }
 
+// A value is decoded as XML content: a CDATA section gives its text as it stands, a comment or
+// a processing instruction gives nothing, a child element's tags stay.
+TEST(XmlResultSetTest, DecodesMarkupInsideAValue) {
+    struct Case {
+        const char* raw;
+        const char* expected;
+    } cases[] = {
+        {"<![CDATA[M\374ller & S\366hne GmbH]]>", "M\374ller & S\366hne GmbH"},
+        {"<![CDATA[Text]]>", "Text"},
+        {"<![CDATA[]]>", ""},
+        {"a &amp; <![CDATA[&amp; <b> &#8211;]]> c&#65;", "a & &amp; <b> &#8211; cA"},
+        {"<![CDATA[a]]]]><![CDATA[>b]]>", "a]]>b"},
+        {"x<!-- &foo; <b> -->y", "xy"},
+        {"x<?pi &foo;?>y", "xy"},
+        {"a]]b", "a]]b"},
+        {"a]]&gt;b", "a]]>b"},
+        {"t<b/>u", "t<b/>u"},
+        {"t<b k='&amp;'>&lt;<![CDATA[&]]></b><!---->", "t<b k='&'><&</b>"},
+        // A section cut off by the end of the range runs to that end.
+        {"x<![CDATA[a&b", "xa&b"},
+        {"x<!-- a", "x"},
+        {"x<?pi", "x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decoded(c.raw), c.expected) << c.raw;
+}
+
 TEST(XmlResultSetTest, RefusesReferencesItCannotDecode) {
     struct Case {
         const char* raw;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "util/xml/XmlResultSet.h"
 
@@ -136,6 +137,55 @@ const char* reference(const char* ampersand, const char* end, std::string& out) 
     refuseReference(ampersand, end);
 }
 
+// Appends [p, end), a stretch without markup, with its references resolved.
+void appendText(const char* p, const char* const end, std::string& out) {
+    while (p != end) {
+        const auto* ampersand = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p)));
+        if (ampersand == nullptr) {
+            out.append(p, end);
+            return;
+        }
+        out.append(p, ampersand);
+        p = reference(ampersand, end, out);
+    }
+}
+
+bool startsWith(const char* p, const char* end, std::string_view prefix) {
+    return static_cast<std::size_t>(end - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
+}
+
+// The first `terminator` at or after p, or null when there is none before end.
+const char* find(const char* p, const char* end, std::string_view terminator) {
+    const std::string_view rest(p, static_cast<std::size_t>(end - p));
+    const std::size_t at = rest.find(terminator);
+    return at == std::string_view::npos ? nullptr : p + at;
+}
+
+// The position after the section that starts at p and ends with `terminator`; end when the
+// range ends first.
+const char* skip(const char* p, const char* end, std::string_view terminator) {
+    const char* at = find(p, end, terminator);
+    return at == nullptr ? end : at + terminator.size();
+}
+
+// The markup at `lt`, a "<": a CDATA section appends its text as it stands, a comment or a
+// processing instruction appends nothing, and any other markup (the tags of a child element)
+// keeps its "<" and is decoded further as text. Returns where decoding goes on. A section cut
+// off by the end of the range runs to that end.
+const char* markup(const char* lt, const char* end, std::string& out) {
+    constexpr std::string_view kCData = "<![CDATA[";
+    if (startsWith(lt, end, kCData)) {
+        const char* text = lt + kCData.size();
+        const char* close = find(text, end, "]]>");
+        out.append(text, close == nullptr ? end : close);
+        return close == nullptr ? end : close + 3;
+    }
+    if (startsWith(lt, end, "<!--")) return skip(lt + 4, end, "-->");
+    if (startsWith(lt, end, "<?")) return skip(lt + 2, end, "?>");
+    out += '<';
+    return lt + 1;
+}
+
 }  // namespace
 
 std::string decodeXmlValue(const char* start, std::size_t length) {
@@ -145,13 +195,13 @@ std::string decodeXmlValue(const char* start, std::size_t length) {
     const char* p = start;
     const char* const end = start + length;
     while (p != end) {
-        const auto* ampersand = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p)));
-        if (ampersand == nullptr) {
-            out.append(p, end);
+        const auto* lt = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+        if (lt == nullptr) {
+            appendText(p, end, out);
             break;
         }
-        out.append(p, ampersand);
-        p = reference(ampersand, end, out);
+        appendText(p, lt, out);
+        p = markup(lt, end, out);
     }
     return out;
 }

@@ -135,14 +135,20 @@ int HostDefdaten::konvertiereSteuernummer(const std::string& steuernummer, std::
     const auto format = formate_.find(zahl(steuernummer.substr(0, 2)));
     if (format == formate_.end()) return 1;
     const Formatierung& f = format->second;
-    auto rechts = [](const std::string& teil, int stellen) {
+    // The last `stellen` digits of a part; the digits the layout does not show must be zeros,
+    // or the text would stand for another number.
+    bool verloren = false;
+    auto rechts = [&verloren](const std::string& teil, int stellen) {
         const std::size_t n = stellen < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(stellen), teil.size());
+        if (teil.find_first_not_of('0') < teil.size() - n) verloren = true;
         return teil.substr(teil.size() - n);
     };
-    anzeige = f.praefix + rechts(steuernummer.substr(0, 4), f.stellenFinanzamt) + f.trennerNachFinanzamt +
-              rechts(steuernummer.substr(4, 4), f.stellenBezirk) + f.trennerNachBezirk +
-              rechts(steuernummer.substr(8, 4), f.stellenUnterscheidungsnummer) + f.trennerVorPruefziffer +
-              steuernummer.substr(12);
+    const std::string text = f.praefix + rechts(steuernummer.substr(0, 4), f.stellenFinanzamt) +
+                             f.trennerNachFinanzamt + rechts(steuernummer.substr(4, 4), f.stellenBezirk) +
+                             f.trennerNachBezirk + rechts(steuernummer.substr(8, 4), f.stellenUnterscheidungsnummer) +
+                             f.trennerVorPruefziffer + steuernummer.substr(12);
+    if (verloren) return 2;
+    anzeige = text;
     return 0;
 }
 

@@ -157,10 +157,26 @@ TEST(HostDefdaten, EingebauteDaten) {
     EXPECT_NE(defdaten.getBundeslandName(text, 3), 0);
     EXPECT_TRUE(defdaten.isGueltigeBundesfinanzamtsnummer(9198));
     EXPECT_FALSE(defdaten.isGueltigeBundesfinanzamtsnummer(1234));
-    EXPECT_EQ(defdaten.konvertiereSteuernummer("9198011310010", text), 0);
-    // The digit 0 after the office is not shown: office 4, district 3, distinguishing number 4.
-    EXPECT_EQ(text, "9198/113/1001/0");
-    EXPECT_NE(defdaten.konvertiereSteuernummer("919801131001", text), 0);
+    // Office 4 digits, district 3, distinguishing number 4: only a leading 0 of the district may
+    // be left out; a number whose left-out digit is not 0 is refused, the text untouched.
+    const struct {
+        const char* nummer;
+        int code;
+        const char* anzeige;
+    } steuernummern[] = {
+        {"9198011310010", 0, "9198/113/1001/0"},
+        {"9198011310017", 0, "9198/113/1001/7"},
+        {"9198111310017", 2, "unveraendert"},
+        {"9198911310017", 2, "unveraendert"},
+        {"919801131001", 1, "unveraendert"},
+        {"91980113100x0", 1, "unveraendert"},
+        {"0598011310010", 1, "unveraendert"},
+    };
+    for (const auto& s : steuernummern) {
+        text = "unveraendert";
+        EXPECT_EQ(defdaten.konvertiereSteuernummer(s.nummer, text), s.code) << s.nummer;
+        EXPECT_EQ(text, s.anzeige) << s.nummer;
+    }
     std::string name, zusatz, strasse, plz, ort;
     EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", name, zusatz, strasse, plz, ort, 0), 0);
     EXPECT_EQ(name + "|" + zusatz + "|" + ort, "Finanzamt Musterstadt|Nord|Musterstadt");

@@ -1,18 +1,27 @@
 // Loads the plug-in library as a host does: only through dlopen and the exported names.
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <gtest/gtest.h>
+#include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "quba_host/HostDefdaten.h"
+#include "quba_host/HostSteuerung.h"
 #include "quba_host/HostUmgebung.h"
 #include "qubaapi/PluginEntryPoints.h"
+#include "testing/HostAttrappe.h"
+
 
 namespace {
 
@@ -103,6 +112,8 @@ TEST(PluginLaden, VersionenTypenUndRegistrierung) {
     bibliothek.get<iface::TypesFunc>(iface::kTypesName)(typen);
     EXPECT_EQ(typen, (std::vector<int>{5, 2}));
 
+    // Without a registry there is nothing to register with.
+    EXPECT_FALSE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(nullptr));
     RegistryAttrappe registry;
     ASSERT_TRUE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry));
     EXPECT_EQ(registry.versionen, (std::vector<std::string>{"29, 3, 2, 0", "2019, 1, 27, 0", "28.0.0.0"}));
@@ -188,6 +199,79 @@ TEST(PluginLaden, WirdEntladen) {
     void* nochDa = dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_NOLOAD);
     EXPECT_EQ(nochDa, nullptr);
     if (nochDa != nullptr) dlclose(nochDa);
+}
+
+// Bytes the program holds on the heap now.
+std::size_t belegterSpeicher() { return mallinfo2().uordblks; }
+
+class Kontext : public iface::IPluginContext {};
+
+class Fehlertexte : public iface::IFehlertexte {
+public:
+    std::string getFehlertext(int code) const override { return std::to_string(code); }
+};
+
+// Initialises the loaded library, reads and processes the sample (so the rule set runs and
+// builds its templates) and frees what the library made.
+void verarbeite(const Bibliothek& bibliothek, const std::string& beispiel) {
+    RegistryAttrappe registry;
+    ASSERT_TRUE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry));
+    const std::unique_ptr<iface::ITarvelDataProcessingService> dienst(
+        bibliothek.get<iface::DataProcessingGetter>("quba_plugin_get_dataprocessing_service_pemox")(new Kontext));
+    ASSERT_TRUE(dienst);
+    quba::host::HostSteuerung steuerung;
+    steuerung.hersteller = "74931";
+    quba::qim2::test::AnfrageAttrappe anfrage(beispiel);
+    anfrage.steuerung = &steuerung;
+    ASSERT_EQ(dienst->read(&anfrage, nullptr), 0);
+    quba::host::HostDefdaten defdaten;
+    Fehlertexte fehlertexte;
+    std::string ergebnis;
+    EXPECT_EQ(dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis), 610001002);
+    EXPECT_NE(ergebnis.find("<FehlerRegelpruefung>"), std::string::npos);
+}
+
+// Loads the library, uses it and unloads it, each on a thread of its own: the library's
+// per-thread data hold it loaded until the thread that made them has ended, and the allocator
+// counts memory freed on a thread as in use until that thread has ended (its per-thread cache).
+void ladeVerarbeiteEntlade(const std::string& beispiel) {
+    std::unique_ptr<Bibliothek> bibliothek;
+    std::thread([&] {
+        bibliothek = std::make_unique<Bibliothek>();
+        ASSERT_TRUE(bibliothek->geladen()) << dlerror();
+        verarbeite(*bibliothek, beispiel);
+    }).join();
+    std::thread([&] {
+        bibliothek.reset();
+        void* nochDa = dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_NOLOAD);
+        EXPECT_EQ(nochDa, nullptr);
+        if (nochDa != nullptr) dlclose(nochDa);
+    }).join();
+}
+
+TEST(PluginLaden, WiederholtesLadenLaesstNichtsZurueck) {
+    std::ifstream in(std::string(BEISPIELE) + "/pemox_2016_zwei_bloecke.xml", std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string beispiel((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    xercesc::XMLPlatformUtils::Initialize();
+    // One heap for every thread, so that the count below covers the threads' memory too.
+    mallopt(M_ARENA_MAX, 1);
+    for (int i = 0; i < 2; ++i) ladeVerarbeiteEntlade(beispiel);
+    const std::size_t vorher = belegterSpeicher();
+    constexpr int ZYKLEN = 20;
+    for (int i = 0; i < ZYKLEN; ++i) ladeVerarbeiteEntlade(beispiel);
+    const std::size_t nachher = belegterSpeicher();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's runtime keeps memory of its own for every library loaded; its leak check
+    // at exit reports what the cycles lost instead.
+    static_cast<void>(vorher);
+    static_cast<void>(nachher);
+#else
+    // The allocator keeps a few freed blocks per thread that it still counts, so the count moves
+    // by some hundred bytes between cycles; a leak of one object a cycle adds up far beyond that.
+    EXPECT_LT(nachher, vorher + 1024) << ZYKLEN << " Zyklen: " << vorher << " -> " << nachher << " Bytes";
+#endif
+    xercesc::XMLPlatformUtils::Terminate();
 }
 
 }  // namespace

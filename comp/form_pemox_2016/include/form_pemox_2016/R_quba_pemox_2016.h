@@ -12,13 +12,17 @@
 // std::runtime_error "Regelart <n> wird nicht unterstuetzt." before any rule runs; any other
 // exception leaving a rule leaves the runner too.
 //
-// Ownership: the meta data view is borrowed and must outlive the rule set. The rule set keeps
-// no state between calls; calls on several threads with their own contexts are safe.
+// The constructor builds the templates, lists and maps of all rules once; rule calls only read
+// them and keep nothing between calls, so calls on several threads with their own contexts are
+// safe.
+//
+// Ownership: the meta data view is borrowed and must outlive the rule set.
 #pragma once
 
 #include "rules_runtime/IValidatorIntern.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tarvelrules_33_0 {
@@ -26,6 +30,8 @@ class IMetaDataValidierung;
 }
 
 namespace quba_pemox_2016 {
+
+struct Regelsatz;
 
 using tarvelrules_33_0::MainValidatorController;
 using tarvelrules_33_0::ValidierungsModus;
@@ -45,7 +51,7 @@ public:
     explicit R_quba_pemox_2016(const tarvelrules_33_0::IMetaDataValidierung& metaValidierung);
     R_quba_pemox_2016(const R_quba_pemox_2016&) = delete;
     R_quba_pemox_2016& operator=(const R_quba_pemox_2016&) = delete;
-    ~R_quba_pemox_2016() override = default;
+    ~R_quba_pemox_2016() override;
 
     // Nothing to prepare in this form.
     void prepare(MainValidatorController& kontext) override;
@@ -105,6 +111,7 @@ public:
 
 private:
     const tarvelrules_33_0::IMetaDataValidierung& metaValidierung_;
+    std::unique_ptr<const Regelsatz> regeln_;  // read-only after construction
 };
 
 }  // namespace quba_pemox_2016

@@ -4,7 +4,9 @@
 //
 // A plain value that owns its semantic index; copies copy it deeply. A semantic index of kind 0
 // made by the builder is one shared, immutable instance, so that building and copying a plain
-// template allocates nothing beyond a long name or a text. Not thread-safe.
+// template allocates nothing beyond a long name or a text. That instance and the empty text are
+// owned by the library and destroyed when it is unloaded, after every template in static storage
+// (see Anker). Not thread-safe.
 #pragma once
 
 #include "rules_base/IndexRange.h"
@@ -124,7 +126,8 @@ public:
                          std::unique_ptr<SemanticIndexTemplate> semantic, std::string text, int32_t kind);
     // Copies, moves and destruction are inline: rules copy their template lists on every call.
     RtIdentifierTemplate(const RtIdentifierTemplate& other)
-        : name_(other.name_),
+        : anker_(other.anker_),
+          name_(other.name_),
           usb_(other.usb_),
           indexRanges_(other.indexRanges_),
           eigene_(other.eigene_ != nullptr ? kopiere(*other.eigene_) : nullptr),
@@ -139,7 +142,8 @@ public:
         return *this;
     }
     RtIdentifierTemplate(RtIdentifierTemplate&& other) noexcept
-        : name_(std::move(other.name_)),
+        : anker_(other.anker_),
+          name_(std::move(other.name_)),
           usb_(other.usb_),
           indexRanges_(std::move(other.indexRanges_)),
           eigene_(other.eigene_),
@@ -194,11 +198,32 @@ public:
 
 private:
     friend class RtIdentifierTemplateBuilder;
+    friend class SemanticIndexTemplate;
+    // Static objects are destroyed in the reverse order in which their construction completed.
+    // Every constructor that does not copy or move another template touches the two shared
+    // objects first, so they are complete before any template is and are destroyed after it,
+    // templates in static storage included; a copy or move comes from a template that already
+    // did. The one exception is the template inside the shared semantic index itself, which
+    // touches only the empty text (it cannot wait for the object it is part of).
+    struct Anker {
+        struct NurText {};
+        Anker() {
+            keinSemantic();
+            leererText();
+        }
+        explicit Anker(NurText) { leererText(); }
+        Anker(const Anker&) = default;
+        Anker& operator=(const Anker&) = default;
+    };
+    // The empty template inside the shared semantic index.
+    struct FuerKeinSemantic {};
+    explicit RtIdentifierTemplate(FuerKeinSemantic) : anker_(Anker::NurText{}), kind_(LEER) {}
     // The builder's template under construction with its kind and the shared semantic index of
     // kind 0, written once into the new object rather than set on the old one and moved after.
     struct AusBuilder {};
     RtIdentifierTemplate(AusBuilder, RtIdentifierTemplate&& teile, int32_t kind) noexcept
-        : name_(std::move(teile.name_)),
+        : anker_(teile.anker_),
+          name_(std::move(teile.name_)),
           usb_(teile.usb_),
           indexRanges_(std::move(teile.indexRanges_)),
           semantic_(&keinSemantic()),
@@ -208,19 +233,20 @@ private:
     }
     // Sets semantic_ (and eigene_) as the builder's constructors describe.
     void setzeSemantic(const SemanticIndexTemplate* semantic);
-    // The semantic index of kind 0 that every built template without one shares. Never
-    // destroyed, so that templates in static storage may still read it at exit.
+    struct LoescheSemantic {
+        void operator()(const SemanticIndexTemplate* semantic) const;
+    };
+    // The semantic index of kind 0 that every built template without one shares.
     static const SemanticIndexTemplate& keinSemantic() {
-        static const SemanticIndexTemplate* const keine = neuesKeinSemantic();
+        static const std::unique_ptr<const SemanticIndexTemplate, LoescheSemantic> keine(neuesKeinSemantic());
         return *keine;
     }
     static const SemanticIndexTemplate* neuesKeinSemantic();
     static SemanticIndexTemplate* kopiere(const SemanticIndexTemplate& semantic);
-    // The text every template without one shows. Never destroyed, so that templates in static
-    // storage may still read it at exit.
+    // The text every template without one shows.
     static const std::string& leererText() {
-        static const std::string* const leer = new std::string();
-        return *leer;
+        static const std::string leer;
+        return leer;
     }
     // Null for the empty text, so that copying and moving a template without text touch no string.
     static std::string* neuerText(const std::string& text) { return text.empty() ? nullptr : new std::string(text); }
@@ -229,6 +255,7 @@ private:
     }
     static void loesche(SemanticIndexTemplate* semantic);
 
+    [[no_unique_address]] Anker anker_;  // first, so the shared objects exist before any member
     VorlagenName name_;
     IndexRange usb_;
     IndexRanges indexRanges_;

@@ -49,6 +49,11 @@ public:
     bool operator==(const SemanticIndexTemplate& other) const;
 
 private:
+    friend class RtIdentifierTemplate;
+    // The shared instance of kind 0 that built templates point to (RtIdentifierTemplate::keinSemantic).
+    struct Geteilt {};
+    explicit SemanticIndexTemplate(Geteilt);
+
     int32_t kind_;
     RtIndexReference reference_;
     RtIdentifierTemplate template_;

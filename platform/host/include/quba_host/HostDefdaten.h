@@ -13,7 +13,9 @@
 //   textpaar|<land>|<first text>|<second text>
 //   laenderkuerzel|<code>
 // A tax number of 13 digits is read as office (4), district (4), distinguishing number (4) and
-// check digit (1); its Land is given by its first two digits.
+// check digit (1); its Land is given by its first two digits. konvertiereSteuernummer shows each
+// part with its Land's number of digits, counted from the right, and answers non-zero (text
+// untouched) when a part has a non-zero digit that this leaves out.
 //
 // Read-only after loading; the objects returned by pointer belong to the caller.
 #pragma once

@@ -1,6 +1,8 @@
-// Decoding of a recorded value: the entity references amp, apos, gt, lt and quot (names
-// without regard to case) and decimal or hexadecimal character references resolved into
-// ISO-8859-15 bytes, everything else copied.
+// Decoding of a recorded value as XML content: the entity references amp, apos, gt, lt and
+// quot (names without regard to case) and decimal or hexadecimal character references resolved
+// into ISO-8859-15 bytes; the text of a CDATA section copied as it stands, without resolving
+// anything in it; comments and processing instructions left out; everything else, the tags of
+// child elements included, copied.
 //
 // A free function without state.
 #pragma once
