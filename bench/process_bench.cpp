@@ -2,12 +2,15 @@
 // documents of 1, 100 and 10,000 payload blocks that hold the form's own fields (one advance
 // return each, unique tickets), beside its floor in the same run: one XPath read of the document
 // plus one K-XML read per block into a store that only counts values, the blocks read with a
-// parser each and with one parser for the document. Prints process / floor (both),
-// the time per block, and the peak heap of one process call above what was live when it began
-// (a counting operator new) beside the number of entries of its result set.
+// parser each and with one parser for the document. Prints process / floor (both), the time
+// per block, the peak heap of one process call above what was live when it began (a counting
+// operator new) beside the number of entries of its result document, and the peak heap of the
+// read and the process call together relative to the document's size (the document itself,
+// which the host holds, not counted).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -189,6 +192,7 @@ void BM_ReadXmlUndKxml(benchmark::State& state) {
 struct Messung {
     std::size_t spitzeUeberStart = 0;
     std::size_t eintraege = 0;
+    std::size_t spitzeMitLesen = 0;  // of the read and the process call, above what was live before
 };
 std::map<int, Messung> messungen;
 
@@ -205,12 +209,15 @@ void BM_Process(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Anfrage anfrage(xml);
+        const std::size_t vorLesen = lebend.load();
+        spitze.store(vorLesen);
         if (h.dienst->read(&anfrage, nullptr) != 0) {
             state.SkipWithError("read failed");
             break;
         }
         std::string ergebnis;
         const std::size_t start = lebend.load();
+        const std::size_t spitzeLesen = spitze.load();
         spitze.store(start);
         state.ResumeTiming();
         const int code = h.dienst->process(&anfrage, &h.defdaten, nullptr, ergebnis);
@@ -220,7 +227,8 @@ void BM_Process(benchmark::State& state) {
             break;
         }
         messungen[bloecke] = {spitze.load() - start,
-                              zaehle(ergebnis, "<FehlerRegelpruefung>") + zaehle(ergebnis, "<Hinweis>")};
+                              zaehle(ergebnis, "<FehlerRegelpruefung>") + zaehle(ergebnis, "<Hinweis>"),
+                              std::max(spitze.load(), spitzeLesen) - vorLesen};
         state.ResumeTiming();
     }
 }
@@ -252,8 +260,9 @@ int main(int argc, char** argv) {
             const Messung& m = messungen[blocks];
             std::printf(
                 "%5d blocks: process / (readXml + K-XML reads) = %.2f, process per block %.1f us, "
-                "peak heap %zu bytes for %zu result entries\n",
-                blocks, *process / *floor, *process / blocks, m.spitzeUeberStart, m.eintraege);
+                "peak heap %zu bytes for %zu result entries, peak heap of read and process / document = %.2f\n",
+                blocks, *process / *floor, *process / blocks, m.spitzeUeberStart, m.eintraege,
+                double(m.spitzeMitLesen) / double(dokument(blocks).size()));
             if (einParser != nullptr) {
                 std::printf("%5d blocks: process / (readXml + K-XML reads with one parser) = %.2f\n", blocks,
                             *process / *einParser);

@@ -14,7 +14,6 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -97,13 +96,31 @@ private:
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
 };
 
-std::string liesEingabe(const std::string& datei) {
-    if (datei == "-") {
-        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// The size of a regular file behind the descriptor or the path, else 0.
+std::size_t dateiGroesse(const struct stat& st) {
+    return S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
+// The whole stream. A regular file is read into a text of its size (`groesse`), not a growing
+// buffer with room for more; what it holds beyond that, or a stream of unknown size, is appended.
+std::string liesStrom(std::istream& in, const std::string& datei, std::size_t groesse) {
+    std::string text(groesse, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    char puffer[65536];
+    while (in && (in.read(puffer, sizeof puffer) || in.gcount() > 0)) {
+        text.append(puffer, static_cast<std::size_t>(in.gcount()));
     }
+    if (in.bad()) throw std::runtime_error("Datei nicht lesbar: " + datei);
+    return text;
+}
+
+std::string liesEingabe(const std::string& datei) {
+    struct stat st {};
+    if (datei == "-") return liesStrom(std::cin, datei, fstat(0, &st) == 0 ? dateiGroesse(st) : 0);
     std::ifstream in(datei, std::ios::binary);
     if (!in) throw std::runtime_error("Datei nicht lesbar: " + datei);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return liesStrom(in, datei, stat(datei.c_str(), &st) == 0 ? dateiGroesse(st) : 0);
 }
 
 int info(PluginHost& host, const quba::host::HostDefdaten& defdaten) {

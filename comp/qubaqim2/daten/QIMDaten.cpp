@@ -6,12 +6,13 @@
 
 namespace quba::qim2 {
 
-QIMDaten::QIMDaten(std::string path) : path_(std::move(path)) {}
+QIMDaten::QIMDaten(std::string path, std::shared_ptr<QIMIdentifierPool> pool)
+    : path_(std::move(path)), werte_(std::move(pool)) {}
 
 std::string QIMDaten::getWert(const tarvelrules_33_0::IIdentifier& identifier) const {
     QIMIdentifier::pruefeIndizes(identifier.getIndices());
     const auto it = werte_.find(identifier);
-    return it == werte_.end() ? std::string() : it->second;
+    return it == werte_.end() ? std::string() : std::string(werte_.wertAt(it.position()));
 }
 
 std::string QIMDaten::getPfad(const tarvelrules_33_0::IIdentifier& identifier) const {
@@ -19,27 +20,21 @@ std::string QIMDaten::getPfad(const tarvelrules_33_0::IIdentifier& identifier) c
 }
 
 std::unique_ptr<tarvelrules_33_0::IDatenIterator> QIMDaten::iterator() const {
-    return std::make_unique<QIMDatenIterator>(werte_.begin(), werte_.end());
+    return std::make_unique<QIMDatenIterator>(werte_, werte_.begin());
 }
 
 std::unique_ptr<plugin2::iface::IPrintDatenIterator> QIMDaten::printIterator() const {
-    return std::make_unique<QIMDatenIterator>(werte_.begin(), werte_.end());
+    return std::make_unique<QIMDatenIterator>(werte_, werte_.begin());
 }
 
 void QIMDaten::setWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert) {
     QIMIdentifier::pruefeIndizes(identifier.getIndices());
-    // One descent of the tree: the position found serves as the hint for a new entry.
-    const auto it = werte_.lower_bound(identifier);
-    if (it != werte_.end() && !werte_.key_comp()(identifier, it->first)) {
-        it->second = wert;
-    } else {
-        werte_.emplace_hint(it, QIMIdentifier(identifier), wert);
-    }
+    werte_.setze(identifier, wert, true);
 }
 
 bool QIMDaten::insertWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert) {
-    QIMIdentifier schluessel(identifier);
-    return werte_.try_emplace(std::move(schluessel), wert).second;
+    QIMIdentifier::pruefeIndizes(identifier.getIndices());
+    return werte_.setze(identifier, wert, false);
 }
 
 bool QIMDaten::operator==(const QIMDaten& other) const {

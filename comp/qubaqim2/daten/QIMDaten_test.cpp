@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <boost/make_shared.hpp>
 
@@ -54,6 +57,58 @@ TEST(QIMDaten, IteratorBleibtGueltig) {
     ASSERT_TRUE(druck->hasNext());
     EXPECT_EQ(druck->getIdentifier().getName(), "/A");
     EXPECT_EQ(druck->getIdentifier().getSachbereich(), "DEFAULT");
+}
+
+// Blocks of one read share their identifiers; each keeps its own values in identifier order.
+TEST(QIMDaten, GemeinsameIdentifier) {
+    const auto pool = std::make_shared<QIMIdentifierPool>();
+    QIMDaten a("", pool), b("", pool);
+    for (QIMDaten* d : {&a, &b}) {
+        d->setWert(QIMIdentifier("/A/Kz81", {1, 1, 1}), d == &a ? "a" : "b");
+        d->setWert(QIMIdentifier("/A/Kz09", {1, 1, 1}), "09");
+    }
+    EXPECT_EQ(pool->size(), 2u);
+    EXPECT_EQ(&a.getWerte().identifierAt(0), &b.getWerte().identifierAt(0));
+    EXPECT_EQ(a.getWerte().identifierAt(0).getName(), "/A/Kz09");
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz81", {1, 1, 1})), "a");
+    EXPECT_EQ(b.getWert(QIMIdentifier("/A/Kz81", {1, 1, 1})), "b");
+    EXPECT_FALSE(a.insertWert(QIMIdentifier("/A/Kz81", {1, 1, 1}), "x"));
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz81", {1, 1, 1})), "a");
+    a.shrinkToFit();
+    EXPECT_EQ(a.getAnzahlWerte(), 2u);
+    // Values replaced again and again: the others stay as they were.
+    for (int i = 0; i < 100; ++i) a.setWert(QIMIdentifier("/A/Kz81", {1, 1, 1}), std::string(i % 7, 'x') + "v");
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz81", {1, 1, 1})), "xv");  // 99 % 7 = 1
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz09", {1, 1, 1})), "09");
+    a.setWert(QIMIdentifier("/A/Kz10", {1, 1, 1}), "");
+    EXPECT_EQ(a.getWert(QIMIdentifier("/A/Kz10", {1, 1, 1})), "");
+    EXPECT_TRUE(a.containsIdentifier(QIMIdentifier("/A/Kz10", {1, 1, 1})));
+}
+
+// An iterator keeps its entry when values are added before and after it, and one at the end
+// stays at the end.
+TEST(QIMDaten, IteratorUeberEinfuegungen) {
+    QIMDaten daten;
+    daten.setWert(QIMIdentifier("/C"), "c");
+    daten.setWert(QIMIdentifier("/E"), "e");
+    const auto it = daten.iterator();
+    it->next();  // at /E
+    daten.setWert(QIMIdentifier("/A"), "a");
+    daten.setWert(QIMIdentifier("/B"), "b");
+    EXPECT_EQ(it->getIdentifier().getName(), "/E");
+    EXPECT_EQ(it->getWert(), "e");
+    daten.setWert(QIMIdentifier("/F"), "f");
+    it->next();
+    ASSERT_TRUE(it->hasNext());
+    EXPECT_EQ(it->getWert(), "f");
+    it->next();
+    EXPECT_FALSE(it->hasNext());
+    daten.setWert(QIMIdentifier("/G"), "g");
+    EXPECT_FALSE(it->hasNext());
+    EXPECT_EQ(it->getWert(), "");
+    std::vector<std::string> namen;
+    for (const auto& [identifier, wert] : daten.getWerte()) namen.push_back(identifier.getName() + std::string(wert));
+    EXPECT_EQ(namen, (std::vector<std::string>{"/Aa", "/Bb", "/Cc", "/Ee", "/Ff", "/Gg"}));
 }
 
 TEST(QIMDaten, ErklaerungsDaten) {

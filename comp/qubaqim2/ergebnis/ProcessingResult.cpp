@@ -5,11 +5,15 @@
 namespace quba::qim2 {
 
 void ProcessingResult::addError(const std::string& ticket, int fehlerId, const std::string& text) {
+    if (!keepsNextError()) {
+        countError();
+        return;
+    }
     ResultEntry entry;
     entry.nutzdatenticket = ticket;
     entry.id = util::toString(fehlerId);
     entry.text = text;
-    fehler_.push_back(std::move(entry));
+    addErrorEntry(std::move(entry));
 }
 
 void ProcessingResult::addError(const std::string& ticket, int fehlerId, const ProcessingContext* context) {

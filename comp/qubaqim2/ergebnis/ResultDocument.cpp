@@ -118,7 +118,11 @@ std::size_t geschaetzteLaenge(const ProcessingResult& ergebnis, std::size_t fehl
 }  // namespace
 
 ProcessingResult readResultDocument(const std::string& dokument) {
-    ProcessingResult ergebnis;
+    return readResultDocument(dokument, ResultLimits());
+}
+
+ProcessingResult readResultDocument(const std::string& dokument, ResultLimits kept) {
+    ProcessingResult ergebnis(kept);
     if (dokument.empty()) return ergebnis;
     const XmlResultSet gelesen = util::xml::readXml(dokument.data(), dokument.size(), abfrage(), "ISO-8859-15");
     if (gelesen.hasError()) {
@@ -135,16 +139,33 @@ ProcessingResult readResultDocument(const std::string& dokument) {
     return ergebnis;
 }
 
-std::string& writeResultDocument(std::string& out, iface::IPluginContext* kontext, const iface::IControlData& steuerung,
-                                 const ProcessingResult& ergebnis) {
+ResultLimits readResultLimits(iface::IPluginContext* kontext) {
     iface::ISettings* settings = nullptr;
     if (const auto fabrik = iface::factoryById<iface::SettingsFactory>(iface::kFactorySettings))
         settings = fabrik(kontext);
-    const std::size_t fehlerLimit = static_cast<std::size_t>(limit(settings, FEHLER_LIMIT_SCHLUESSEL));
-    const std::size_t hinweisLimit = static_cast<std::size_t>(limit(settings, HINWEIS_LIMIT_SCHLUESSEL));
+    ResultLimits limits;
+    limits.errors = static_cast<std::size_t>(limit(settings, FEHLER_LIMIT_SCHLUESSEL));
+    limits.hints = static_cast<std::size_t>(limit(settings, HINWEIS_LIMIT_SCHLUESSEL));
+    return limits;
+}
 
-    const std::size_t fehler = steuerung.isErrorListRequested() ? std::min(ergebnis.errorCount(), fehlerLimit) : 0;
-    const std::size_t hinweise = steuerung.isHintListRequested() ? std::min(ergebnis.hintCount(), hinweisLimit) : 0;
+ResultLimits keptEntries(const ResultLimits& limits, const iface::IControlData& steuerung) {
+    ResultLimits kept;
+    kept.errors = steuerung.isErrorListRequested() ? limits.errors : 0;
+    kept.hints = steuerung.isHintListRequested() ? limits.hints : 0;
+    return kept;
+}
+
+std::string& writeResultDocument(std::string& out, iface::IPluginContext* kontext, const iface::IControlData& steuerung,
+                                 const ProcessingResult& ergebnis) {
+    return writeResultDocument(out, steuerung, ergebnis, readResultLimits(kontext));
+}
+
+std::string& writeResultDocument(std::string& out, const iface::IControlData& steuerung,
+                                 const ProcessingResult& ergebnis, const ResultLimits& limits) {
+    const std::size_t fehler =
+        steuerung.isErrorListRequested() ? std::min(ergebnis.keptErrorCount(), limits.errors) : 0;
+    const std::size_t hinweise = steuerung.isHintListRequested() ? std::min(ergebnis.keptHintCount(), limits.hints) : 0;
 
     out.clear();
     out.reserve(geschaetzteLaenge(ergebnis, fehler, hinweise));

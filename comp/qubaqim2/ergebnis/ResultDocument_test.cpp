@@ -190,6 +190,78 @@ TEST(ProcessingResult, FehlerMitHosttext) {
               std::string::npos);
 }
 
+TEST(ProcessingResult, BehaeltNurDieErstenEintraege) {
+    ProcessingResult ergebnis(ResultLimits{2, 0});
+    ergebnis.addErrorEntry(ResultEntry("A", "", "", "", "", "", "", "1", ""));
+    EXPECT_TRUE(ergebnis.keepsNextError());
+    ergebnis.addError("B", 2, "b");
+    EXPECT_FALSE(ergebnis.keepsNextError());
+    ergebnis.addError("C", 3, "c");
+    ergebnis.countError();
+    EXPECT_FALSE(ergebnis.keepsNextHint());
+    ergebnis.addHintEntry(ResultEntry());
+    ergebnis.countHint();
+    EXPECT_EQ(ergebnis.errorCount(), 4u);
+    EXPECT_EQ(ergebnis.keptErrorCount(), 2u);
+    EXPECT_EQ(ergebnis.hintCount(), 2u);
+    EXPECT_EQ(ergebnis.keptHintCount(), 0u);
+    EXPECT_EQ(ergebnis.errorAt(1), ResultEntry("B", "", "", "", "", "", "", "2", "b"));
+    EXPECT_THROW(ergebnis.errorAt(2), std::out_of_range);
+    EXPECT_THROW(ergebnis.hintAt(0), std::out_of_range);
+
+    // While the list keeps entries, a counted one is kept empty in its place.
+    ProcessingResult offen;
+    offen.countHint();
+    EXPECT_EQ(offen.hintAt(0), ResultEntry());
+}
+
+// A result set that keeps only what the limits let the document hold writes the same bytes as
+// one that keeps everything; the earlier document's entries come first and count.
+TEST(ResultDocument, BehaltenesErgebnisSchreibtDasselbe) {
+    test::HostAttrappe host(true);
+    host.settings.set("QimFehlerLimit", "3");
+    host.settings.set("QimHinweisLimit", "1");
+    ProcessingResult vorher;
+    for (int i = 0; i < 2; ++i) vorher.addError("V" + std::to_string(i), 1000 + i, "t");
+    vorher.addHintEntry(ResultEntry("V", "", "", "", "", "", "", "77", "h"));
+    host::HostSteuerung alles;
+    const std::string frueher = schreibe(alles, vorher);
+
+    struct Fall {
+        const char* name;
+        bool fehlerListe, hinweisListe;
+        std::size_t fehler, hinweise;  // kept
+    };
+    const Fall faelle[] = {{"beide Listen", true, true, 3, 1},
+                           {"nur Fehler", true, false, 3, 0},
+                           {"nur Hinweise", false, true, 0, 1},
+                           {"keine Liste", false, false, 0, 0}};
+    for (const Fall& f : faelle) {
+        host::HostSteuerung steuerung;
+        steuerung.fehlerListe = f.fehlerListe;
+        steuerung.hinweisListe = f.hinweisListe;
+        const ResultLimits limits = readResultLimits(nullptr);
+        EXPECT_EQ(limits.errors, 3u);
+        EXPECT_EQ(limits.hints, 1u);
+        ProcessingResult voll = readResultDocument(frueher);
+        ProcessingResult behalten = readResultDocument(frueher, keptEntries(limits, steuerung));
+        for (ProcessingResult* r : {&voll, &behalten}) {
+            for (int i = 0; i < 4; ++i) r->addError("N" + std::to_string(i), 2000 + i, "n");
+            r->addHintEntry(ResultEntry("N", "", "", "", "", "", "", "88", "h"));
+        }
+        EXPECT_EQ(behalten.errorCount(), 6u) << f.name;
+        EXPECT_EQ(behalten.hintCount(), 2u) << f.name;
+        EXPECT_EQ(behalten.keptErrorCount(), f.fehler) << f.name;
+        EXPECT_EQ(behalten.keptHintCount(), f.hinweise) << f.name;
+        if (f.fehler > 0) {
+            EXPECT_EQ(behalten.errorAt(2).nutzdatenticket, "N0") << f.name;
+        }
+        std::string aus;
+        writeResultDocument(aus, steuerung, behalten, limits);
+        EXPECT_EQ(aus, schreibe(steuerung, voll)) << f.name;
+    }
+}
+
 TEST(ResultDocument, UnlesbarIstXmlError) {
     for (const std::string& dokument :
          {std::string("<QubaBearbeiteVorgang>"), std::string("<!DOCTYPE R><R/>"),

@@ -1,5 +1,6 @@
 #include "qubaqim2/NutzdatenLesen.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -105,6 +106,15 @@ int readNutzdaten(iface::IPluginContext* kontext, iface::IProcessingRequest* req
     // A failed block releases the reporter without a final report and the list with its blocks.
     std::unique_ptr<iface::IProgressReporter> reporter = erzeugeReporter(kontext);
     auto liste = std::make_unique<QIMNutzdatenListe>();
+    // The blocks name the same fields: they share one pool of identifiers.
+    const auto identifiers = std::make_shared<QIMIdentifierPool>();
+    // Each block is read into room for as many values as the largest block before it held,
+    // taken before the block's reader makes its own allocations: growing or cutting the room
+    // once the reader's memory is free again would put the block's values in between and leave
+    // the heap in pieces, which slows every later allocation. A block that uses less than half
+    // of its room gives the rest back, and the blocks after it start from its size again.
+    std::size_t raumWerte = 0;
+    std::size_t raumBytes = 0;
     const int anzahl = static_cast<int>(bloecke.size());
     for (int i = 0; i < anzahl; ++i) {
         const XmlResultSet& block = bloecke[static_cast<std::size_t>(i)];
@@ -116,7 +126,7 @@ int readNutzdaten(iface::IPluginContext* kontext, iface::IProcessingRequest* req
         boost::shared_ptr<QIMDaten> daten =
             erklaerung ? boost::shared_ptr<QIMDaten>(boost::make_shared<QIMKErklDaten>())
                        : boost::make_shared<QIMDaten>(
-                             logText("/Tarvel[1]/DatenTeil[1]/Nutzdatenblock[", i + 1, "]/Nutzdaten[1]"));
+                             logText("/Tarvel[1]/DatenTeil[1]/Nutzdatenblock[", i + 1, "]/Nutzdaten[1]"), identifiers);
         try {
             setzeKopf(*daten, kopf);
         } catch (const XmlResultSet::ParseException& e) {
@@ -133,8 +143,19 @@ int readNutzdaten(iface::IPluginContext* kontext, iface::IProcessingRequest* req
             return RC_KEIN_READER;
         }
         logge(2, "Lese mit QIM-XML Reader");
+        daten->reserve(raumWerte, raumBytes);
         if (const int code = readXml(kontext, start, laenge, i + 1, reader, daten.get()); code != RC_OK) {
             return code;
+        }
+        const std::size_t werte = daten->getAnzahlWerte();
+        const std::size_t bytes = daten->getWerte().bytes();
+        if (raumWerte > 2 * werte + 2 || raumBytes > 2 * bytes + 16) {
+            daten->shrinkToFit();
+            raumWerte = werte;
+            raumBytes = bytes;
+        } else {
+            raumWerte = std::max(raumWerte, werte);
+            raumBytes = std::max(raumBytes, bytes);
         }
         liste->add(std::move(daten));
     }

@@ -58,13 +58,16 @@ int PemoxDataProcessingService::verarbeite(iface::IProcessingRequest* request, i
     const std::string datenart = request->getControlData()->getDatenart();
     PemoxProcessingSteps schritte(&validator_->getQZValidator(), datenart);
     qim2::ProcessingContext kontext(getPluginContext(), defdaten, fehlertexte);
-    // An earlier document that cannot be read throws XmlError before any step has run.
-    qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument);
+    // The result set keeps only the entries the document will hold: the limits are read once,
+    // for both. An earlier document that cannot be read throws XmlError before any step has run.
+    const iface::IControlData& steuerung = *request->getControlData();
+    const qim2::ResultLimits limits = qim2::readResultLimits(getPluginContext());
+    qim2::ProcessingResult ergebnis = qim2::readResultDocument(resultDocument, qim2::keptEntries(limits, steuerung));
     const int code = schritte.run(request, &kontext, &ergebnis);
     if (qim2::shouldContinue(code)) {
         // Written aside first, so that a failure while writing leaves the caller's text as it was.
         std::string neu;
-        qim2::writeResultDocument(neu, getPluginContext(), *request->getControlData(), ergebnis);
+        qim2::writeResultDocument(neu, steuerung, ergebnis, limits);
         resultDocument.swap(neu);
     }
     return code;

@@ -173,7 +173,7 @@ bool PrintDaten::getIteratorAt(const std::string& feldname, std::shared_ptr<ifac
     const QIMWerte& werte = block_->getWerte();
     const auto it = werte.find(id);
     if (it == werte.end()) return false;
-    out = std::make_shared<QIMDatenIterator>(it, werte.end());
+    out = std::make_shared<QIMDatenIterator>(werte, it);
     return true;
 }
 

@@ -7,17 +7,24 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
-#include "quba_host/HostDefdaten.h"
-#include "quba_host/HostSteuerung.h"
 #include "druckvorlage/DruckvorlageDaten.h"
+#include "quba_host/HostDefdaten.h"
+#include "quba_host/HostSettings.h"
+#include "quba_host/HostSteuerung.h"
+#include "quba_host/HostUmgebung.h"
+#include "quba_host/StreamLogger.h"
 #include "qubaqim2/ProcessingResult.h"
+#include "qubaqim2/QIMIdentifier.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
-#include "testing/HostAttrappe.h"
+#include "qubaqim2/ResultDocument.h"
+#include "rules_base/IErgebnis.h"
 #include "test_support/TestFront.h"
+#include "testing/HostAttrappe.h"
 #include "testing/TestAuswahlFormular.h"
 
 namespace quba::qim2 {
@@ -42,6 +49,30 @@ public:
     int laeufe = 0;
 };
 
+// Reports three errors and two hints on every block.
+class LauterValidator : public StillerValidator {
+public:
+    void checkAll(const tr::IDaten&, const Applikationsbedingungen&, tr::IErgebnis& ergebnis, tr::ValidierungsModus&,
+                  tr::ILogger&) override {
+        const QIMIdentifier feld("/A/Kz81");
+        for (int i = 0; i < 3; ++i) {
+            ergebnis.addFehler("R" + std::to_string(i), std::to_string(100 + i), feld, "f", tr::IErgebnis::WERT_FEHLER,
+                               {}, {}, {});
+        }
+        for (int i = 0; i < 2; ++i) ergebnis.addHinweis("H", std::to_string(200 + i), feld, "h", 0, {}, {}, {});
+    }
+};
+
+// Settings that count how often each key is read.
+class ZaehlendeSettings : public host::HostSettings {
+public:
+    int getInt(const std::string& key, int& value) override {
+        ++gelesen[key];
+        return HostSettings::getInt(key, value);
+    }
+    std::map<std::string, int> gelesen;
+};
+
 boost::shared_ptr<QIMDaten> block(const std::string& ticket, const std::string& version = "11",
                                   const std::string& empfaengerId = "F") {
     auto b = boost::make_shared<QIMDaten>();
@@ -55,9 +86,10 @@ boost::shared_ptr<QIMDaten> block(const std::string& ticket, const std::string& 
 }
 
 struct Verarbeitung {
-    explicit Verarbeitung(std::vector<boost::shared_ptr<QIMDaten>> bloecke, const std::string& datenart = "Pemox")
+    explicit Verarbeitung(std::vector<boost::shared_ptr<QIMDaten>> bloecke, const std::string& datenart = "Pemox",
+                          quba_pemox_2016::IQZValidator* eigener = nullptr)
         : anfrage("") {
-        front.validator = &validator;
+        front.validator = eigener != nullptr ? eigener : &validator;
         auto* liste = new QIMNutzdatenListe;
         for (const auto& b : bloecke) liste->add(b);
         anfrage.setNutzdaten(liste);
@@ -169,6 +201,37 @@ TEST(Verarbeitung, UnlesbaresErgebnisDokument) {
                                                        "Fehler beim Einlesen des XML-Dokuments"}))
             << f.dokument;
     }
+}
+
+// The limits are read once per call and bound what the result set keeps; the document is the
+// one the full lists would give: the earlier entries first, then the new ones up to the limit.
+TEST(Verarbeitung, LimitsEinmalGelesen) {
+    ZaehlendeSettings settings;
+    settings.set("QimFehlerLimit", "3");
+    settings.set("QimHinweisLimit", "1");
+    host::HostDienste dienste;
+    host::StreamLogger logger(nullptr, 5);
+    dienste.logger = [&logger] { return &logger; };
+    dienste.settings = [&settings](plugin2::iface::IPluginContext*) { return &settings; };
+    const host::HostDiensteScope scope(dienste);
+    LauterValidator lauter;
+    Verarbeitung v({block("A1"), block("B2")}, "Pemox", &lauter);
+    ProcessingResult vorher;
+    vorher.addError("V", 99, "alt");
+    std::string dokument;
+    writeResultDocument(dokument, nullptr, v.steuerung, vorher);
+    settings.gelesen.clear();
+
+    EXPECT_EQ(v.process(dokument), 610001002);
+    EXPECT_EQ(settings.gelesen[FEHLER_LIMIT_SCHLUESSEL], 1);
+    EXPECT_EQ(settings.gelesen[HINWEIS_LIMIT_SCHLUESSEL], 1);
+    const ProcessingResult gelesen = readResultDocument(dokument);
+    ASSERT_EQ(gelesen.errorCount(), 3u);
+    EXPECT_EQ(gelesen.errorAt(0).nutzdatenticket, "V");
+    EXPECT_EQ(gelesen.errorAt(1), ResultEntry("A1", "Kz81", "1", "1", "", "", "R0", "100", "f"));
+    EXPECT_EQ(gelesen.errorAt(2).regelName, "R1");
+    ASSERT_EQ(gelesen.hintCount(), 1u);
+    EXPECT_EQ(gelesen.hintAt(0).id, "200");
 }
 
 // A validator front that throws what it is given.

@@ -84,7 +84,12 @@ bool QimErgebnisAdapter::addFehler(const std::string& regel, const std::string& 
 
 bool QimErgebnisAdapter::addHinweis(const std::string& regel, const std::string& id, const tr::IIdentifier& identifier,
                                     const tr::IdentifierPtrSet&, const std::string& meldung, int32_t) {
-    results_->addHintEntry(makeEntry(regel, id, identifier, meldung));
+    // An entry the result set would not keep is only counted.
+    if (results_->keepsNextHint()) {
+        results_->addHintEntry(makeEntry(regel, id, identifier, meldung));
+    } else {
+        results_->countHint();
+    }
     ++hinweise_;
     return true;
 }
@@ -92,7 +97,11 @@ bool QimErgebnisAdapter::addHinweis(const std::string& regel, const std::string&
 bool QimErgebnisAdapter::addFehler(const std::string& regel, const std::string& id, const tr::IIdentifier& identifier,
                                    const tr::IdentifierPtrSet&, const std::string& meldung, int32_t kategorie) {
     if (testIdWeglassen_ && id == "testIDNummer") return true;
-    results_->addErrorEntry(makeEntry(regel, id, identifier, meldung));
+    if (results_->keepsNextError()) {
+        results_->addErrorEntry(makeEntry(regel, id, identifier, meldung));
+    } else {
+        results_->countError();
+    }
     if (kategorie == tr::IErgebnis::AUSLASSUNGS_FEHLER) ++auslassungsFehler_;
     if (kategorie == tr::IErgebnis::WERT_FEHLER) ++wertFehler_;
     return true;

@@ -6,7 +6,8 @@
 namespace quba::util::xml {
 namespace {
 
-void build(const XmlQuery& query, const XPathSteps* parentSteps, CompiledXmlQuery& node) {
+void build(const XmlQuery& query, const XPathSteps* parentSteps, CompiledXmlQuery& node, std::uint32_t& count) {
+    node.storeNode = count++;
     // The root's own XPath names no steps: its children's XPaths are absolute.
     if (parentSteps != nullptr) {
         node.steps = *parentSteps;
@@ -22,7 +23,8 @@ void build(const XmlQuery& query, const XPathSteps* parentSteps, CompiledXmlQuer
     node.children.resize(query.getChildren().size());
     for (std::size_t i = 0; i < node.children.size(); ++i) {
         CompiledXmlQuery& child = node.children[i];
-        build(query.getChildren()[i], &node.steps, child);
+        build(query.getChildren()[i], &node.steps, child, count);
+        node.childNodes.push_back(child.storeNode);
         child.parent = &node;
         child.position = i;
         child.matchedPrefix = descendant ? 0 : node.steps.size();
@@ -32,9 +34,11 @@ void build(const XmlQuery& query, const XPathSteps* parentSteps, CompiledXmlQuer
 
 }  // namespace
 
-void compileQuery(const XmlQuery& root, CompiledXmlQuery& compiled) {
-    build(root, nullptr, compiled);
+std::size_t compileQuery(const XmlQuery& root, CompiledXmlQuery& compiled) {
+    std::uint32_t count = 0;
+    build(root, nullptr, compiled, count);
     compiled.parent = nullptr;
+    return count;
 }
 
 bool allNodesLimited(const CompiledXmlQuery& node) {

@@ -1,8 +1,13 @@
 // The hardened SAX2 reader set-up (HardenedSaxReader.h).
 #include "util/xml/HardenedSaxReader.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <xercesc/sax/EntityResolver.hpp>
 #include <xercesc/sax2/ContentHandler.hpp>
@@ -65,6 +70,12 @@ std::size_t skippedMarkLength(std::string_view input, const std::string& forcedE
     }
     if (input.starts_with("\xEF\xBB\xBF"sv)) return fits({"utf-8", "utf8"}) ? 3 : 0;
     return 0;
+}
+
+// Encodings of one byte a character, in which the parser's column counts bytes.
+bool hasSingleByteUnits(const std::string& forcedEncoding) {
+    const std::string name = lowerAscii(forcedEncoding);
+    return name == "iso-8859-15" || name == "iso-8859-1" || name == "us-ascii";
 }
 
 }  // namespace
@@ -194,6 +205,15 @@ std::unique_ptr<MemBufInputSource> HardenedSaxReader::inPlaceSource(const char* 
         }
     }
     markLength = skippedMarkLength(std::string_view(input, length), forcedEncoding);
+    // The byte 0x85 ends a line in a document of XML 1.1, where the parser counts it as a line
+    // end: such a document keeps the parser's own byte count.
+    offsetsFromLines = sourceOffsets && hasSingleByteUnits(forcedEncoding) && markLength == 0 &&
+                       std::memchr(input, '\x85', length) == nullptr;
+    setFeature(XMLUni::fgXercesCalculateSrcOfs, sourceOffsets && !offsetsFromLines);
+    this->input = input;
+    inputLength = length;
+    cursorLine = 1;
+    cursorLineStart = 0;
     auto source =
         std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(input), length, "XML Document", false);
     source->setCopyBufToStream(false);
@@ -249,7 +269,70 @@ void HardenedSaxReader::refuse(const std::string& message) const {
 
 std::size_t HardenedSaxReader::currentOffset() const {
     if (!sourceOffsets) return XmlDocumentError::kNoOffset;
+    if (offsetsFromLines) return offsetFromLine();
     return markLength + static_cast<std::size_t>(getSrcOffset());
+}
+
+// A line ends at a line feed, at a carriage return and at the pair of both; the column counts
+// the bytes of the line from 1. The cursor only moves forward: a parse asks for offsets in
+// document order.
+std::size_t HardenedSaxReader::offsetFromLine() const {
+    const Locator* locator = locating->locator;
+    if (locator == nullptr) return 0;
+    const auto line = static_cast<std::size_t>(locator->getLineNumber());
+    const auto column = static_cast<std::size_t>(locator->getColumnNumber());
+    if (line < cursorLine) {
+        cursorLine = 1;
+        cursorLineStart = 0;
+    }
+    if (line > cursorLine) {
+        cursorLineStart = skipLines(cursorLineStart, line - cursorLine);
+        cursorLine = line;
+    }
+    const std::size_t offset = cursorLineStart + (column > 0 ? column - 1 : 0);
+    return offset < inputLength ? offset : inputLength;
+}
+
+namespace {
+
+#ifdef __SSE2__
+// One bit for each of the 16 bytes from `p` that ends a line: a line feed, or a carriage
+// return without a line feed after it. The byte after them must exist.
+unsigned lineEndMask(const unsigned char* p) {
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i lone = _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(here, cr));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, lf), lone)));
+}
+#endif
+
+}  // namespace
+
+// The start of the line `lines` line ends after `from` (the input's end when there are fewer).
+// Sixteen bytes at a time where the processor allows it.
+std::size_t HardenedSaxReader::skipLines(std::size_t from, std::size_t lines) const {
+    const auto* const data = reinterpret_cast<const unsigned char*>(input);
+    std::size_t p = from;
+#ifdef __SSE2__
+    while (lines > 0 && inputLength - p > 16) {
+        unsigned mask = lineEndMask(data + p);
+        const auto ends = static_cast<std::size_t>(std::popcount(mask));
+        if (ends < lines) {
+            lines -= ends;
+            p += 16;
+            continue;
+        }
+        for (; lines > 1; --lines) mask &= mask - 1;
+        return p + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    }
+#endif
+    while (lines > 0 && p < inputLength) {
+        const unsigned char c = data[p++];
+        if (c == '\n' || (c == '\r' && (p == inputLength || data[p] != '\n'))) --lines;
+    }
+    return p;
 }
 
 }  // namespace quba::util::xml

@@ -31,11 +31,11 @@ bool agrees(const XPathStep& pattern, const XPathStep& path) {
 
 // Without descendant steps pattern and path go step by step together.
 XPathMatch matchAligned(std::span<const XPathStep> pattern, std::span<const XPathStep> path) {
-    const std::size_t common = std::min(pattern.size(), path.size());
+    if (pattern.size() > path.size()) return kNoMatch;
+    const std::size_t common = pattern.size();
     for (std::size_t i = 0; i < common; ++i) {
         if (!agrees(pattern[i], path[i])) return kNoMatch;
     }
-    if (pattern.size() > path.size()) return kNoMatch;
     return pattern.size() == path.size() ? kFullMatch : kBelowMatch;
 }
 

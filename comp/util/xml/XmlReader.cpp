@@ -138,7 +138,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
         handler.finishTransform();
         state.failedCode = 0;
         state.failedMessage.clear();
-        return XmlResultSet::readResult(handler.takeColumns(), state.declaredEncoding,
+        return XmlResultSet::readResult(handler.takeStore(), state.declaredEncoding,
                                         encodingHandler.isEncodingDeclared());
     } catch (const OutOfMemoryException&) {
         throw std::bad_alloc();
@@ -155,7 +155,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
         const auto* located = dynamic_cast<const XmlDocumentError*>(&e);
         const std::size_t offset = located != nullptr && located->getOffset() <= length ? located->getOffset() : 0;
         result = handler.hasColumns()
-                     ? XmlResultSet::readResultWithError(XmlResultSet::kNotWellFormed, message, handler.takeColumns(),
+                     ? XmlResultSet::readResultWithError(XmlResultSet::kNotWellFormed, message, handler.takeStore(),
                                                          state.declaredEncoding, declared, offset)
                      : XmlResultSet::errorOnly(XmlResultSet::kNotWellFormed, message, declared, offset);
     } catch (const WrongEncodingException& e) {

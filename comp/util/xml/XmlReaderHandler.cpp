@@ -29,7 +29,7 @@ XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const 
       tokenStart_(state.tokenStart),
       table_(table),
       output_(table != nullptr ? output : nullptr) {
-    compileQuery(root, root_);
+    store_ = std::make_shared<XmlResultStore>(compileQuery(root, root_), input);
     stopPath_ = parseXPath(stopXPath);
     allLimited_ = allNodesLimited(root_);
     collectNodes(root_);
@@ -42,12 +42,13 @@ XmlReaderHandler::XmlReaderHandler(const char* input, std::size_t length, const 
     // The elements a kept state has open were judged by an earlier read's query.
     if (keepsState) allLive_ = true;
     skipDeadLevels_ = !allLive_ && stopPath_.empty();
-    rootColumn_.xpath = root_.xpath;
-    root_.current = &rootColumn_;
+    store_->node(root_.storeNode).xpath = root_.xpath;
+    store_->top().node = root_.storeNode;
 }
 
 void XmlReaderHandler::collectNodes(const CompiledXmlQuery& node) {
     for (const CompiledXmlQuery& child : node.children) {
+        store_->node(child.storeNode).xpath = child.xpath;
         addAligned(child.steps);
         collectNodes(child);
     }
@@ -94,11 +95,6 @@ void XmlReaderHandler::requestStop() {
     stopToken_ = tokenStart_;
 }
 
-XmlResultRow XmlReaderHandler::takeColumns() {
-    if (rootColumn_.subResults.empty()) return XmlResultRow();
-    return std::move(*rootColumn_.subResults.front());
-}
-
 std::size_t XmlReaderHandler::checkedOffset(std::size_t offset) const {
     if (offset > length_) {
         throw XmlReaderHandlerException("Position " + std::to_string(offset) +
@@ -126,22 +122,27 @@ const std::string& XmlReaderHandler::nameOf(const XMLCh* text) {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const Attributes& attrs) {
-    const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
-    if (stopRequested_ || parentLive || !skipDeadLevels_) beginTag();
-    if (!parentLive && skipDeadLevels_) {
-        // Nothing below a dead element is ever looked at: keep only the levels balanced.
-        state_.siblings.push();
-        state_.pushStep(std::string(), -1, XPathStep::kElement);
-        state_.openElements.push_back(XmlOpenElement{0, 0, false});
-        state_.namespaceLevels.emplace_back();
+    if (deadLevels_ > 0 || (skipDeadLevels_ && !state_.openElements.empty() && !state_.openElements.back().live)) {
+        // Nothing below a dead element is ever looked at: its levels are only counted.
+        if (stopRequested_) beginTag();
+        ++deadLevels_;
         return;
     }
+    const bool parentLive = state_.openElements.empty() || state_.openElements.back().live;
+    // After a stop request the tag may end the read before anything changes.
+    if (stopRequested_) beginTag();
     const std::string& name = nameOf(localname);
     const std::int32_t position = state_.siblings.next(name);
     state_.siblings.push();
     state_.pushStep(name, position, XPathStep::kElement);
     const bool live = parentLive && isLive(state_.position().back());
-    state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
+    // A dead element needs its offsets only where a later read or a stop path may use them.
+    if (live || stopRequested_ || !skipDeadLevels_) {
+        if (!stopRequested_) beginTag();
+        state_.openElements.push_back(XmlOpenElement{sourceOffset(), tokenStart_, live});
+    } else {
+        state_.openElements.push_back(XmlOpenElement{0, 0, false});
+    }
 
     // The namespace level is opened in every case, so that the element's end closes its
     // own level even when a later read goes on after a stop here.
@@ -184,6 +185,11 @@ bool XmlReaderHandler::matchAttributes(const Attributes& attrs) {
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    if (deadLevels_ > 0) {
+        if (stopRequested_) beginTag();
+        --deadLevels_;
+        return;
+    }
     if (state_.openElements.empty()) return;
     const XmlOpenElement open = state_.openElements.back();
     if (stopRequested_ || open.live) beginTag();
@@ -309,61 +315,65 @@ bool XmlReaderHandler::recordMatch(CompiledXmlQuery& node, std::size_t valueStar
             continue;
         }
         if (match != kFullMatch) continue;
-        XmlResultColumn* column = child.current ? child.current : openColumn(child);
-        if (column != nullptr && column->values.size() < child.limit) {
-            column->values.push_back(XmlRange{input_ + valueStart, valueLength});
-            column->namespaceMaps.push_back(state_.namespaceLevels.back());
-            column->elementRanges.push_back(XmlRange{input_ + elementStart, elementLength});
-            if (!child.children.empty() && column->values.size() > column->subResults.size()) {
-                column->subResults.push_back(std::make_shared<XmlResultRow>(child.children.size()));
+        if (hasColumn(child) || openColumn(child)) {
+            XmlStoredColumn& column = columnOf(child);
+            if (column.matchCount < child.limit) {
+                store_->addMatch(column, XmlRange{input_ + valueStart, valueLength},
+                                 XmlRange{input_ + elementStart, elementLength}, state_.namespaceLevels.back());
+                if (!child.children.empty() && column.matchCount > column.rowCount) {
+                    store_->addRow(column, child.childNodes);
+                }
+                recorded = true;
             }
-            recorded = true;
         }
         // The match is over, recorded or not: the next match of a descendant belongs to the
         // next match of this node.
         if (!child.children.empty()) {
             for (CompiledXmlQuery& grandChild : child.children) clearCurrentColumns(grandChild);
-            child.current = nullptr;
+            child.current = CompiledXmlQuery::kNoColumn;
         }
     }
     return recorded;
 }
 
+XmlStoredColumn& XmlReaderHandler::columnOf(const CompiledXmlQuery& node) const {
+    return node.parent == nullptr ? store_->top() : store_->node(node.parent->storeNode).columns[node.current];
+}
+
 // Opens the column of `node` in the row of the match now in progress of each ancestor.
 // A match of an ancestor beyond its limit gets no row: what lies inside it is not
 // recorded, so every row belongs to a recorded match.
-XmlResultColumn* XmlReaderHandler::openColumn(CompiledXmlQuery& node) {
+bool XmlReaderHandler::openColumn(CompiledXmlQuery& node) {
     CompiledXmlQuery* anchor = node.parent;
-    while (anchor->current == nullptr) anchor = anchor->parent;
+    while (!hasColumn(*anchor)) anchor = anchor->parent;
     // Walk down from the anchor along the chain of ancestors to `node`.
     std::vector<CompiledXmlQuery*> chain;
     for (CompiledXmlQuery* n = &node; n != anchor; n = n->parent) chain.push_back(n);
     CompiledXmlQuery* parent = anchor;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        XmlResultColumn& parentColumn = *parent->current;
-        const bool reuseLast = parent == anchor && !parentColumn.subResults.empty();
+        XmlStoredColumn& parentColumn = columnOf(*parent);
+        const bool reuseLast = parent == anchor && parentColumn.rowCount > 0;
         if (!reuseLast) {
-            if (parent->parent != nullptr && parentColumn.values.size() >= parent->limit) {
-                return nullptr;
-            }
-            parentColumn.subResults.push_back(std::make_shared<XmlResultRow>(parent->children.size()));
+            if (parent->parent != nullptr && parentColumn.matchCount >= parent->limit) return false;
+            store_->addRow(parentColumn, parent->childNodes);
         }
+        XmlStoredNode& rows = store_->node(parent->storeNode);
         CompiledXmlQuery& child = **it;
-        child.current = &(*parentColumn.subResults.back())[child.position];
-        child.current->xpath = child.xpath;
+        child.current = rows.rows[parentColumn.rowStart + parentColumn.rowCount - 1].firstColumn + child.position;
+        rows.columns[child.current].opened = true;
         parent = &child;
     }
-    return node.current;
+    return true;
 }
 
 void XmlReaderHandler::clearCurrentColumns(CompiledXmlQuery& node) {
-    node.current = nullptr;
+    node.current = CompiledXmlQuery::kNoColumn;
     for (CompiledXmlQuery& child : node.children) clearCurrentColumns(child);
 }
 
-bool XmlReaderHandler::allFull(const CompiledXmlQuery& node) {
+bool XmlReaderHandler::allFull(const CompiledXmlQuery& node) const {
     for (const CompiledXmlQuery& child : node.children) {
-        if (child.current == nullptr || child.current->values.size() < child.limit) return false;
+        if (!hasColumn(child) || columnOf(child).matchCount < child.limit) return false;
         if (!allFull(child)) return false;
     }
     return true;

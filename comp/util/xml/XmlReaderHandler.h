@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -20,6 +21,7 @@
 #include "util/xml/TransformationTable.h"
 #include "util/xml/XmlParseState.h"
 #include "util/xml/XmlQuery.h"
+#include "util/xml/XmlResultStore.h"
 
 namespace quba::util::xml {
 
@@ -48,9 +50,10 @@ public:
     void findTagStarts() { findTagStarts_ = true; }
     bool isStopRequested() const { return stopRequested_; }
     // True once the top-level columns have their row.
-    bool hasColumns() const { return !rootColumn_.subResults.empty(); }
-    // The top-level columns, one per child of the query root; empty when none matched.
-    XmlResultRow takeColumns();
+    bool hasColumns() const { return store_->top().rowCount > 0; }
+    // The answers: the top column's row holds one column per child of the query root; it has
+    // no row when nothing matched.
+    std::shared_ptr<const XmlResultStore> takeStore() { return std::move(store_); }
     // In transform mode, once the parse has ended without error: copies the rest of the
     // input to the output.
     void finishTransform();
@@ -83,15 +86,20 @@ private:
     bool recordMatch(CompiledXmlQuery& node, std::size_t valueStart, std::size_t valueLength, std::size_t elementStart,
                      std::size_t elementLength);
     void record(std::size_t valueStart, std::size_t valueLength, std::size_t elementStart, std::size_t elementLength);
-    XmlResultColumn* openColumn(CompiledXmlQuery& node);
+    // False when the column cannot be opened: an ancestor's match lies beyond its limit.
+    bool openColumn(CompiledXmlQuery& node);
+    static bool hasColumn(const CompiledXmlQuery& node) {
+        return node.parent == nullptr || node.current != CompiledXmlQuery::kNoColumn;
+    }
+    XmlStoredColumn& columnOf(const CompiledXmlQuery& node) const;
     static void clearCurrentColumns(CompiledXmlQuery& node);
-    static bool allFull(const CompiledXmlQuery& node);
+    bool allFull(const CompiledXmlQuery& node) const;
 
     const char* input_;
     std::size_t length_;
     XmlParseState& state_;
     CompiledXmlQuery root_;
-    XmlResultColumn rootColumn_;
+    std::shared_ptr<XmlResultStore> store_;
     XPathSteps stopPath_;
     bool allLimited_ = false;
     // Step lists of the nodes and transformation paths, when none has a descendant step,
@@ -102,6 +110,7 @@ private:
     // Below an element that holds no match, elements are only counted as levels: allowed
     // when nothing needs their positions later (no kept state, no stop path).
     bool skipDeadLevels_ = false;
+    std::size_t deadLevels_ = 0;  // open elements below a dead one
     bool stopRequested_ = false;
     bool findTagStarts_ = false;
     std::size_t stopToken_ = 0;  // the tag at which the stop was requested

@@ -7,14 +7,10 @@
 #include "util/xml/XmlValueDecoding.h"
 
 namespace quba::util::xml {
-namespace {
 
-const std::vector<std::shared_ptr<XmlResultRow>> kNoRows;
-
-}  // namespace
-
-XmlResultSet XmlResultSet::readResult(XmlResultRow columns, const std::string& encoding, bool encodingDeclared) {
-    XmlResultSet set = readResultWithError(kOk, std::string(), std::move(columns), encoding, encodingDeclared);
+XmlResultSet XmlResultSet::readResult(std::shared_ptr<const XmlResultStore> store, const std::string& encoding,
+                                      bool encodingDeclared) {
+    XmlResultSet set = readResultWithError(kOk, std::string(), std::move(store), encoding, encodingDeclared);
     if (!set.transcoder_) {
         set.errorCode_ = kEncodingError;
         set.errorMessage_ = "Konnte Transcoder fuer \"" + encoding + "\" nicht initialisieren";
@@ -22,17 +18,28 @@ XmlResultSet XmlResultSet::readResult(XmlResultRow columns, const std::string& e
     return set;
 }
 
-XmlResultSet XmlResultSet::readResultWithError(std::int32_t code, std::string message, XmlResultRow columns,
-                                               const std::string& encoding, bool encodingDeclared,
-                                               std::size_t errorOffset) {
+XmlResultSet XmlResultSet::readResultWithError(std::int32_t code, std::string message,
+                                               std::shared_ptr<const XmlResultStore> store, const std::string& encoding,
+                                               bool encodingDeclared, std::size_t errorOffset) {
     XmlResultSet set;
-    set.columns_ = std::make_shared<const XmlResultRow>(std::move(columns));
+    set.setColumns(std::move(store));
     set.errorCode_ = code;
     set.errorMessage_ = std::move(message);
     set.transcoder_ = makeTranscoderHandle(encoding.c_str());
     set.encodingDeclared_ = encodingDeclared;
     set.errorOffset_ = errorOffset;
     return set;
+}
+
+XmlResultSet XmlResultSet::readResult(const XmlResultRow& columns, const std::string& encoding, bool encodingDeclared) {
+    return readResult(XmlResultStore::fromRow(columns), encoding, encodingDeclared);
+}
+
+XmlResultSet XmlResultSet::readResultWithError(std::int32_t code, std::string message, const XmlResultRow& columns,
+                                               const std::string& encoding, bool encodingDeclared,
+                                               std::size_t errorOffset) {
+    return readResultWithError(code, std::move(message), XmlResultStore::fromRow(columns), encoding, encodingDeclared,
+                               errorOffset);
 }
 
 XmlResultSet XmlResultSet::errorOnly(std::int32_t code, std::string message, bool encodingDeclared,
@@ -48,21 +55,47 @@ XmlResultSet XmlResultSet::errorOnly(std::int32_t code, std::string message, boo
 XmlResultSet XmlResultSet::derived(std::shared_ptr<const XmlResultRow> columns, TranscoderHandle transcoder,
                                    bool encodingDeclared) {
     XmlResultSet set;
-    set.columns_ = std::move(columns);
+    if (columns) set.setColumns(XmlResultStore::fromRow(*columns));
     set.transcoder_ = std::move(transcoder);
     set.encodingDeclared_ = encodingDeclared;
     return set;
 }
 
-const XmlResultColumn* XmlResultSet::column(std::size_t index) const {
-    if (!columns_ || index >= columns_->size()) return nullptr;
-    return &(*columns_)[index];
+XmlResultSet XmlResultSet::derived(std::shared_ptr<const XmlResultStore> store, const XmlStoredNode& node,
+                                   const XmlStoredRow& row, TranscoderHandle transcoder, bool encodingDeclared) {
+    XmlResultSet set;
+    set.rowNode_ = &node;
+    set.firstColumn_ = row.firstColumn;
+    set.columnCount_ = row.width;
+    set.store_ = std::move(store);
+    set.transcoder_ = std::move(transcoder);
+    set.encodingDeclared_ = encodingDeclared;
+    return set;
+}
+
+// The columns are the first row of the store's top column.
+void XmlResultSet::setColumns(std::shared_ptr<const XmlResultStore> store) {
+    store_ = std::move(store);
+    rowNode_ = nullptr;
+    firstColumn_ = 0;
+    columnCount_ = 0;
+    if (!store_ || store_->top().rowCount == 0) return;
+    const XmlStoredNode& top = nodeOf(store_->top());
+    const XmlStoredRow& row = top.rows[store_->top().rowStart];
+    rowNode_ = &top;
+    firstColumn_ = row.firstColumn;
+    columnCount_ = row.width;
+}
+
+const XmlStoredColumn* XmlResultSet::column(std::size_t index) const {
+    return index < columnCount_ ? &rowNode_->columns[firstColumn_ + index] : nullptr;
 }
 
 std::size_t XmlResultSet::find(const std::string& xpath) const {
-    if (!columns_) return kNoColumn;
-    for (std::size_t i = 0; i < columns_->size(); ++i) {
-        const auto& text = (*columns_)[i].xpath;
+    for (std::size_t i = 0; i < columnCount_; ++i) {
+        const XmlStoredColumn& c = *column(i);
+        if (!c.opened) continue;
+        const auto& text = nodeOf(c).xpath;
         if (text && *text == xpath) return i;
     }
     return kNoColumn;
@@ -73,32 +106,39 @@ bool XmlResultSet::hasValue(std::size_t index) const { return getValueCount(inde
 bool XmlResultSet::hasValue(const std::string& xpath) const { return hasValue(find(xpath)); }
 
 std::size_t XmlResultSet::getValueCount(std::size_t index) const {
-    const XmlResultColumn* c = column(index);
-    return c ? c->values.size() : 0;
+    const XmlStoredColumn* c = column(index);
+    return c ? c->matchCount : 0;
 }
 
 std::size_t XmlResultSet::getValueCount(const std::string& xpath) const { return getValueCount(find(xpath)); }
 
 bool XmlResultSet::getRawValue(std::size_t index, const char*& start, std::size_t& length) const {
-    const XmlResultColumn* c = column(index);
-    if (c == nullptr || c->values.empty()) return false;
-    start = c->values.front().start;
-    length = c->values.front().length;
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr || c->matchCount == 0) return false;
+    const XmlRange& first = nodeOf(*c).values[c->matchStart];
+    start = first.start;
+    length = first.length;
     return true;
 }
 
 std::vector<XmlRange> XmlResultSet::getRawValues(std::size_t index) const {
-    const XmlResultColumn* c = column(index);
-    return c ? c->values : std::vector<XmlRange>();
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr) return std::vector<XmlRange>();
+    std::vector<XmlRange> values;
+    values.reserve(c->matchCount);
+    const XmlStoredNode& node = nodeOf(*c);
+    for (std::size_t m = c->matchStart; m < c->matchStart + c->matchCount; ++m) values.push_back(node.values[m]);
+    return values;
 }
 
 std::vector<XmlRange> XmlResultSet::getRawValues(const std::string& xpath) const { return getRawValues(find(xpath)); }
 
 std::string XmlResultSet::decodeFirst(std::size_t index, const std::string& xpath) const {
-    const XmlResultColumn* c = column(index);
-    if (c == nullptr || c->values.empty()) return std::string();
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr || c->matchCount == 0) return std::string();
+    const XmlRange& first = nodeOf(*c).values[c->matchStart];
     try {
-        return decodeXmlValue(c->values.front().start, c->values.front().length);
+        return decodeXmlValue(first.start, first.length);
     } catch (ParseException& e) {
         e.setXPath(xpath);
         throw;
@@ -106,18 +146,22 @@ std::string XmlResultSet::decodeFirst(std::size_t index, const std::string& xpat
 }
 
 std::string XmlResultSet::getValue(std::size_t index) const {
-    const XmlResultColumn* c = column(index);
-    return decodeFirst(index, c && c->xpath ? *c->xpath : std::string());
+    const XmlStoredColumn* c = column(index);
+    const std::shared_ptr<const std::string>* text = c && c->opened ? &nodeOf(*c).xpath : nullptr;
+    return decodeFirst(index, text && *text ? **text : std::string());
 }
 
 std::string XmlResultSet::getValue(const std::string& xpath) const { return decodeFirst(find(xpath), xpath); }
 
 std::vector<std::string> XmlResultSet::getValues(std::size_t index) const {
     std::vector<std::string> values;
-    const XmlResultColumn* c = column(index);
+    const XmlStoredColumn* c = column(index);
     if (c == nullptr) return values;
-    values.reserve(c->values.size());
-    for (const XmlRange& range : c->values) values.push_back(decodeXmlValue(range.start, range.length));
+    values.reserve(c->matchCount);
+    const XmlStoredNode& node = nodeOf(*c);
+    for (std::size_t m = c->matchStart; m < c->matchStart + c->matchCount; ++m) {
+        values.push_back(decodeXmlValue(node.values[m].start, node.values[m].length));
+    }
     return values;
 }
 
@@ -125,16 +169,22 @@ std::vector<std::string> XmlResultSet::getValues(const std::string& xpath) const
 
 bool XmlResultSet::getElementRange(std::size_t index, std::size_t match, const char*& start,
                                    std::size_t& length) const {
-    const XmlResultColumn* c = column(index);
-    if (c == nullptr || c->values.empty() || match >= c->elementRanges.size()) return false;
-    start = c->elementRanges[match].start;
-    length = c->elementRanges[match].length;
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr || match >= c->matchCount) return false;
+    XmlRange range;
+    if (!store_->elementRange(nodeOf(*c), c->matchStart + match, range)) return false;
+    start = range.start;
+    length = range.length;
     return true;
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaceMaps(std::size_t index) const {
-    const XmlResultColumn* c = column(index);
-    return c ? c->namespaceMaps : std::vector<NamespaceMap>();
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr) return std::vector<NamespaceMap>();
+    std::vector<NamespaceMap> maps(c->matchCount);
+    const XmlStoredNode& node = nodeOf(*c);
+    for (std::size_t m = 0; m < maps.size(); ++m) maps[m] = store_->namespaces(node, c->matchStart + m);
+    return maps;
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaceMaps(const std::string& xpath) const {
@@ -142,11 +192,12 @@ std::vector<NamespaceMap> XmlResultSet::getNamespaceMaps(const std::string& xpat
 }
 
 XmlResultSet XmlResultSet::getResultSet(std::size_t index) const {
-    const XmlResultColumn* c = column(index);
-    if (c == nullptr || c->values.empty() || c->subResults.empty()) {
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr || c->matchCount == 0 || c->rowCount == 0) {
         return errorOnly(kNoResults, "No results", encodingDeclared_);
     }
-    return derived(c->subResults.front(), transcoder_, encodingDeclared_);
+    const XmlStoredNode& node = nodeOf(*c);
+    return derived(store_, node, node.rows[c->rowStart], transcoder_, encodingDeclared_);
 }
 
 XmlResultSet XmlResultSet::getResultSet(const std::string& xpath) const { return getResultSet(find(xpath)); }
@@ -155,12 +206,13 @@ XmlResultSet XmlResultSet::getResultSet(const std::string& xpath) const { return
 // (it stopped or failed inside it) belongs to no recorded match and is left out.
 std::vector<XmlResultSet> XmlResultSet::getResultSets(std::size_t index) const {
     std::vector<XmlResultSet> sets;
-    const XmlResultColumn* c = column(index);
-    const auto& rows = c ? c->subResults : kNoRows;
-    const std::size_t count = c ? std::min(rows.size(), c->values.size()) : 0;
+    const XmlStoredColumn* c = column(index);
+    if (c == nullptr) return sets;
+    const std::size_t count = std::min(c->rowCount, c->matchCount);
     sets.reserve(count);
+    const XmlStoredNode& node = nodeOf(*c);
     for (std::size_t i = 0; i < count; ++i) {
-        sets.push_back(derived(rows[i], transcoder_, encodingDeclared_));
+        sets.push_back(derived(store_, node, node.rows[c->rowStart + i], transcoder_, encodingDeclared_));
     }
     return sets;
 }

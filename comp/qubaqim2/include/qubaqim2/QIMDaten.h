@@ -2,7 +2,8 @@
 // keyed by QIMIdentifier. The rules runtime reads and writes it through IDaten, the host sees
 // it as an INutzdatenblock, the print engine iterates it through printIterator.
 //
-// Owned by the payload list through shared pointers. getWert, setWert, insertWert and
+// Owned by the payload list through shared pointers. The blocks of one read share the pool of
+// their value maps' identifiers (QIMWerte.h). getWert, setWert, insertWert and
 // containsIdentifier throw std::invalid_argument for an identifier with fewer than two indices.
 // Not thread-safe.
 #pragma once
@@ -15,6 +16,7 @@
 #include "qubaapi/IPrintDatenIterator.h"
 #include "qubaqim2/QIMDatenIterator.h"
 #include "qubaqim2/QIMIdentifier.h"
+#include "qubaqim2/QIMWerte.h"
 #include "rules_base/IDaten.h"
 
 namespace quba::qim2 {
@@ -22,7 +24,8 @@ namespace quba::qim2 {
 class QIMDaten : public tarvelrules_33_0::IDaten, public plugin2::iface::INutzdatenblock {
 public:
     // path: XPath of the block's Nutzdaten element in the transfer document ("" for none).
-    explicit QIMDaten(std::string path = "");
+    // pool: the identifiers shared with the other blocks of the read (null: a pool of its own).
+    explicit QIMDaten(std::string path = "", std::shared_ptr<QIMIdentifierPool> pool = nullptr);
     ~QIMDaten() override = default;
     QIMDaten(const QIMDaten&) = delete;
     QIMDaten& operator=(const QIMDaten&) = delete;
@@ -42,6 +45,10 @@ public:
     // false when a value was there already, which stays as it was.
     bool insertWert(const tarvelrules_33_0::IIdentifier& identifier, const std::string& wert);
     bool containsIdentifier(const tarvelrules_33_0::IIdentifier& identifier) const;
+    // Room for `werte` values of `bytes` bytes in all, before a block is read.
+    void reserve(std::size_t werte, std::size_t bytes) { werte_.reserve(werte, bytes); }
+    // Gives back the room the value map keeps for further values; for a block that is read.
+    void shrinkToFit() { werte_.shrinkToFit(); }
     // Equal path, header texts and values (identifiers and value texts in key order).
     bool operator==(const QIMDaten& other) const;
     const QIMWerte& getWerte() const { return werte_; }

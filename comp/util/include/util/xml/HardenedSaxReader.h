@@ -72,6 +72,13 @@ struct HardeningParts {
     std::size_t markLength = 0;  // of the byte order mark the parser skips
     bool sourceOffsets = false;
     std::u16string declaredVersion;  // of the current document's XML declaration
+    // Offsets from the locator's line and column, over the input of inPlaceSource: the line
+    // the cursor stands in and the offset where that line starts.
+    bool offsetsFromLines = false;
+    const char* input = nullptr;
+    std::size_t inputLength = 0;
+    mutable std::size_t cursorLine = 1;
+    mutable std::size_t cursorLineStart = 0;
 };
 
 }  // namespace detail
@@ -79,7 +86,7 @@ struct HardeningParts {
 class HardenedSaxReader : private detail::HardeningParts, public xercesc::SAX2XMLReaderImpl {
 public:
     struct Options {
-        bool sourceOffsets = false;      // getSrcOffset works (costs some speed)
+        bool sourceOffsets = false;      // currentOffset works (costs some speed)
         bool namespacePrefixes = false;  // xmlns attributes are reported as attributes
     };
 
@@ -91,7 +98,9 @@ public:
     // A source over `length` bytes at `input`, which must stay alive and unchanged while it
     // is parsed. `forcedEncoding` (empty: none) is the encoding the document is read in.
     // Throws XmlDocumentError for a NUL byte in a document of 8-bit or UTF-8 bytes. The
-    // reader's offsets from now on are offsets into these bytes.
+    // reader's offsets from now on are offsets into these bytes. In an encoding of one byte a
+    // character the offsets come from the parser's line and column, which spares it the
+    // bookkeeping of a byte count for every character.
     std::unique_ptr<xercesc::MemBufInputSource> inPlaceSource(const char* input, std::size_t length,
                                                               const std::string& forcedEncoding);
 
@@ -121,8 +130,13 @@ public:
     // Throws XmlDocumentError with `message` at the parser's current position.
     [[noreturn]] void refuse(const std::string& message) const;
     // The parser's byte offset into the input now, or XmlDocumentError::kNoOffset without
-    // source offsets. (The parser's own offsets leave out a byte order mark it skipped.)
+    // source offsets. (The parser's own offsets leave out a byte order mark it skipped.) Within
+    // one parse the offsets asked for never go back, except at its end.
     std::size_t currentOffset() const;
+
+private:
+    std::size_t offsetFromLine() const;
+    std::size_t skipLines(std::size_t from, std::size_t lines) const;
 };
 
 }  // namespace quba::util::xml

@@ -1,10 +1,11 @@
-// The XPath reader's answer for one query node: a byte range of the input per recorded
-// match, and per match the answers of the node's children (a row of columns).
+// The answer for one query node written out: a byte range of the input per recorded match,
+// and per match the answers of the node's children (a row of columns). The reader keeps its
+// answers flat in an XmlResultStore; this form builds a result set by hand
+// (XmlResultSet::readResult, XmlResultSet::derived), which takes it into a store of its own.
 //
 // Ranges point into the caller's input, which a column never owns: the input must stay
-// alive and unchanged while any column referring to it is used. XPath texts and rows are
-// shared (one XPath text per query node), immutable once the read that filled them has ended; a column is a plain value
-// otherwise and belongs to one thread.
+// alive and unchanged while any column referring to it is used. A column is a plain value
+// and belongs to one thread.
 #pragma once
 
 #include <cstddef>

@@ -4,11 +4,12 @@
 //
 // A result set does not own the input text its ranges point into: the caller keeps the
 // input alive and unchanged while the set or any set derived from it is used. Columns are
-// shared, immutable, between a set, its copies and the sets derived from it, so copying
-// and deriving cost no deep copies. A set and its derived sets share one parser
-// transcoder, which is not thread-safe: use them on one thread. Accessors never report
-// through the error code; they give empty texts, 0, false or empty lists for a column
-// index out of range, an XPath no column has, or a column without match.
+// shared, immutable, between a set, its copies and the sets derived from it (all answers of a
+// read are held in one XmlResultStore), so copying and deriving cost no deep copies. A set and
+// its derived sets share one parser transcoder, which is not thread-safe: use them on one
+// thread. Accessors never report through the error code; they give empty texts, 0, false or
+// empty lists for a column index out of range, an XPath no column has, or a column without
+// match.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "util/xml/XmlResultColumn.h"
+#include "util/xml/XmlResultStore.h"
 #include "util/xml/XmlTranscoder.h"
 
 namespace quba::util::xml {
@@ -46,11 +48,18 @@ public:
     static constexpr std::int32_t kReaderError = 4;    // the reader could not go on
     static constexpr std::int32_t kNoResults = 5;      // sub-results of a column without any
 
-    // A read result: code 0, or code 1 when no transcoder exists for `encoding`.
-    static XmlResultSet readResult(XmlResultRow columns, const std::string& encoding, bool encodingDeclared);
+    // A read result: code 0, or code 1 when no transcoder exists for `encoding`. The columns
+    // are the first row of the store's top column, none when it has no row.
+    static XmlResultSet readResult(std::shared_ptr<const XmlResultStore> store, const std::string& encoding,
+                                   bool encodingDeclared);
     // A read result that keeps the columns collected up to an error.
     // `errorOffset`: where in the input the error of the document was found.
-    static XmlResultSet readResultWithError(std::int32_t code, std::string message, XmlResultRow columns,
+    static XmlResultSet readResultWithError(std::int32_t code, std::string message,
+                                            std::shared_ptr<const XmlResultStore> store, const std::string& encoding,
+                                            bool encodingDeclared, std::size_t errorOffset = 0);
+    // The same forms over hand-made columns.
+    static XmlResultSet readResult(const XmlResultRow& columns, const std::string& encoding, bool encodingDeclared);
+    static XmlResultSet readResultWithError(std::int32_t code, std::string message, const XmlResultRow& columns,
                                             const std::string& encoding, bool encodingDeclared,
                                             std::size_t errorOffset = 0);
     // No columns, no transcoder.
@@ -68,7 +77,7 @@ public:
     std::size_t getErrorOffset() const { return errorOffset_; }
     // True when the declaration of the document read named an encoding.
     bool isEncodingDeclared() const { return encodingDeclared_; }
-    std::size_t getColumnCount() const { return columns_ ? columns_->size() : 0; }
+    std::size_t getColumnCount() const { return columnCount_; }
 
     bool hasValue(std::size_t column) const;
     bool hasValue(const std::string& xpath) const;
@@ -104,11 +113,19 @@ private:
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
     XmlResultSet() = default;
-    const XmlResultColumn* column(std::size_t index) const;
+    // The set of the columns of `row` of `node`.
+    static XmlResultSet derived(std::shared_ptr<const XmlResultStore> store, const XmlStoredNode& node,
+                                const XmlStoredRow& row, TranscoderHandle transcoder, bool encodingDeclared);
+    void setColumns(std::shared_ptr<const XmlResultStore> store);
+    const XmlStoredColumn* column(std::size_t index) const;
+    const XmlStoredNode& nodeOf(const XmlStoredColumn& column) const { return store_->node(column.node); }
     std::size_t find(const std::string& xpath) const;
     std::string decodeFirst(std::size_t column, const std::string& xpath) const;
 
-    std::shared_ptr<const XmlResultRow> columns_;
+    std::shared_ptr<const XmlResultStore> store_;
+    const XmlStoredNode* rowNode_ = nullptr;  // whose columns from firstColumn_ are this set's
+    std::size_t firstColumn_ = 0;
+    std::size_t columnCount_ = 0;
     std::string errorMessage_;
     std::int32_t errorCode_ = kOk;
     std::size_t errorOffset_ = 0;
