@@ -3,7 +3,7 @@
 #include "rules_base/RtIdentifierTemplateBuilder.h"
 #include "rules_base/VectorBuilder.h"
 
-#include <iterator>
+#include <span>
 #include <string_view>
 
 namespace quba_pemox_2016 {
@@ -45,35 +45,31 @@ constexpr std::string_view UNTERNEHMER_FELDER[] = {
     "Land_1",        "PostfachOrt_1", "Postfach_1",          "PostfachPLZ_1",   "GKPLZ_1",        "Telefon_2",
     "Email_2"};
 
-struct Bereichsfelder {
-    const std::string_view* felder;
-    std::size_t anzahl;
-};
+using Felder = std::span<const std::string_view>;
 
-Bereichsfelder felderVon(Bereich bereich) {
+Felder felderVon(Bereich bereich) {
     switch (bereich) {
         case Bereich::Dauerfrist:
-            return {DAUERFRIST_FELDER, std::size(DAUERFRIST_FELDER)};
+            return DAUERFRIST_FELDER;
         case Bereich::Sondervorauszahlung:
-            return {SONDERVORAUSZAHLUNG_FELDER, std::size(SONDERVORAUSZAHLUNG_FELDER)};
+            return SONDERVORAUSZAHLUNG_FELDER;
         case Bereich::Pemox:
             break;
     }
-    return {PEMOX_FELDER, std::size(PEMOX_FELDER)};
+    return PEMOX_FELDER;
 }
 
-template <std::size_t N>
-void fuegeAn(VectorBuilder<RtIdentifierTemplate>& b, std::string_view container, const std::string_view (&felder)[N]) {
+// Adds the container template followed by its fields in field-table order.
+void fuegeAn(VectorBuilder<RtIdentifierTemplate>& b, std::string_view container, Felder felder) {
     b.add(containerTemplate(container));
     for (std::string_view name : felder) b.add(feldTemplate(name, 4));
 }
 
 // The area's container template followed by its fields in field-table order.
 Templates bereichsliste(Bereich bereich) {
-    const Bereichsfelder f = felderVon(bereich);
-    VectorBuilder<RtIdentifierTemplate> b(f.anzahl + 1);
-    b.add(containerTemplate(bereichsPfad(bereich)));
-    for (std::size_t i = 0; i < f.anzahl; ++i) b.add(feldTemplate(f.felder[i], 4));
+    const Felder felder = felderVon(bereich);
+    VectorBuilder<RtIdentifierTemplate> b(felder.size() + 1);
+    fuegeAn(b, bereichsPfad(bereich), felder);
     return std::move(b).get();
 }
 
