@@ -9,6 +9,17 @@
 
 namespace tarvelrules_33_0 {
 
+namespace {
+
+// Pins the member's positions that the key state covers to the key's indices.
+void pinne(TemplateIteration& member, const IterationState& keyState) {
+    const auto& key = keyState.getIndices();
+    const std::size_t covered = std::min(key.size(), member.size());
+    for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
+}
+
+}  // namespace
+
 CombinedIteration::CombinedIteration(const RtIdentifierTemplate& keyTemplate,
                                      const std::vector<RtIdentifierTemplate>& members, const IterationState& state)
     : keyIteration_(IndexIteration::fromTemplate(keyTemplate, state)),
@@ -40,11 +51,7 @@ CombinedIteration::CombinedIteration(const RtIdentifierTemplate& keyTemplate,
 
 TemplateIteration CombinedIteration::makeMember(std::size_t index) const {
     TemplateIteration member(templates_[index], state_);
-    if (bound_) {
-        const auto& key = keyState_.getIndices();
-        const std::size_t covered = std::min(key.size(), member.size());
-        for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
-    }
+    if (bound_) pinne(member, keyState_);
     for (const Limit& l : limits_) {
         member.clampMasked(*l.run, l.mask, keyIteration_.size());
         member.installPrefixFilter(*l.run);
@@ -53,14 +60,10 @@ TemplateIteration CombinedIteration::makeMember(std::size_t index) const {
 }
 
 void CombinedIteration::bindMembers() {
-    const auto& key = keyState_.getIndices();
     bound_ = true;
     cursors_.clear();
     position_ = 0;
-    for (TemplateIteration& member : members_) {
-        const std::size_t covered = std::min(key.size(), member.size());
-        for (std::size_t p = 0; p < covered; ++p) member.pin(p, key[p]);
-    }
+    for (TemplateIteration& member : members_) pinne(member, keyState_);
 }
 
 bool CombinedIteration::nextKey() {
