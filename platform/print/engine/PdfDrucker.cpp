@@ -381,6 +381,25 @@ private:
         zeichneFest(fest, feldtext);
     }
 
+    // The texts of one row, each laid out in its column no higher than `grenze`; texts that show
+    // nothing (empty, a column too narrow, no line that fits) are left out.
+    std::vector<Gesetzt> setzeSpalten(const std::vector<const Knoten*>& texte, const std::string& feldtext,
+                                      double grenze) {
+        std::vector<SpaltenText> lagen;
+        for (const Knoten* t : texte) lagen.push_back(lageVon(*t));
+        const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
+        std::vector<Gesetzt> gesetzt;
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            const Inhalt inhalt = textVon(*texte[i], feldtext);
+            const double groesse = groesseVon(*texte[i]);
+            if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+            auto absatz = schriften_.setze(inhalt.text, groesse, fett(*texte[i]), sp[i].breite(), lagen[i].rechts,
+                                           grenze, inhalt.wiederkehrend);
+            if (!absatz->zeilen().empty()) gesetzt.push_back({std::move(absatz), sp[i]});
+        }
+        return gesetzt;
+    }
+
     // A row at the current line: every text in its column, the row as high as its highest
     // text. In the run data a row that does not fit continues line by line on the next page.
     void zeichneReihe(const std::vector<const Knoten*>& reihe, double mindestens, const std::string& feldtext,
@@ -388,21 +407,9 @@ private:
         // A text of the run data is set no higher than the run data of one page.
         const double grenze = bereich == Bereich::Seite ? KOPF_UNTEN - y_ : LAUF_UNTEN - laufOben_;
         if (grenze <= 0) return;
-        std::vector<SpaltenText> lagen;
-        for (const Knoten* t : reihe) lagen.push_back(lageVon(*t));
-        const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
-        std::vector<Gesetzt> gesetzt;
+        std::vector<Gesetzt> gesetzt = setzeSpalten(reihe, feldtext, grenze);
         double hoehe = 0;
-        for (std::size_t i = 0; i < reihe.size(); ++i) {
-            const Inhalt inhalt = textVon(*reihe[i], feldtext);
-            const double groesse = groesseVon(*reihe[i]);
-            if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
-            auto absatz = schriften_.setze(inhalt.text, groesse, fett(*reihe[i]), sp[i].breite(), lagen[i].rechts,
-                                           grenze, inhalt.wiederkehrend);
-            if (absatz->zeilen().empty()) continue;
-            hoehe = std::max(hoehe, absatz->hoehe());
-            gesetzt.push_back({std::move(absatz), sp[i]});
-        }
+        for (const Gesetzt& g : gesetzt) hoehe = std::max(hoehe, g.absatz->hoehe());
         const double zeilenhoehe = std::max(mindestens, gesetzt.empty() ? 0 : hoehe + ZEILENZUSCHLAG);
         if (bereich == Bereich::Seite || y_ + hoehe <= LAUF_UNTEN) {
             for (const Gesetzt& g : gesetzt) g.absatz->zeichne(cr_, g.spalte.links, y_, 0, g.absatz->zeilen().size());
@@ -453,16 +460,8 @@ private:
         for (const auto& [hoehenText, texte] : nachHoehe) {
             const double y = std::max(zahl(hoehenText, y_), DRUCK_OBEN);
             if (y >= DRUCK_UNTEN) continue;
-            std::vector<SpaltenText> lagen;
-            for (const Knoten* t : texte) lagen.push_back(lageVon(*t));
-            const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
-            for (std::size_t i = 0; i < texte.size(); ++i) {
-                const Inhalt inhalt = textVon(*texte[i], feldtext);
-                const double groesse = groesseVon(*texte[i]);
-                if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
-                const auto absatz = schriften_.setze(inhalt.text, groesse, fett(*texte[i]), sp[i].breite(),
-                                                     lagen[i].rechts, DRUCK_UNTEN - y, inhalt.wiederkehrend);
-                absatz->zeichne(cr_, sp[i].links, y, 0, absatz->zeilen().size());
+            for (const Gesetzt& g : setzeSpalten(texte, feldtext, DRUCK_UNTEN - y)) {
+                g.absatz->zeichne(cr_, g.spalte.links, y, 0, g.absatz->zeilen().size());
             }
         }
     }

@@ -40,16 +40,20 @@ inline std::string entitaetenAufloesen(std::string text) {
 
 }  // namespace pdf_detail
 
+// What a shell command writes to its standard output; empty when it cannot be started.
+inline std::string befehlsAusgabe(const std::string& befehl) {
+    std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
+    std::string text;
+    if (!aus) return text;
+    std::array<char, 4096> puffer{};
+    for (std::size_t n; (n = std::fread(puffer.data(), 1, puffer.size(), aus.get())) > 0;) text.append(puffer.data(), n);
+    return text;
+}
+
 // The words of every page of the PDF at `pfad`; empty when pdftotext fails.
 inline std::vector<PdfWort> pdfWoerter(const std::string& pfad) {
-    const std::string befehl = "pdftotext -bbox '" + pfad + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
     std::vector<PdfWort> woerter;
-    if (!aus) return woerter;
-    std::string text;
-    std::array<char, 4096> puffer{};
-    while (std::fgets(puffer.data(), puffer.size(), aus.get()) != nullptr) text += puffer.data();
-    std::istringstream zeilen(text);
+    std::istringstream zeilen(befehlsAusgabe("pdftotext -bbox '" + pfad + "' - 2>/dev/null"));
     int seite = 0;
     for (std::string zeile; std::getline(zeilen, zeile);) {
         if (zeile.find("<page ") != std::string::npos) ++seite;
@@ -92,13 +96,8 @@ inline std::vector<std::string> layoutFehler(const std::vector<PdfWort>& woerter
 // The text of the PDF in the order it was drawn (`pdftotext -raw`), without any white space, so
 // that a value wrapped onto several lines reads as one.
 inline std::string pdfTextOhneLeerraum(const std::string& pfad) {
-    const std::string befehl = "pdftotext -raw '" + pfad + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
-    std::string text;
-    if (!aus) return text;
-    for (int c; (c = std::fgetc(aus.get())) != EOF;) {
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\f') text += static_cast<char>(c);
-    }
+    std::string text = befehlsAusgabe("pdftotext -raw '" + pfad + "' - 2>/dev/null");
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f'; });
     return text;
 }
 
