@@ -233,19 +233,12 @@ void BM_Process(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ReadXmlUndKxml<tr::KXMLReader::Parser::JeLesen>)
-    ->Name("BM_ReadXmlUndKxml")
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadXmlUndKxml<tr::KXMLReader::Parser::Behalten>)
-    ->Name("BM_ReadXmlUndKxmlEinParser")
-    ->Arg(1)
-    ->Arg(100)
-    ->Arg(10000)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Process)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// The document sizes every benchmark here runs over, timed in microseconds.
+void jeDokument(benchmark::internal::Benchmark* b) { b->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond); }
+
+BENCHMARK(BM_ReadXmlUndKxml<tr::KXMLReader::Parser::JeLesen>)->Name("BM_ReadXmlUndKxml")->Apply(jeDokument);
+BENCHMARK(BM_ReadXmlUndKxml<tr::KXMLReader::Parser::Behalten>)->Name("BM_ReadXmlUndKxmlEinParser")->Apply(jeDokument);
+BENCHMARK(BM_Process)->Apply(jeDokument);
 
 }  // namespace
 

@@ -157,7 +157,7 @@ std::unique_ptr<iface::ITarvelDataProcessingService> datenverarbeitung(PluginHos
 }
 
 // Codes after which a request goes on: the result document is written and printing follows.
-bool weiter(int code);
+bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003; }
 
 int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten& defdaten) {
     Anfrage anfrage(liesEingabe(v.datei));
@@ -216,9 +216,6 @@ int lies(PluginHost& host, const std::string& datei) {
     anfrage.gibFrei();
     return 0;
 }
-
-// Codes after which a request goes on to printing.
-bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003; }
 
 // Why a ticket cannot be part of a file name, or "" when it can.
 std::string ticketFehler(const std::string& ticket) {
