@@ -207,21 +207,24 @@ def zeile(abstand=None, einzug=3):
 X_KZ, BREITE_KZ, X_WERT, BREITE_WERT, X_WERT_LINKS = "438", "26", "559", "88", "470"
 
 
-def kennzahl_zeile(label, kz, wert, einzug):
+def kennzahl_zeile(label, kz, wert, einzug, nur_mit_wert=False):
     """A row as the field layout prints it: label, Kennzahl, right-aligned value; label and
-    Kennzahl are a variable (a pair) or a fixed text."""
+    Kennzahl are a variable (a pair) or a fixed text. `nur_mit_wert`: the row prints only while
+    the value's variable is set."""
     def inhalt(teil):
         return ([teil], "") if isinstance(teil, tuple) else ([], teil)
     (la, lt), (ka, kt) = inhalt(label), inhalt(kz)
-    return (text(la + [("x", "60"), ("groesse", "7")], lt, einzug)
-            + text(ka + [("x", X_KZ), ("breite", BREITE_KZ), ("groesse", "8")], kt, einzug)
+    bedingt = [("wennGesetzt", wert)] if nur_mit_wert else []
+    return (text(la + [("x", "60"), ("groesse", "7")] + bedingt, lt, einzug)
+            + text(ka + [("x", X_KZ), ("breite", BREITE_KZ), ("groesse", "8")] + bedingt, kt, einzug)
             + text([("var", wert), ("x", X_WERT), ("breite", BREITE_WERT), ("groesse", "8"), ("ausrichtung", "rechts")],
                    einzug=einzug))
 
 
 def seitenkopf(titel, mit_kennzahlen, einzug):
     """The page head: title, tax office and tax number, period and taxpayers, for the advance
-    return Kennzahl 10 and 22, the three senders side by side, and the column headings."""
+    return Kennzahl 10 and 22 when filled, the three senders side by side, and the column
+    headings."""
     z = text([("var", titel), ("x", "36"), ("groesse", "13"), ("schrift", "fett")], einzug=einzug) + zeile(4, einzug)
     for links, rechts in [("export.meta.finanzamtname", "export.steuernummer"),
                           ("export.anmeldungszeitraum", "export.steuernamen")]:
@@ -229,7 +232,8 @@ def seitenkopf(titel, mit_kennzahlen, einzug):
         z += text([("var", rechts), ("x", "300")], einzug=einzug) + zeile(None, einzug)
     if mit_kennzahlen:
         for kz in ("10", "22"):
-            z += kennzahl_zeile(("var", "text.kz" + kz), kz, "export.feld." + FALL + "Pemoxbogen/Kz" + kz, einzug)
+            z += kennzahl_zeile(("var", "text.kz" + kz), kz, "export.feld." + FALL + "Pemoxbogen/Kz" + kz, einzug,
+                                nur_mit_wert=True)
             z += zeile(None, einzug)
     z += zeile(4, einzug)
     for ende in ["ueberschrift", "name", "strasseMitHausNr", "plzort", "telefonnr", "email"]:

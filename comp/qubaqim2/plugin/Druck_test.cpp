@@ -3,12 +3,16 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "DruckFormular.h"
 #include "PemoxDataProcessingService.h"
@@ -293,8 +297,9 @@ TEST(Druck, ZweiBloeckeZweiPdfs) {
     EXPECT_EQ(beschreibungen[0], beschreibungen[1]);
     EXPECT_LT(std::find(spur.begin(), spur.end(), "registriert PemoxVorbereitung") - spur.begin(),
               static_cast<std::ptrdiff_t>(erstesBlock));
-    // Block 1: Kz66 and Kz81/86 open their blocks, Kz83 its own; block 2: Kz38.
-    EXPECT_EQ(platzDavor, 4);
+    // Block 1: Kz41, Kz81 (before Kz86), Kz89, Kz66 (before Kz61) and Kz83 open their blocks;
+    // block 2: Kz09 and Kz38.
+    EXPECT_EQ(platzDavor, 7);
 
     const std::string befehl = "pdftotext -layout " + drucker.dateien()[0] + " -";
     std::unique_ptr<FILE, int (*)(FILE*)> aus(popen(befehl.c_str(), "r"), pclose);
@@ -302,12 +307,20 @@ TEST(Druck, ZweiBloeckeZweiPdfs) {
     std::string text;
     std::array<char, 4096> puffer{};
     while (std::fgets(puffer.data(), puffer.size(), aus.get()) != nullptr) text += puffer.data();
-    EXPECT_NE(text.find("1.234.567,89"), std::string::npos) << text;
+    EXPECT_NE(text.find("1.275,00"), std::string::npos) << text;
     std::string nummer;
-    ASSERT_EQ(defdaten.konvertiereSteuernummer("9198011310010", nummer), 0);
+    ASSERT_EQ(defdaten.konvertiereSteuernummer("9198011310011", nummer), 0);
     EXPECT_NE(text.find("Steuernummer " + nummer), std::string::npos) << text;
     EXPECT_NE(text.find("M\303\244rz 2016"), std::string::npos);
     EXPECT_NE(text.find("M\303\274ller & S\303\266hne GmbH"), std::string::npos);
+    const std::string eins = testhilfe::pdfTextOhneLeerraum(drucker.dateien()[0]);
+    const std::string zwei = testhilfe::pdfTextOhneLeerraum(drucker.dateien()[1]);
+    for (const char* teil : {"Berater:", "Steuerb\303\274roBeispielAnnaBeispiel", "Lindenweg3", "Telefon012398765",
+                             "Abziehbare", "zumSteuersatzvon19%8110.000"}) {
+        EXPECT_NE(eins.find(teil), std::string::npos) << teil << " " << eins;
+    }
+    EXPECT_NE(zwei.find("Sondervorauszahlung381.200"), std::string::npos) << zwei;
+    EXPECT_EQ(zwei.find("I.AnmeldungderUmsatzsteuer-Vorauszahlung"), std::string::npos) << zwei;
     fs::remove_all(ordner);
 }
 
@@ -450,31 +463,98 @@ TEST(Druck, VollerBlockLesbarUndVollstaendig) {
     fs::remove_all(arbeitsordner("druck_voll"));
 }
 
-// The title says which form it is; a corrected advance return shows Kennzahl 10.
-TEST(Druck, TitelNachUnterfallUndBerichtigung) {
+// The headings of the form's sections, as pdftotext reads them without white space, with their
+// level: the advance return's, then those of the permanent extension and the special payment.
+struct Ueberschrift {
+    int ebene;
+    std::string text;
+};
+const std::vector<Ueberschrift>& ueberschriften() {
+    static const std::vector<Ueberschrift> alle = {
+        {2, "I.AnmeldungderUmsatzsteuer-Vorauszahlung"},
+        {3, "LieferungenundsonstigeLeistungen(einschlie\303\237lichunentgeltlicherWertabgaben)"},
+        {4, "SteuerfreieUms\303\244tzemitVorsteuerabzug:innergemeinschaftlicheLieferungen(\302\2474Nr.1Buchst.bUStG)"},
+        {4, "SteuerfreieUms\303\244tzeohneVorsteuerabzug"},
+        {4, "SteuerpflichtigeUms\303\244tze(LieferungenundsonstigeLeistungeneinschlie\303\237lichunentgeltlicher"
+            "Wertabgaben)"},
+        {3, "InnergemeinschaftlicheErwerbe"},
+        {4, "SteuerfreieinnergemeinschaftlicheErwerbe"},
+        {4, "SteuerpflichtigeinnergemeinschaftlicheErwerbe"},
+        {3, "Erg\303\244nzendeAngabenzuUms\303\244tzen"},
+        {4, "Leistungsempf\303\244ngeralsSteuerschuldner(\302\24713bUStG)"},
+        {3, "AbziehbareVorsteuerbetr\303\244ge"},
+        {3, "AndereSteuerbetr\303\244ge"},
+        {3, "Umsatzsteuer-Vorauszahlung/\303\234berschuss"},
+        {2, "II.SonstigeAngaben"},
+        {2, "AntragaufDauerfristverl\303\244ngerung/AnmeldungderSondervorauszahlung"},
+        {3, "Kennzahl09"},
+        {2, "AnmeldungderSondervorauszahlung(\302\247\302\24746bis48UStDV)"},
+    };
+    return alle;
+}
+constexpr std::size_t VORANMELDUNG_KOEPFE = 14;
+
+// The title says which form it is; the page shows only the headings of sections with a printed
+// field (never those of Kennzahl 09, whose fields are not printed), and Kennzahl 10 and 22 of an
+// advance return in its head only when they are filled.
+TEST(Druck, TitelUeberschriftenUndKopfkennzahlenNachInhalt) {
     Host host;
     const std::string sondervorauszahlung =
         "AntragaufDauerfristverl\303\244ngerung/AnmeldungderSondervorauszahlung2016";
+    const std::string kz22 =
+        "Belege(Vertr\303\244ge,Rechnungen,Erl\303\244uterungenusw.)werdengesonderteingereicht22";
+    const std::string erlaeuterung = "DieAngabenzurDauerfristverl\303\244ngerung";
+    std::vector<std::string> voranmeldungsKoepfe;
+    for (std::size_t i = 0; i < VORANMELDUNG_KOEPFE; ++i) voranmeldungsKoepfe.push_back(ueberschriften()[i].text);
+    const std::string& sonderKopf = ueberschriften().back().text;
+    const std::string dfvKopf = ueberschriften()[VORANMELDUNG_KOEPFE].text;
     struct Fall {
         std::string steuerfall;
         std::vector<std::string> da;
         std::vector<std::string> nicht;
+        // The run data end with this (they are drawn after the page head and foot).
+        std::string ende;
     };
+    auto mit = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> nieDa = {"Kennzahl09", erlaeuterung};
     const std::vector<Fall> faelle = {
+        // A corrected return without amounts: Kennzahl 10 in the head, no section at all.
         {voranmeldung("03", element("Kz10", "1")),
          {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung101", "M\303\244rz2016"},
-         {sondervorauszahlung}},
-        {voranmeldung("03"), {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung10Belege"}, {sondervorauszahlung}},
-        {element("Dauerfristverlaengerung", element("Jahr", "2016") + element("Steuernummer", "9198011310010")),
+         mit(mit(voranmeldungsKoepfe, nieDa), {sondervorauszahlung, kz22, dfvKopf, sonderKopf}),
+         ""},
+        // Neither Kennzahl 10 nor 22: no text of theirs; one amount: its three headings only,
+        // and the page ends with its row.
+        {voranmeldung("03", element("Kz81", "100")),
+         {"Umsatzsteuer-Voranmeldung2016", voranmeldungsKoepfe[0] + voranmeldungsKoepfe[1] + voranmeldungsKoepfe[4] +
+                                               "zumSteuersatzvon19%81100"},
+         mit(mit({"BerichtigteAnmeldung", "Belege(", voranmeldungsKoepfe[2], voranmeldungsKoepfe[5],
+                  voranmeldungsKoepfe[13]},
+                 nieDa),
+             {dfvKopf, sonderKopf}),
+         "zumSteuersatzvon19%81100"},
+        {voranmeldung("03", element("Kz22", "1") + element("Kz29", "1")),
+         {kz22 + "1", voranmeldungsKoepfe[13] + "Verrechnung"},
+         mit(mit({"BerichtigteAnmeldung", voranmeldungsKoepfe[0]}, nieDa), {dfvKopf, sonderKopf}),
+         ""},
+        // Sub-case 57: none of the advance return's headings, nor Kennzahl 10 and 22 in the head.
+        {element("Dauerfristverlaengerung", element("Jahr", "2016") + element("Steuernummer", "9198011310010") +
+                                                element("Kz09", "74931")),
          {sondervorauszahlung, "Kalenderjahr2016"},
-         {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung"}},
+         mit(mit(voranmeldungsKoepfe, nieDa), {"Umsatzsteuer-Voranmeldung2016", "BerichtigteAnmeldung", sonderKopf}),
+         ""},
         {element("Umsatzsteuersondervorauszahlung", element("Jahr", "2016") +
                                                         element("Steuernummer", "9198011310010") +
-                                                        element("Kz10", "1") + element("Kz38", "1200")),
-         {sondervorauszahlung, "BerichtigteAnmeldung101", "381.200"},
-         {"Umsatzsteuer-Voranmeldung2016"}},
+                                                        element("Kz09", "74931") + element("Kz10", "1") +
+                                                        element("Kz38", "1200")),
+         {sondervorauszahlung, sonderKopf + "BerichtigteAnmeldung101", "381.200"},
+         mit(mit(voranmeldungsKoepfe, nieDa), {"Umsatzsteuer-Voranmeldung2016", kz22}),
+         "381.200"},
         // No case at all: the advance return's title.
-        {element("Mandant", element("Name", "Ohne")), {"Umsatzsteuer-Voranmeldung2016"}, {sondervorauszahlung}},
+        {element("Mandant", element("Name", "Ohne")), {"Umsatzsteuer-Voranmeldung2016"}, {sondervorauszahlung}, ""},
     };
     for (const Fall& f : faelle) {
         int code = -1;
@@ -484,8 +564,136 @@ TEST(Druck, TitelNachUnterfallUndBerichtigung) {
         const std::string gedruckt = testhilfe::pdfTextOhneLeerraum(dateien[0]);
         for (const std::string& teil : f.da) EXPECT_NE(gedruckt.find(teil), std::string::npos) << teil << " " << gedruckt;
         for (const std::string& teil : f.nicht) EXPECT_EQ(gedruckt.find(teil), std::string::npos) << teil;
+        EXPECT_TRUE(gedruckt.ends_with(f.ende)) << gedruckt;
     }
     fs::remove_all(arbeitsordner("druck_titel"));
+}
+
+// What the run data of one page show, top to bottom: headings (level and text, a wrapped
+// heading joined) and rows (0 and the text of its lines).
+using Laufdaten = std::vector<Ueberschrift>;
+
+// The run data of every page of a PDF, read back with `pdftotext -bbox-layout`: the lines below
+// the column headings ("Betrag") and above the foot; a line starting at a heading's indent
+// (41, 46 or 51 points for levels 2, 3 and 4) is a heading's, any other a row's.
+std::vector<Laufdaten> laufdatenJeSeite(const std::string& pdf) {
+    struct Linie {
+        double x, y, unten;
+        std::string text;
+    };
+    std::vector<std::vector<Linie>> seiten;
+    std::istringstream xml(testhilfe::befehlsAusgabe("pdftotext -bbox-layout '" + pdf + "' - 2>/dev/null"));
+    auto zahl = [](const std::string& zeile, const std::string& name) {
+        const std::size_t p = zeile.find(name + "=\"");
+        return p == std::string::npos ? 0 : std::atof(zeile.c_str() + p + name.size() + 2);
+    };
+    for (std::string zeile; std::getline(xml, zeile);) {
+        if (zeile.find("<page ") != std::string::npos) seiten.emplace_back();
+        if (zeile.find("<line ") != std::string::npos && !seiten.empty()) {
+            seiten.back().push_back({zahl(zeile, "xMin"), zahl(zeile, "yMin"), zahl(zeile, "yMax"), ""});
+        }
+        const std::size_t wort = zeile.find("<word ");
+        if (wort != std::string::npos && !seiten.empty() && !seiten.back().empty()) {
+            const std::size_t anfang = zeile.find('>', wort) + 1;
+            seiten.back().back().text += zeile.substr(anfang, zeile.find("</word>", anfang) - anfang);
+        }
+    }
+    std::vector<Laufdaten> ergebnis;
+    for (std::vector<Linie>& linien : seiten) {
+        double oben = 0;
+        for (const Linie& l : linien) {
+            if (l.text == "Betrag") oben = l.unten;
+        }
+        std::sort(linien.begin(), linien.end(), [](const Linie& a, const Linie& b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
+        });
+        Laufdaten lauf;
+        for (const Linie& l : linien) {
+            if (l.y < oben || l.y > 780) continue;
+            int ebene = 0;
+            for (const int e : {2, 3, 4}) ebene = std::abs(l.x - (31 + 5 * e)) < 1.5 ? e : ebene;
+            // A heading's wrapped line continues it while the text so far starts a heading.
+            const bool weiter = !lauf.empty() && lauf.back().ebene == ebene &&
+                                (ebene == 0 || std::any_of(ueberschriften().begin(), ueberschriften().end(),
+                                                           [&](const Ueberschrift& u) {
+                                                               return u.text != lauf.back().text &&
+                                                                      u.text.rfind(lauf.back().text, 0) == 0;
+                                                           }));
+            if (weiter) {
+                lauf.back().text += l.text;
+            } else {
+                lauf.push_back({ebene, l.text});
+            }
+        }
+        ergebnis.push_back(std::move(lauf));
+    }
+    return ergebnis;
+}
+
+// An advance return with every field of the run data filled, printed again and again with the
+// first n fields left out, so that the end of a page passes the section boundaries: no page
+// ends with a heading or holds headings only, and a heading is followed by a row or a heading
+// of a deeper level.
+TEST(Druck, UeberschriftenBleibenBeiIhrerErstenZeile) {
+    Host host;
+    const std::vector<std::string> kennzahlen = {
+        "41", "44", "49", "43", "48", "81", "86", "35", "36", "77", "76", "80", "91", "89", "93", "95",
+        "98", "94", "96", "42", "68", "60", "21", "45", "46", "47", "52", "53", "73", "74", "78", "79",
+        "84", "85", "65", "66", "61", "62", "67", "63", "64", "59", "69", "39", "83", "29", "26"};
+    auto adresse = [](const std::string& wer) {
+        return element("Name", wer) + element("Str", "Weg") + element("Hausnummer", "1") + element("PLZ", "12345") +
+               element("Ort", "Ort") + element("Telefon", "0123") + element("Email", "a@b.de");
+    };
+    std::set<std::string> seitenanfaenge;
+    std::size_t mehrseitig = 0;
+    // Amounts on one line, and values that are no amounts, given as they are on three lines: page
+    // 1 then ends within the first sections.
+    for (const std::string wert : {"100", "100 200 300 400 500 600 700 800 900 1000"}) {
+        for (std::size_t weg = 0; weg < kennzahlen.size(); ++weg) {
+            std::string felder;
+            for (std::size_t i = weg; i < kennzahlen.size(); ++i) felder += element("Kz" + kennzahlen[i], wert);
+            const std::string fall = element("Berater", adresse("Berater")) + element("Unternehmer", adresse("Unternehmer")) +
+                                     voranmeldung("03", element("Kz09", "74931") + felder);
+            int code = -1;
+            const auto dateien = druckeDokument(transfer({fall}), arbeitsordner("druck_umbruch"), code);
+            ASSERT_EQ(code, 0);
+            ASSERT_EQ(dateien.size(), 1u);
+            const std::string fallName = wert.substr(0, 5) + "/" + std::to_string(weg);
+            EXPECT_EQ(testhilfe::layoutFehler(testhilfe::pdfWoerter(dateien[0]), 36, 28, 559.28, 813.89),
+                      std::vector<std::string>{})
+                << fallName;
+            const std::vector<Laufdaten> seiten = laufdatenJeSeite(dateien[0]);
+            ASSERT_FALSE(seiten.empty());
+            if (seiten.size() == 1) break;
+            ++mehrseitig;
+            for (std::size_t s = 0; s < seiten.size(); ++s) {
+                const Laufdaten& lauf = seiten[s];
+                const std::string wo = fallName + " S." + std::to_string(s + 1);
+                ASSERT_FALSE(lauf.empty()) << wo;
+                EXPECT_EQ(lauf.back().ebene, 0) << wo << " endet mit " << lauf.back().text;
+                for (std::size_t i = 0; i + 1 < lauf.size(); ++i) {
+                    if (lauf[i].ebene == 0 || lauf[i + 1].ebene == 0) continue;
+                    EXPECT_GT(lauf[i + 1].ebene, lauf[i].ebene) << wo << ": " << lauf[i].text << " / " << lauf[i + 1].text;
+                }
+                if (s > 0 && lauf.front().ebene != 0) seitenanfaenge.insert(lauf.front().text);
+            }
+            // Every heading is one of the form's.
+            for (const Laufdaten& lauf : seiten) {
+                for (const Ueberschrift& u : lauf) {
+                    if (u.ebene == 0) continue;
+                    EXPECT_TRUE(std::any_of(ueberschriften().begin(), ueberschriften().end(),
+                                            [&](const Ueberschrift& b) { return b.ebene == u.ebene && b.text == u.text; }))
+                        << fallName << ": " << u.ebene << " " << u.text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(mehrseitig, 20u);
+    // The sweeps put a page break at these section boundaries, among others.
+    for (const std::size_t i : {8u, 9u, 10u, 11u, 12u, 13u}) {
+        EXPECT_TRUE(seitenanfaenge.count(ueberschriften()[i].text)) << ueberschriften()[i].text;
+    }
+    fs::remove_all(arbeitsordner("druck_umbruch"));
 }
 
 // A period that is no number is logged and printed as a blank and the year; the print goes on.

@@ -163,6 +163,44 @@ struct Inhalt {
     bool wiederkehrend;
 };
 
+// A text element of a layout with its content, taken when the layout is set.
+struct Quelle {
+    const Knoten* knoten;
+    Inhalt inhalt;
+};
+
+// One row of a layout, set and not yet drawn: its texts, the height of the highest, and how far
+// the row moves what follows down.
+struct Reihe {
+    std::vector<Gesetzt> texte;
+    double hoehe;
+    double vorschub;
+};
+
+// A layout set for drawing: its rows in order and its texts at a given height (and diagonal).
+struct Satz {
+    std::vector<Reihe> reihen;
+    std::vector<Quelle> fest;
+    // Whether drawing it puts anything on the page.
+    bool druckt() const {
+        return !fest.empty() || std::any_of(reihen.begin(), reihen.end(), [](const Reihe& r) { return !r.texte.empty(); });
+    }
+    // The height from its top to the foot of its first row with texts.
+    double bisErsteReihe() const {
+        double hoehe = 0;
+        for (const Reihe& r : reihen) {
+            if (!r.texte.empty()) return hoehe + r.hoehe;
+            hoehe += r.vorschub;
+        }
+        return hoehe;
+    }
+    double vorschub() const {
+        double summe = 0;
+        for (const Reihe& r : reihen) summe += r.vorschub;
+        return summe;
+    }
+};
+
 // One PDF being laid out.
 class Lauf {
 public:
@@ -358,62 +396,79 @@ private:
         std::string global;
         return {wert, zustand_.globals->getStringVariable(var, global) && global == wert};
     }
+    // A text with wennGesetzt prints only while that variable is set.
+    bool bedingtGesetzt(const Knoten& t) {
+        const std::string name = t.attribut("wennGesetzt");
+        return name.empty() || !variable(name).empty();
+    }
     static double groesseVon(const Knoten& t) { return std::clamp(zahl(t.attribut("groesse"), 9), 1.0, 200.0); }
     static bool fett(const Knoten& t) { return t.attribut("schrift") == "fett"; }
     static SpaltenText lageVon(const Knoten& t) {
         return {zahl(t.attribut("x"), 50), t.attribut("ausrichtung") == "rechts", zahl(t.attribut("breite"), 0)};
     }
 
-    // Draws a layout; `feldtext` is the label of a field or block.
-    void zeichne(const std::string& vorlage, const std::string& feldtext, Bereich bereich) {
+    // Sets a layout for drawing at the current line; `feldtext` is the label of a field or block.
+    // Conditions and variables are read now; the rows are set as high as they may be where they
+    // will be drawn: the page parts down to half the page, the run data the run data of a page.
+    Satz setze(const std::string& vorlage, const std::string& feldtext, Bereich bereich) {
+        Satz satz;
         const Knoten* k = inhalt(vorlage);
-        if (k == nullptr) return;
-        std::vector<const Knoten*> reihe, fest;
+        if (k == nullptr) return satz;
+        double y = y_;
+        std::vector<Quelle> reihe;
+        auto schliesse = [&](double mindestens) {
+            const double grenze = bereich == Bereich::Seite ? KOPF_UNTEN - y : LAUF_UNTEN - laufOben_;
+            if (grenze <= 0) return;
+            Reihe r{setzeSpalten(reihe, grenze), 0, 0};
+            for (const Gesetzt& g : r.texte) r.hoehe = std::max(r.hoehe, g.absatz->hoehe());
+            r.vorschub = std::max(mindestens, r.texte.empty() ? 0 : r.hoehe + ZEILENZUSCHLAG);
+            if (bereich == Bereich::Seite) y = std::min(y + r.vorschub, KOPF_UNTEN);
+            satz.reihen.push_back(std::move(r));
+        };
         for (const Knoten& t : k->kinder) {
             if (t.name == "zeile") {
-                zeichneReihe(reihe, zahl(t.attribut("abstand"), 0), feldtext, bereich);
+                schliesse(zahl(t.attribut("abstand"), 0));
                 reihe.clear();
-            } else if (t.name == "text") {
-                (t.attribut("y").empty() && t.attribut("drehung").empty() ? reihe : fest).push_back(&t);
+            } else if (t.name == "text" && bedingtGesetzt(t)) {
+                Quelle q{&t, textVon(t, feldtext)};
+                (t.attribut("y").empty() && t.attribut("drehung").empty() ? reihe : satz.fest).push_back(std::move(q));
             }
         }
-        if (!reihe.empty()) zeichneReihe(reihe, 0, feldtext, bereich);
-        zeichneFest(fest, feldtext);
+        if (!reihe.empty()) schliesse(0);
+        return satz;
+    }
+
+    void zeichne(const Satz& satz, Bereich bereich) {
+        for (const Reihe& r : satz.reihen) zeichneReihe(r, bereich);
+        zeichneFest(satz.fest);
     }
 
     // The texts of one row, each laid out in its column no higher than `grenze`; texts that show
     // nothing (empty, a column too narrow, no line that fits) are left out.
-    std::vector<Gesetzt> setzeSpalten(const std::vector<const Knoten*>& texte, const std::string& feldtext,
-                                      double grenze) {
+    std::vector<Gesetzt> setzeSpalten(const std::vector<Quelle>& texte, double grenze) {
         std::vector<SpaltenText> lagen;
-        for (const Knoten* t : texte) lagen.push_back(lageVon(*t));
+        for (const Quelle& t : texte) lagen.push_back(lageVon(*t.knoten));
         const std::vector<Spalte> sp = spalten(lagen, DRUCK_LINKS, DRUCK_RECHTS);
         std::vector<Gesetzt> gesetzt;
         for (std::size_t i = 0; i < texte.size(); ++i) {
-            const Inhalt inhalt = textVon(*texte[i], feldtext);
-            const double groesse = groesseVon(*texte[i]);
+            const Inhalt& inhalt = texte[i].inhalt;
+            const Knoten& t = *texte[i].knoten;
+            const double groesse = groesseVon(t);
             if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
-            auto absatz = schriften_.setze(inhalt.text, groesse, fett(*texte[i]), sp[i].breite(), lagen[i].rechts,
-                                           grenze, inhalt.wiederkehrend);
+            auto absatz = schriften_.setze(inhalt.text, groesse, fett(t), sp[i].breite(), lagen[i].rechts, grenze,
+                                           inhalt.wiederkehrend);
             if (!absatz->zeilen().empty()) gesetzt.push_back({std::move(absatz), sp[i]});
         }
         return gesetzt;
     }
 
-    // A row at the current line: every text in its column, the row as high as its highest
-    // text. In the run data a row that does not fit continues line by line on the next page.
-    void zeichneReihe(const std::vector<const Knoten*>& reihe, double mindestens, const std::string& feldtext,
-                      Bereich bereich) {
-        // A text of the run data is set no higher than the run data of one page.
-        const double grenze = bereich == Bereich::Seite ? KOPF_UNTEN - y_ : LAUF_UNTEN - laufOben_;
-        if (grenze <= 0) return;
-        std::vector<Gesetzt> gesetzt = setzeSpalten(reihe, feldtext, grenze);
-        double hoehe = 0;
-        for (const Gesetzt& g : gesetzt) hoehe = std::max(hoehe, g.absatz->hoehe());
-        const double zeilenhoehe = std::max(mindestens, gesetzt.empty() ? 0 : hoehe + ZEILENZUSCHLAG);
-        if (bereich == Bereich::Seite || y_ + hoehe <= LAUF_UNTEN) {
+    // A row at the current line. In the run data a row that does not fit continues line by line
+    // on the next page.
+    void zeichneReihe(const Reihe& reihe, Bereich bereich) {
+        const std::vector<Gesetzt>& gesetzt = reihe.texte;
+        if (bereich == Bereich::Seite || y_ + reihe.hoehe <= LAUF_UNTEN) {
             for (const Gesetzt& g : gesetzt) g.absatz->zeichne(cr_, g.spalte.links, y_, 0, g.absatz->zeilen().size());
-            y_ = bereich == Bereich::Seite ? std::min(y_ + zeilenhoehe, KOPF_UNTEN) : y_ + zeilenhoehe;
+            y_ = bereich == Bereich::Seite ? std::min(y_ + reihe.vorschub, KOPF_UNTEN) : y_ + reihe.vorschub;
             return;
         }
         std::vector<std::size_t> naechste(gesetzt.size(), 0);
@@ -448,19 +503,19 @@ private:
 
     // Texts at a given height (and diagonal texts): each cut to what fits above the bottom of
     // the printable area; columns among the texts of the same height.
-    void zeichneFest(const std::vector<const Knoten*>& fest, const std::string& feldtext) {
-        std::map<std::string, std::vector<const Knoten*>> nachHoehe;
-        for (const Knoten* t : fest) {
-            if (t->attribut("drehung") == "diagonal") {
-                zeichneDiagonal(*t, feldtext);
+    void zeichneFest(const std::vector<Quelle>& fest) {
+        std::map<std::string, std::vector<Quelle>> nachHoehe;
+        for (const Quelle& t : fest) {
+            if (t.knoten->attribut("drehung") == "diagonal") {
+                zeichneDiagonal(*t.knoten, t.inhalt);
             } else {
-                nachHoehe[t->attribut("y")].push_back(t);
+                nachHoehe[t.knoten->attribut("y")].push_back(t);
             }
         }
         for (const auto& [hoehenText, texte] : nachHoehe) {
             const double y = std::max(zahl(hoehenText, y_), DRUCK_OBEN);
             if (y >= DRUCK_UNTEN) continue;
-            for (const Gesetzt& g : setzeSpalten(texte, feldtext, DRUCK_UNTEN - y)) {
+            for (const Gesetzt& g : setzeSpalten(texte, DRUCK_UNTEN - y)) {
                 g.absatz->zeichne(cr_, g.spalte.links, y, 0, g.absatz->zeilen().size());
             }
         }
@@ -468,8 +523,7 @@ private:
 
     // A text turned by the diagonal's angle about its top-left corner, made smaller until it
     // lies inside the printable area; not drawn when its corner lies outside.
-    void zeichneDiagonal(const Knoten& t, const std::string& feldtext) {
-        const Inhalt inhalt = textVon(t, feldtext);
+    void zeichneDiagonal(const Knoten& t, const Inhalt& inhalt) {
         if (inhalt.text.empty()) return;
         const double x = zahl(t.attribut("x"), 50);
         const double y = zahl(t.attribut("y"), y_);
@@ -508,9 +562,7 @@ private:
         zustand_.lokal = nullptr;
         const Variablen block = zustand_.block;
         if (!block) zustand_.block = zustand_.globals;
-        zeichne("seitenkopf", "", Bereich::Seite);
-        zeichne("seitenfuss", "", Bereich::Seite);
-        zeichne("diagonal", "", Bereich::Seite);
+        for (const char* teil : {"seitenkopf", "seitenfuss", "diagonal"}) zeichne(setze(teil, "", Bereich::Seite), Bereich::Seite);
         laufOben_ = y_;
         zustand_.block = block;
         zustand_.lokal = lokal;
@@ -520,23 +572,27 @@ private:
         if (y_ + benoetigt > LAUF_UNTEN) neueSeite(true);
     }
 
+    // A block's headings and texts wait until a field of the block prints; those of a block in
+    // which none printed are dropped with the block.
     void druckeBlock(const Knoten& block, const Variablen& eltern) {
         const Variablen vorher = zustand_.block;
         zustand_.block = beobachtet(std::make_shared<p2::FormatStateVariables>("block", ++kontext_, eltern));
         zustand_.lokal = nullptr;
         p2::FormatTemplateInstanceAbstract element(block.attribut("name"));
         rufe("beginBlock", [&](p2::IteratorAttendant& a) { a.beginBlock(&zustand_, &element); });
+        const std::size_t offen = koepfe_.size();
         for (const Knoten& k : block.kinder) {
             if (k.name == "statischerinhalt") {
-                platz(20);
-                zeichne(k.attribut("textvariable") == "block.text" ? block.attribut("vorlageRef") : "erlaeuterung",
-                        k.text, Bereich::Lauf);
+                koepfe_.push_back(setze(
+                    k.attribut("textvariable") == "block.text" ? block.attribut("vorlageRef") : "erlaeuterung", k.text,
+                    Bereich::Lauf));
             } else if (k.name == "feld") {
                 druckeFeld(k);
             } else if (k.name == "block") {
                 druckeBlock(k, zustand_.block);
             }
         }
+        if (koepfe_.size() > offen) koepfe_.resize(offen);
         zustand_.lokal = nullptr;
         rufe("endBlock", [&](p2::IteratorAttendant& a) { a.endBlock(&zustand_, &element); });
         zustand_.block = vorher;
@@ -549,14 +605,34 @@ private:
             zustand_.dienst->aktuell = daten;
             p2::FormatTemplateInstanceAbstract element(feld.attribut("vorlageRef"));
             rufe("beginField", [&](p2::IteratorAttendant& a) { a.beginField(&zustand_, &element, daten); });
-            platz(14);
-            std::string davor;
-            if (zustand_.lokal->getStringVariable("haru.platzDavor", davor)) y_ += std::max(zahl(davor, 0), 0.0);
-            zeichne(feld.attribut("vorlageRef"), text ? text->text : "", Bereich::Lauf);
+            const Satz satz = setze(feld.attribut("vorlageRef"), text ? text->text : "", Bereich::Lauf);
+            if (satz.druckt()) {
+                std::string davor;
+                const double abstand =
+                    zustand_.lokal->getStringVariable("haru.platzDavor", davor) ? std::max(zahl(davor, 0), 0.0) : 0;
+                druckeKoepfe(abstand + satz.bisErsteReihe());
+                y_ += abstand;
+                zeichne(satz, Bereich::Lauf);
+            }
             rufe("endField", [&](p2::IteratorAttendant& a) { a.endField(&zustand_, &element, daten); });
             zustand_.dienst->aktuell = nullptr;
             zustand_.lokal = nullptr;
         }
+    }
+
+    // Draws the waiting headings before a field that needs `danach` points down to the foot of
+    // its first row. Headings and that row start the next page together when they do not both
+    // fit below the run data already on this one.
+    void druckeKoepfe(double danach) {
+        if (koepfe_.empty()) {
+            platz(14);
+            return;
+        }
+        double noetig = danach;
+        for (const Satz& kopf : koepfe_) noetig += kopf.vorschub();
+        if (y_ + noetig > LAUF_UNTEN && y_ > laufOben_) neueSeite(true);
+        for (const Satz& kopf : koepfe_) zeichne(kopf, Bereich::Lauf);
+        koepfe_.clear();
     }
 
     std::vector<std::string>* spur_;
@@ -567,6 +643,8 @@ private:
     p2::BaseIntrusivePtr<p2::SimplyTypedMap> exports_;
     std::vector<p2::BaseIntrusivePtr<p2::IteratorAttendant>> attendants_;
     std::map<std::string, const Knoten*> vorlagen_;
+    // Headings and texts of the open blocks that wait for a field that prints, outermost first.
+    std::vector<Satz> koepfe_;
     cairo_surface_t* flaeche_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::string pdf_;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "Seitenbeschreibung.h"
 #include "Spalten.h"
@@ -22,12 +23,41 @@ namespace {
 namespace fs = std::filesystem;
 namespace iface = plugin2::iface;
 
-// Print data of an empty block with a given file name.
+// A field of the print data: its identifier and value.
+class Feld : public iface::IPrintIdentifier {
+public:
+    Feld(std::string name, std::string w) : wert(std::move(w)), name_(std::move(name)) {}
+    const std::string& getName() const override { return name_; }
+    const std::vector<std::int32_t>& getIndices() const override { return indizes_; }
+    std::int32_t getUsb() const override { return 0; }
+    const std::string& getSachbereich() const override { return sachbereich_; }
+    std::string wert;
+
+private:
+    std::string name_, sachbereich_;
+    std::vector<std::int32_t> indizes_;
+};
+
+class Felder : public iface::IPrintDatenIterator {
+public:
+    explicit Felder(const std::vector<Feld>& felder) : felder_(felder) {}
+    bool hasNext() const override { return i_ < felder_.size(); }
+    void next() override { ++i_; }
+    const iface::IPrintIdentifier& getIdentifier() const override { return felder_[i_]; }
+    std::string getWert() const override { return felder_[i_].wert; }
+
+private:
+    const std::vector<Feld>& felder_;
+    std::size_t i_ = 0;
+};
+
+// Print data of a block with the given fields (none by default) and file name.
 class Daten : public iface::IPrintDaten {
 public:
-    explicit Daten(std::string name) : name_(std::move(name)) {}
+    explicit Daten(std::string name, std::vector<Feld> felder = {})
+        : name_(std::move(name)), felder_(std::move(felder)) {}
     std::string getWert(const iface::IPrintIdentifier*) const override { return ""; }
-    iface::IPrintDatenIterator* getIterator() const override { return nullptr; }
+    iface::IPrintDatenIterator* getIterator() const override { return new Felder(felder_); }
     std::string getPfad(const iface::IPrintIdentifier*) const override { return ""; }
     std::string getKennzahl(const iface::IPrintIdentifier*) const override { return ""; }
     std::string getFeldtyp(const iface::IPrintIdentifier*) const override { return ""; }
@@ -54,6 +84,7 @@ public:
 
 private:
     std::string name_;
+    std::vector<Feld> felder_;
 };
 
 // A fixation that exports its parameters unchanged, and throws when one is named "werfen".
@@ -79,7 +110,8 @@ const std::string SEITE =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><qubaprint><formatvorlagen><vorlage name=\"seitenkopf\">"
     "<text x=\"50\" y=\"50\">Kopf \344 \244</text></vorlage></formatvorlagen></qubaprint>";
 
-// A page head, a foot, and blocks whose rows hold a label, a Kennzahl and a right-aligned value.
+// A page head, a foot, and blocks each with a heading and a field "f" whose row holds a label,
+// a Kennzahl and a right-aligned value.
 std::string seiteMitZeilen(int bloecke, const std::string& werfen = "") {
     std::string s =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><qubaprint><fixierungen>"
@@ -92,11 +124,13 @@ std::string seiteMitZeilen(int bloecke, const std::string& werfen = "") {
         "<vorlage name=\"zeile\"><text x=\"60\" groesse=\"7\" var=\"feldtext\"/>"
         "<text x=\"440\" breite=\"25\" groesse=\"8\">81</text>"
         "<text x=\"559\" breite=\"90\" groesse=\"8\" ausrichtung=\"rechts\" var=\"wert\"/></vorlage>"
+        "<vorlage name=\"kopf\"><text x=\"41\" schrift=\"fett\" var=\"feldtext\"/><zeile abstand=\"14\"/></vorlage>"
         "</formatvorlagen><laufdaten><vordruck name=\"V\">";
     for (int i = 0; i < bloecke; ++i) {
-        s += "<block name=\"1\" vorlageRef=\"zeile\"><statischerinhalt textvariable=\"block.text\">Zeile " +
-             std::to_string(i) + " mit einer Beschriftung, die weit l\344nger ist als ihre Spalte breit ist und "
-             "deshalb auf mehrere Zeilen umbrochen werden muss</statischerinhalt></block>";
+        s += "<block name=\"1\" vorlageRef=\"kopf\"><statischerinhalt textvariable=\"block.text\">Block " +
+             std::to_string(i) + "</statischerinhalt><feld id=\"f\" vorlageRef=\"zeile\"><textvariable "
+             "name=\"feldtext\">Zeile " + std::to_string(i) + " mit einer Beschriftung, die weit l\344nger ist als "
+             "ihre Spalte breit ist und deshalb auf mehrere Zeilen umbrochen werden muss</textvariable></feld></block>";
     }
     return s + "</vordruck></laufdaten></qubaprint>";
 }
@@ -117,8 +151,8 @@ protected:
         Weitergabe::werte.clear();
     }
     void TearDown() override { fs::remove_all(wurzel); }
-    int drucke(const std::string& name, const std::string& seite = SEITE) {
-        Daten daten(name);
+    int drucke(const std::string& name, const std::string& seite = SEITE, std::vector<Feld> felder = {{"f", "1"}}) {
+        Daten daten(name, std::move(felder));
         return drucker.printPdf(nullptr, &daten, &factory, seite, false, 0);
     }
     std::size_t dateienUnter(const fs::path& p) {
@@ -238,6 +272,61 @@ TEST_F(Engine, TexteUmbrechenUndBleibenAufDerSeite) {
         }
     }
     EXPECT_GE(teile, 60);
+    // Each block's heading stands on the page of its row's first line, and no page ends with one.
+    std::map<std::string, int> kopfSeite, zeileSeite;
+    std::map<int, const testhilfe::PdfWort*> unterstes;
+    for (std::size_t i = 0; i + 1 < woerter.size(); ++i) {
+        const auto& w = woerter[i];
+        if (w.text == "Block") kopfSeite[woerter[i + 1].text] = w.seite;
+        if (w.text == "Zeile" && kopfSeite.count(woerter[i + 1].text) && !zeileSeite.count(woerter[i + 1].text)) {
+            zeileSeite[woerter[i + 1].text] = w.seite;
+        }
+        const testhilfe::PdfWort*& u = unterstes[w.seite];
+        if (w.y0 < 780 && (u == nullptr || w.y0 > u->y0)) u = &w;
+    }
+    EXPECT_EQ(kopfSeite.size(), 60u);
+    EXPECT_EQ(kopfSeite, zeileSeite);
+    for (const auto& [seite, wort] : unterstes) EXPECT_GE(wort->x0, 59) << "S." << seite << " endet mit " << wort->text;
+}
+
+// A block's heading and texts print only with a field of the block, or of a block inside it,
+// that prints; a text with wennGesetzt only while its variable is set.
+TEST_F(Engine, UeberschriftenNurMitGedrucktenFeldern) {
+    const std::string seite =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><qubaprint><fixierungen>"
+        "<fixierungsklasse klassenname=\"Weitergabe\"/></fixierungen><formatvorlagen>"
+        "<vorlage name=\"seitenkopf\"><text x=\"36\">Kopf</text><zeile/><text x=\"60\" wennGesetzt=\"kz10\">"
+        "Berichtigt</text><text x=\"438\" breite=\"26\" wennGesetzt=\"kz10\">10</text><text x=\"559\" "
+        "ausrichtung=\"rechts\" var=\"kz10\"/><zeile/></vorlage>"
+        "<vorlage name=\"ebene2\"><text x=\"41\" var=\"feldtext\"/><zeile abstand=\"16\"/></vorlage>"
+        "<vorlage name=\"ebene3\"><text x=\"46\" var=\"feldtext\"/><zeile abstand=\"14\"/></vorlage>"
+        "<vorlage name=\"erlaeuterung\"><text x=\"46\" var=\"feldtext\"/><zeile/></vorlage>"
+        "<vorlage name=\"zeile\"><text x=\"60\" var=\"feldtext\"/></vorlage><vorlage name=\"keinDruck\"/>"
+        "</formatvorlagen><laufdaten><vordruck name=\"V\"><block name=\"1\" vorlageRef=\"ebene2\">"
+        "<statischerinhalt textvariable=\"block.text\">Oben</statischerinhalt>"
+        "<statischerinhalt textvariable=\"erlaeuternderText\">Erklaerung</statischerinhalt>"
+        "<block name=\"1010\" vorlageRef=\"ebene3\"><statischerinhalt textvariable=\"block.text\">MitteA"
+        "</statischerinhalt><feld id=\"a\" vorlageRef=\"zeile\"><textvariable name=\"feldtext\">FeldA"
+        "</textvariable></feld></block>"
+        "<block name=\"1020\" vorlageRef=\"ebene3\"><statischerinhalt textvariable=\"block.text\">MitteB"
+        "</statischerinhalt><feld id=\"b\" vorlageRef=\"keinDruck\"><textvariable name=\"feldtext\">FeldB"
+        "</textvariable></feld></block></block></vordruck></laufdaten></qubaprint>";
+    const struct {
+        std::vector<Feld> felder;
+        std::map<std::string, std::string> exporte;
+        std::string text;
+    } faelle[] = {
+        {{}, {}, "Kopf"},
+        {{{"b", "1"}}, {{"kz10", ""}}, "Kopf"},
+        {{{"a", "1"}}, {}, "KopfObenErklaerungMitteAFeldA"},
+        {{{"b", "1"}, {"a", "1"}, {"a", "2"}}, {{"kz10", "1"}}, "KopfBerichtigt101ObenErklaerungMitteAFeldAFeldA"},
+    };
+    for (const auto& f : faelle) {
+        Weitergabe::werte = f.exporte;
+        const fs::path datei = ordner / "koepfe.pdf";
+        ASSERT_EQ(drucke(datei.string(), seite, f.felder), DRUCK_OK);
+        EXPECT_EQ(testhilfe::pdfTextOhneLeerraum(datei.string()), f.text);
+    }
 }
 
 // A value far longer than a page is cut to what a page can hold: a few pages, not thousands.
@@ -249,7 +338,7 @@ TEST_F(Engine, SehrLangeWerteWerdenNichtGanzGesetzt) {
     ASSERT_EQ(drucke(datei.string(), seiteMitZeilen(2)), DRUCK_OK);
     const auto woerter = testhilfe::pdfWoerter(datei.string());
     ASSERT_FALSE(woerter.empty());
-    EXPECT_LE(woerter.back().seite, 3);
+    EXPECT_LE(woerter.back().seite, 4);
     EXPECT_EQ(testhilfe::layoutFehler(woerter, 36, 28, 559.28, 813.89), std::vector<std::string>{});
     EXPECT_NE(testhilfe::pdfText(woerter).find("Zeile 1 mit"), std::string::npos);
 }

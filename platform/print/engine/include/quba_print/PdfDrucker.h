@@ -18,7 +18,8 @@
 //     formatvorlagen/vorlage (name) or bedingtevorlage (name) of alternative elements, each
 //       with a first bedingung (auswerten, varname, varstringwert) and then the content:
 //       text (x, y, breite, schrift "fett", groesse, ausrichtung "links"/"rechts",
-//       drehung "diagonal", and either var = a variable name or the text content; "feldtext"
+//       drehung "diagonal", wennGesetzt = a variable name: the text prints only while that
+//       variable is set, and either var = a variable name or the text content; "feldtext"
 //       names the field's label) and zeile (abstand). The layouts "seitenkopf", "seitenfuss"
 //       and "diagonal" are drawn on every page; a field's or block's vorlageRef names its
 //       layout; "keinDruck" prints nothing.
@@ -33,7 +34,11 @@
 // highest text, and what follows moves down by that. The page parts flow from the top of the
 // printable area and end at half the page, the rest of a text that does not fit there is left out;
 // the run data follow below them, and a row that does not fit on the page continues line by line
-// on the next one. A text with y stays at that height (the top of its first line) and is cut to
+// on the next one. A block's static contents (its heading, an explanatory text) print only
+// before the first field of the block or of a block inside it that prints something (a field
+// whose layout is "keinDruck", or whose texts are all empty, prints nothing); they then go onto
+// the page together with that field's first row, and all start the next page when they do not
+// fit below the run data already there. A text with y stays at that height (the top of its first line) and is cut to
 // what fits above the printable area's bottom edge; a diagonal text is made smaller until it fits
 // the printable area. Nothing is drawn outside the printable area, and no text is laid out beyond
 // what its area can hold. Texts of the page description stay laid out for the next PDFs;
