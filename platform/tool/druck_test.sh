@@ -1,6 +1,6 @@
 #!/bin/sh
 # quba-host print: two PDFs whose text holds the formatted amount, the converted tax number,
-# the period and the senders; one-block documents named after their ticket; a hard link at a
+# the period, the senders and only the filled sections; one-block documents named after their ticket; a hard link at a
 # PDF's name replaced, not written through; no folder for an unreadable document; tickets with
 # "../" or "/" leave nothing outside the folder.
 # Arguments: quba-host, the sample document, the defaults data, a scratch folder.
@@ -10,11 +10,15 @@ rm -rf "$tmp" && mkdir -p "$tmp" || exit 1
 "$host" --defaults "$defaults" print --hersteller 74931 "$dokument" --output-dir "$tmp/pdf" > "$tmp/ausgabe.txt" || exit 1
 [ "$(grep -c '^PDF: ' "$tmp/ausgabe.txt")" -eq 2 ] || exit 1
 pdftotext -layout "$tmp/pdf/pemox_100001.pdf" "$tmp/1.txt" && pdftotext -layout "$tmp/pdf/pemox_100002.pdf" "$tmp/2.txt" || exit 1
-for text in "1.234.567,89" "März 2016" "Müller & Söhne GmbH"; do
+for text in "1.275,00" "März 2016" "Müller & Söhne GmbH" "Steuerbüro Beispiel Anna Beispiel" "Abziehbare Vorsteuerbeträge"; do
   grep -qF "$text" "$tmp/1.txt" || { echo "fehlt: $text"; exit 1; }
 done
 # The tax number in the display form of the host's defaults data.
-grep -qE "Steuernummer 9198/0?113/1001/0" "$tmp/1.txt" || exit 1
+grep -qE "Steuernummer 9198/0?113/1001/1" "$tmp/1.txt" || exit 1
+# Only filled sections print: no heading of the special payment in the advance return, none of
+# the advance return in the special payment's PDF, and no unfilled Kennzahl 10 in the page head.
+! grep -qE "Kennzahl 09|Berichtigte Anmeldung|UStDV" "$tmp/1.txt" || { echo "leere Abschnitte gedruckt"; exit 1; }
+! grep -qF "I. Anmeldung der Umsatzsteuer-Vorauszahlung" "$tmp/2.txt" || { echo "leere Abschnitte gedruckt"; exit 1; }
 grep -qF "Kalenderjahr 2016" "$tmp/2.txt" || exit 1
 # A preview carries the draft marking.
 "$host" --defaults "$defaults" print --preview --hersteller 74931 "$dokument" --output-dir "$tmp/vorschau" > /dev/null || exit 1

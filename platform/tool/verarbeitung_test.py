@@ -31,7 +31,9 @@ def faelle(quelle, arbeit):
         # name, options before the command, options of the command, document, only a digest
         ("zwei_bloecke", [], ["--hersteller", "74931"], os.path.join(beispiele, "pemox_2016_zwei_bloecke.xml"),
          False),
-        ("druck", [], ["--hersteller", "74931"], os.path.join(beispiele, "pemox_2016_druck.xml"), False),
+        # The print sample is clean under its defaults data: no finding, exit code 0.
+        ("druck", ["--defaults", os.path.join(beispiele, "defaults.txt")], ["--hersteller", "74931"],
+         os.path.join(beispiele, "pemox_2016_druck.xml"), False),
         ("zwei_bloecke_ohne_listen", [], ["--no-error-list", "--no-hint-list"],
          os.path.join(beispiele, "pemox_2016_zwei_bloecke.xml"), False),
         ("gueltig_1000", defaults, ["--hersteller", "74931"], erzeugt_gut, False),
