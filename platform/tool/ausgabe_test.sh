@@ -90,4 +90,8 @@ printf 'bleibt' > "$tmp/linkziel.txt" && ln -s "$tmp/linkziel.txt" "$tmp/link.xm
 [ "$(cat "$tmp/linkziel.txt")" = "bleibt" ] || fail "-o at a symbolic link: written through"
 [ -f "$tmp/link.xml" ] && [ ! -L "$tmp/link.xml" ] && grep -q "<QubaBearbeiteVorgang" "$tmp/link.xml" \
   || fail "-o at a symbolic link: link not replaced"
+# /dev/stdout, a link to an open descriptor, is written through, also when standard output is a
+# file, and stays a link.
+"$host" process --hersteller 74931 -o /dev/stdout "$dokument" > "$tmp/stdout.xml" 2> "$tmp/fehler.txt"
+[ $? -eq 1 ] && grep -q "<QubaBearbeiteVorgang" "$tmp/stdout.xml" && [ -L /dev/stdout ] || fail "-o /dev/stdout"
 exit 0

@@ -24,7 +24,8 @@ std::string ersetzeImOrdner(const std::string& verzeichnis, const std::string& b
 // Writes `inhalt` to the file `pfad`, in the folder of its directory part ("." without one), as
 // ersetzeImOrdner does. An existing regular file that may not be written is refused and stays.
 // When `pfad` leads to something that is neither a regular file nor a folder (a device, a FIFO,
-// as /dev/full or /dev/stdout), it is written directly, every write checked, and not replaced.
+// as /dev/full), or is a link into /proc that stands for an open descriptor (as /dev/stdout), it
+// is written directly, every write checked, and not replaced.
 std::string schreibeDatei(const std::string& pfad, std::string_view inhalt, mode_t modus);
 
 }  // namespace quba::host
