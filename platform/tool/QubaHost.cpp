@@ -5,23 +5,28 @@
 // "print" reads it, processes it with printing requested and has the plug-in print one PDF per
 // block into an output folder, listing the files written. Exit codes: 0 success (for process
 // also 610001003, hints only), 1 errors found (process: 610001002), 2 usage, 3 another non-zero
-// code of the plug-in, 4 any other failure, output that cannot be written included.
+// code of the plug-in, 4 any other failure, output that cannot be written included. print exits
+// as process does, unless printing itself fails (3). Every input is read up to 1 GiB; a result
+// file is replaced only by a complete new one.
 #include <CLI/CLI.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "PluginHost.h"
+#include "quba_host/DateiLesen.h"
+#include "quba_host/DateiSchreiben.h"
 #include "quba_host/HostDateien.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSettings.h"
@@ -30,6 +35,7 @@
 #include "quba_host/StreamLogger.h"
 #include "quba_print/Iso885915Text.h"
 #include "quba_print/PdfDrucker.h"
+#include "util/TicketName.h"
 
 namespace {
 
@@ -40,6 +46,12 @@ constexpr int EXIT_ERRORS = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_PLUGIN_CODE = 3;
 constexpr int EXIT_FAILURE_ = 4;
+
+// A call the program refuses before it reads anything: exit code 2.
+class Aufruffehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // ISO-8859-15 text as UTF-8 for the terminal.
 std::string alsUtf8(const std::string& text) { return quba::host::iso885915NachUtf8(text); }
@@ -96,31 +108,28 @@ private:
     std::unique_ptr<iface::INutzdaten> nutzdaten_;
 };
 
-// The size of a regular file behind the descriptor or the path, else 0.
-std::size_t dateiGroesse(const struct stat& st) {
-    return S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+// Set when the program started with standard input closed: "-" cannot be read then, whatever
+// file a later open may have placed at descriptor 0.
+bool eingabeGeschlossen = false;
+
+// The whole input, "-" for standard input; `pruefe` sees its status before it is read.
+std::string liesEingabe(const std::string& datei, const quba::host::VorDemLesen& pruefe = {}) {
+    if (datei != "-") return quba::host::liesDatei(datei, quba::host::kEingabeGrenze, pruefe);
+    if (eingabeGeschlossen) throw std::runtime_error("Datei nicht lesbar: -");
+    return quba::host::liesGanz(STDIN_FILENO, datei, quba::host::kEingabeGrenze, pruefe);
 }
 
-// The whole stream. A regular file is read into a text of its size (`groesse`), not a growing
-// buffer with room for more; what it holds beyond that, or a stream of unknown size, is appended.
-std::string liesStrom(std::istream& in, const std::string& datei, std::size_t groesse) {
-    std::string text(groesse, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    char puffer[65536];
-    while (in && (in.read(puffer, sizeof puffer) || in.gcount() > 0)) {
-        text.append(puffer, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) throw std::runtime_error("Datei nicht lesbar: " + datei);
-    return text;
-}
-
-std::string liesEingabe(const std::string& datei) {
-    struct stat st {};
-    if (datei == "-") return liesStrom(std::cin, datei, fstat(0, &st) == 0 ? dateiGroesse(st) : 0);
-    std::ifstream in(datei, std::ios::binary);
-    if (!in) throw std::runtime_error("Datei nicht lesbar: " + datei);
-    return liesStrom(in, datei, stat(datei.c_str(), &st) == 0 ? dateiGroesse(st) : 0);
+// Refuses a transfer document that is the file the result document would replace: the same
+// file, also by another path or a link.
+quba::host::VorDemLesen nichtDieAusgabe(const std::string& ausgabe) {
+    if (ausgabe.empty()) return {};
+    return [ausgabe](const struct stat& eingabe) {
+        struct stat ziel {};
+        if (S_ISREG(eingabe.st_mode) && ::stat(ausgabe.c_str(), &ziel) == 0 && ziel.st_dev == eingabe.st_dev &&
+            ziel.st_ino == eingabe.st_ino) {
+            throw Aufruffehler("Das Ergebnis wuerde das Transferdokument ersetzen: " + ausgabe);
+        }
+    };
 }
 
 int info(PluginHost& host, const quba::host::HostDefdaten& defdaten) {
@@ -159,8 +168,17 @@ std::unique_ptr<iface::ITarvelDataProcessingService> datenverarbeitung(PluginHos
 // Codes after which a request goes on: the result document is written and printing follows.
 bool weiter(int code) { return code == 0 || code == 610001002 || code == 610001003; }
 
+// Writes the processing result to standard error; answers the exit code it gives.
+int meldeVerarbeitung(int code, const quba::host::HostSteuerung& steuerung) {
+    std::cerr << "Verarbeiten: Rueckgabewert " << code << '\n'
+              << "Empfaenger: Typ \"" << alsUtf8(steuerung.empfaengerTyp) << "\", \"" << alsUtf8(steuerung.empfaenger)
+              << "\"\n";
+    if (code == 0 || code == 610001003) return 0;
+    return code == 610001002 ? EXIT_ERRORS : EXIT_PLUGIN_CODE;
+}
+
 int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten& defdaten) {
-    Anfrage anfrage(liesEingabe(v.datei));
+    Anfrage anfrage(liesEingabe(v.datei, nichtDieAusgabe(v.ausgabe)));
     anfrage.steuerung = v.steuerung;
     const std::unique_ptr<iface::ITarvelDataProcessingService> dienst = datenverarbeitung(host);
     const int gelesen = dienst->read(&anfrage, nullptr);
@@ -176,19 +194,11 @@ int verarbeite(PluginHost& host, const Verarbeitung& v, quba::host::HostDefdaten
     if (weiter(code)) {
         if (v.ausgabe.empty()) {
             std::cout << dokument << '\n';
-        } else {
-            std::ofstream out(v.ausgabe, std::ios::binary);
-            out << dokument;
-            // A write error shows only once the buffer is flushed.
-            out.close();
-            if (!out) throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe);
+        } else if (const std::string fehler = quba::host::schreibeDatei(v.ausgabe, dokument, 0666); !fehler.empty()) {
+            throw std::runtime_error("Ergebnis nicht schreibbar: " + v.ausgabe + " (" + fehler + ")");
         }
     }
-    std::cerr << "Verarbeiten: Rueckgabewert " << code << '\n'
-              << "Empfaenger: Typ \"" << alsUtf8(anfrage.steuerung.empfaengerTyp) << "\", \""
-              << alsUtf8(anfrage.steuerung.empfaenger) << "\"\n";
-    if (code == 0 || code == 610001003) return 0;
-    return code == 610001002 ? EXIT_ERRORS : EXIT_PLUGIN_CODE;
+    return meldeVerarbeitung(code, anfrage.steuerung);
 }
 
 int lies(PluginHost& host, const std::string& datei) {
@@ -217,15 +227,28 @@ int lies(PluginHost& host, const std::string& datei) {
     return 0;
 }
 
-// Why a ticket cannot be part of a file name, or "" when it can.
-std::string ticketFehler(const std::string& ticket) {
-    if (ticket == "." || ticket == "..") return "es ist \".\" oder \"..\"";
-    for (const char c : ticket) {
-        if (c == '/' || c == '\\') return std::string("es enthaelt \"") + c + "\"";
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "es enthaelt ein Steuerzeichen";
+// The output folder when the command made it: removed again unless something was put into it.
+class NeuerOrdner {
+public:
+    explicit NeuerOrdner(std::string pfad) : pfad_(std::move(pfad)) {}
+    ~NeuerOrdner() {
+        if (angelegt_) ::rmdir(pfad_.c_str());
     }
-    return "";
-}
+    NeuerOrdner(const NeuerOrdner&) = delete;
+    NeuerOrdner& operator=(const NeuerOrdner&) = delete;
+    // Creates the folder when it is missing.
+    void lege() {
+        if (::mkdir(pfad_.c_str(), 0755) == 0) {
+            angelegt_ = true;
+        } else if (errno != EEXIST) {
+            throw std::runtime_error("Ordner nicht anlegbar: " + pfad_);
+        }
+    }
+
+private:
+    std::string pfad_;
+    bool angelegt_ = false;
+};
 
 int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool vorschau,
            const std::string& hersteller, quba::host::HostDefdaten& defdaten) {
@@ -239,22 +262,24 @@ int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool 
     int code = dienst->read(&anfrage, nullptr);
     std::string ergebnis;
     Fehlertexte fehlertexte;
+    NeuerOrdner ausgabeOrdner(ordner);
+    int verarbeitet = 0;
     if (code == 0) {
         // With one block the plug-in keeps the pattern as it is: the ticket goes in here, so
         // that the access check tests the name printed.
         const iface::INutzdaten* liste = anfrage.getNutzdaten();
         if (liste != nullptr && liste->getAnzahlBloecke() == 1) {
             const std::string ticket = liste->getBlock(0).getNutzdatenTicket();
-            const std::string fehler = ticketFehler(ticket);
+            const std::string fehler = quba::util::ticketFehler(ticket);
             if (!fehler.empty()) {
-                throw std::runtime_error("Das Ticket \"" + alsUtf8(ticket) +
+                throw std::runtime_error("Das Ticket \"" + alsUtf8(quba::util::ticketLesbar(ticket)) +
                                          "\" kann nicht Teil des PDF-Dateinamens sein: " + fehler);
             }
             anfrage.steuerung.pdfDateiname = ordner + "/pemox_" + ticket + ".pdf";
         }
-        if (mkdir(ordner.c_str(), 0755) != 0 && errno != EEXIST)
-            throw std::runtime_error("Ordner nicht anlegbar: " + ordner);
+        ausgabeOrdner.lege();
         code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);
+        verarbeitet = meldeVerarbeitung(code, anfrage.steuerung);
     }
     anfrage.gibDokumentFrei();
     quba::host::PdfDrucker drucker(ordner);
@@ -265,13 +290,16 @@ int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool 
         std::cout << "Drucken: Rueckgabewert " << code << '\n';
         return EXIT_PLUGIN_CODE;
     }
-    return 0;
+    return verarbeitet;
 }
 
 // Writes the exception being handled to standard error; answers the exit code of a failure.
 int meldeFehler() {
     try {
         throw;
+    } catch (const Aufruffehler& e) {
+        std::cerr << "Fehler: " << e.what() << '\n';
+        return EXIT_USAGE;
     } catch (const std::exception& e) {
         std::cerr << "Fehler: " << e.what() << '\n';
     } catch (...) {
@@ -283,6 +311,10 @@ int meldeFehler() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    eingabeGeschlossen = ::fcntl(STDIN_FILENO, F_GETFD) == -1 && errno == EBADF;
+    // A write beyond the file-size limit then fails with EFBIG and is reported, where the signal
+    // would end the program in the middle of a file.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Host for the Pemox 2016 plug-in library"};
     std::string plugin = QUBA_PLUGIN_PFAD;
     int logStufe = 3;

@@ -5,36 +5,13 @@
 #include "qubaapi/FactoryLookup.h"
 #include "qubaqim2/HostLog.h"
 #include "util/StringUtil.h"
+#include "util/TicketName.h"
 
 namespace quba::qim2::PrintUtils {
 
 namespace iface = plugin2::iface;
 
-namespace {
-
-// Why the ticket may not be part of a file name, or "" when it may.
-std::string ticketFehler(const std::string& ticket) {
-    if (ticket == "." || ticket == "..") return "es ist \".\" oder \"..\"";
-    for (const char c : ticket) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\') return std::string("es enthaelt \"") + c + "\"";
-        if (byte < 0x20 || byte == 0x7F) return "es enthaelt ein Steuerzeichen";
-    }
-    return "";
-}
-
-// The ticket for a log line: control characters as "?".
-std::string lesbar(std::string ticket) {
-    for (char& c : ticket) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = '?';
-    }
-    return ticket;
-}
-
-}  // namespace
-
-bool istSichererTicketName(const std::string& ticket) { return ticketFehler(ticket).empty(); }
+bool istSichererTicketName(const std::string& ticket) { return util::ticketFehler(ticket).empty(); }
 
 std::string getPdfFileName(iface::IPluginContext* kontext, const std::string& muster, const std::string& ticket,
                            bool mehrereBloecke) {
@@ -49,8 +26,9 @@ std::string getPdfFileName(iface::IPluginContext* kontext, const std::string& mu
         return std::string();
     }
     // The ticket is outside input: it must not lead the name out of the pattern's folder.
-    if (const std::string fehler = mehrereBloecke ? ticketFehler(ticket) : ""; !fehler.empty()) {
-        logge(4, "Das Ticket \"" + lesbar(ticket) + "\" kann nicht Teil des PDF-Dateinamens sein: " + fehler);
+    if (const std::string fehler = mehrereBloecke ? util::ticketFehler(ticket) : ""; !fehler.empty()) {
+        logge(4,
+              "Das Ticket \"" + util::ticketLesbar(ticket) + "\" kann nicht Teil des PDF-Dateinamens sein: " + fehler);
         return std::string();
     }
     pfad->setPath(muster);

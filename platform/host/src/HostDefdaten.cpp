@@ -1,11 +1,11 @@
 #include "quba_host/HostDefdaten.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+
+#include "quba_host/DateiLesen.h"
 
 namespace quba::host {
 
@@ -95,9 +95,7 @@ HostDefdaten HostDefdaten::ausText(const std::string& text) {
 }
 
 HostDefdaten HostDefdaten::ausDatei(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    if (!in) throw std::runtime_error("Defaults-Datei nicht lesbar: " + pfad);
-    return ausText(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return ausText(liesDatei(pfad));
 }
 
 void HostDefdaten::lies(const std::string& text) {

@@ -1,8 +1,8 @@
 // Where the stand-in engine puts a finished PDF: only a plain file name directly in its output
-// folder, written to a new temporary file in that folder and then renamed onto the name. So an
-// entry already at the name (a file, a hard link, a symbolic link) is replaced as a whole and
-// never written through, and a PDF that cannot be written completely leaves the old entry as it
-// was and no temporary file behind.
+// folder, written to a new temporary file in that folder, synced and then renamed onto the name
+// (quba_host/DateiSchreiben.h). So an entry already at the name (a file, a hard link, a symbolic
+// link) is replaced as a whole and never written through, and a PDF that cannot be written
+// completely leaves the old entry as it was and no temporary file behind.
 #pragma once
 
 #include <string>
