@@ -98,6 +98,15 @@ TEST(HostFileSystemObject, ErzeugtExklusivUndLoeschtNurEigenes) {
     EXPECT_EQ(objekt.removeFile(), 0);
     EXPECT_EQ(objekt.getKind(), 0);
     EXPECT_NE(objekt.removeFile(), 0);
+    // Another run's finished PDF, renamed onto the name after createFile, stays.
+    ASSERT_EQ(objekt.createFile(), 0);
+    std::ofstream(verzeichnis.pfad + "/fertig.pdf") << "fertig";
+    std::filesystem::rename(verzeichnis.pfad + "/fertig.pdf", datei);
+    EXPECT_NE(objekt.removeFile(), 0);
+    std::string fertig;
+    ASSERT_EQ(objekt.readAll(fertig), 0);
+    EXPECT_EQ(fertig, "fertig");
+    std::filesystem::remove(datei);
 
     // A symbolic link is never followed on creation.
     const std::string ziel = verzeichnis.pfad + "/ziel";
@@ -208,6 +217,25 @@ TEST(HostDefdaten, AusText) {
         }
     }
     EXPECT_THROW(HostDefdaten::ausDatei("/nicht/da"), std::runtime_error);
+}
+
+// Digit counts that no 13-digit tax number can have (office, district and distinguishing
+// number have four digits each) are refused at load, with the line.
+TEST(HostDefdaten, UnmoeglicheFormateWerdenAbgewiesen) {
+    for (const char* falsch : {"format|91|-3|-4|0|-4||/|/|/", "format|91|-1|4|0|4||/|/|/", "format|91|3|5|0|4||/|/|/",
+                               "format|91|3|4|0|2000000000||/|/|/", "format|91|2000000000|4|0|4||/|/|/"}) {
+        try {
+            HostDefdaten::ausText(std::string("land|91|Eins\n") + falsch + "\n");
+            ADD_FAILURE() << falsch;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Defaults-Daten, Zeile 2: fehlerhafter Eintrag") << falsch;
+        }
+    }
+    // The bounds themselves; the additional number is no digit count.
+    HostDefdaten grenzen = HostDefdaten::ausText("format|91|0|4|-7|4||/|/|/\nformat|92|4|0|0|0||/|/|/\n");
+    std::string anzeige;
+    EXPECT_EQ(grenzen.konvertiereSteuernummer("9198000010010", anzeige), 0);
+    EXPECT_EQ(anzeige, "9198//1001/0");
 }
 
 }  // namespace

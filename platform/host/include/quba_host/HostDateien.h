@@ -1,9 +1,14 @@
 // HostFilePath and HostFileSystemObject: the host's file path and file-system objects over
 // POSIX calls. A path splits at its last "/" or "\"; a file is created exclusively and never
-// through a symbolic link, and removeFile removes only a file this object created.
+// through a symbolic link, and removeFile removes only the file this object created: the name
+// is unlinked only while it still stands for that file (same device and inode), so a file that
+// another run has put at the name since stays. Between that test and the unlink is a short gap
+// that POSIX calls cannot close.
 //
 // One object per use; not thread-safe.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 
@@ -35,7 +40,10 @@ public:
 
 private:
     std::string path_;
+    // The file createFile made, while it may still be removed.
     bool erstellt_ = false;
+    dev_t geraet_ = 0;
+    ino_t knoten_ = 0;
 };
 
 }  // namespace quba::host
