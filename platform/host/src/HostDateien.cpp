@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "quba_host/Iso885915Text.h"
+
 namespace quba::host {
 namespace {
 
@@ -54,7 +56,7 @@ int HostFileSystemObject::getKind() const { return artVon(path_); }
 
 int HostFileSystemObject::createFile() {
     if (path_.empty()) return 1;
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(iso885915NachUtf8(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return 1;
     struct stat info {};
     const bool bekannt = ::fstat(fd, &info) == 0;
@@ -70,7 +72,7 @@ int HostFileSystemObject::createFile() {
 
 int HostFileSystemObject::removeFile() {
     if (!erstellt_) return 1;
-    const std::string pfad = path_;
+    const std::string pfad = iso885915NachUtf8(path_);
     struct stat info {};
     if (::lstat(pfad.c_str(), &info) != 0 || info.st_dev != geraet_ || info.st_ino != knoten_) {
         erstellt_ = false;
@@ -91,7 +93,7 @@ int HostFileSystemObject::readAll(std::string& content) const {
 
 bool HostFileSystemObject::isAccessible(int mode) const {
     if (path_.empty()) return false;
-    const std::string pfad = path_;
+    const std::string pfad = iso885915NachUtf8(path_);
     if (mode == 0) return artVon(pfad) != 0;
     if (mode == 2) {
         // An existing file is opened for writing without creating or following anything.

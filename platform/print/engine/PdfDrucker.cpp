@@ -16,6 +16,7 @@
 #include "Seitenbeschreibung.h"
 #include "Spalten.h"
 #include "Textsatz.h"
+#include "quba_host/Iso885915Text.h"
 #include "qubaapi/FactoryLookup.h"
 #include "qubaapi/print2/DataSetServiceQUBADataImpl.h"
 #include "qubaapi/print2/FormatConditionalAssignmentPredicate.h"
@@ -613,8 +614,11 @@ int PdfDrucker::printPdf(iface::IProcessingRequest* request, iface::IPrintDaten*
         }
     }
     if (daten == nullptr || factory == nullptr) return scheitert(DRUCK_AUSNAHME, "", "keine Druckdaten");
+    // The plug-in's name is ISO-8859-15 text, the file system's names are UTF-8; messages to
+    // the host logger keep the plug-in's text.
     const std::string name = daten->getPdfFileName();
-    const std::string basis = basisImOrdner(ordner_, name);
+    const std::string datei = iso885915NachUtf8(name);
+    const std::string basis = basisImOrdner(ordner_, datei);
     if (basis.empty()) {
         return scheitert(DRUCK_DATEINAME, name, "Dateiname " + name + " liegt nicht im Ausgabeordner " + ordner_);
     }
@@ -631,8 +635,8 @@ int PdfDrucker::printPdf(iface::IProcessingRequest* request, iface::IPrintDaten*
     }
     const std::string fehler = legeAb(ordner_, basis, pdf);
     if (!fehler.empty()) return scheitert(DRUCK_SCHREIBEN, name, fehler);
-    if (mitSpur_) spur_.push_back("datei " + name);
-    dateien_.push_back(name);
+    if (mitSpur_) spur_.push_back("datei " + datei);
+    dateien_.push_back(datei);
     return DRUCK_OK;
 }
 

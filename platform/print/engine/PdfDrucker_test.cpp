@@ -207,6 +207,15 @@ TEST_F(Engine, FehlerLassenKeineDateiUndNennenIhrenGrund) {
     EXPECT_EQ(dateienUnter(ordner), 0u);
 }
 
+// The plug-in's ISO-8859-15 name is written, and listed, as UTF-8.
+TEST_F(Engine, DateinameInUtf8) {
+    ASSERT_EQ(drucke((ordner / "pemox_M\374ller-7.pdf").string()), DRUCK_OK);
+    const std::string utf8 = (ordner / "pemox_M\303\274ller-7.pdf").string();
+    EXPECT_TRUE(fs::is_regular_file(utf8));
+    EXPECT_EQ(drucker.dateien(), std::vector<std::string>{utf8});
+    EXPECT_EQ(dateienUnter(ordner), 1u);
+}
+
 // Long texts wrap in their columns, rows that do not fit continue on the next page, and
 // nothing lies outside the printable area or on top of another text.
 TEST_F(Engine, TexteUmbrechenUndBleibenAufDerSeite) {

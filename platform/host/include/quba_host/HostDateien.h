@@ -5,6 +5,12 @@
 // another run has put at the name since stays. Between that test and the unlink is a short gap
 // that POSIX calls cannot close.
 //
+// Encodings: the PDF names that the plug-in builds are ISO-8859-15 text, the file system's
+// names UTF-8. The access test, createFile and removeFile, which the plug-in uses for PDF names,
+// convert the path to UTF-8; getKind and readAll, which it uses for the print template's path
+// from the settings (given in the file system's encoding), take the path as it is. getPath
+// answers the path as set.
+//
 // One object per use; not thread-safe.
 #pragma once
 
