@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <locale>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include "Ablage.h"
 #include "Seitenbeschreibung.h"
@@ -126,6 +129,21 @@ public:
         return name == p2::DataSetServiceQUBADataImplName ? dienst : nullptr;
     }
 };
+
+// A message to the host logger (factory 8), dropped without one.
+void logge(int stufe, const std::string& text) {
+    if (const auto fabrik = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger)) {
+        if (iface::IHostLogger* logger = fabrik()) logger->log(stufe, text);
+    }
+}
+
+// A length in points, in plain decimal.
+std::string punkte(double wert) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << wert << " pt";
+    return text.str();
+}
 
 struct Fehler : std::runtime_error {
     Fehler(int c, const std::string& text) : std::runtime_error(text), code(c) {}
@@ -369,6 +387,8 @@ private:
     void zeichne(const std::string& vorlage, const std::string& feldtext, Bereich bereich) {
         const Knoten* k = inhalt(vorlage);
         if (k == nullptr) return;
+        // Page parts drawn at a page break inside this layout set their own name meanwhile.
+        const std::string aeussere = std::exchange(vorlage_, vorlage);
         std::vector<const Knoten*> reihe, fest;
         for (const Knoten& t : k->kinder) {
             if (t.name == "zeile") {
@@ -380,6 +400,17 @@ private:
         }
         if (!reihe.empty()) zeichneReihe(reihe, 0, feldtext, bereich);
         zeichneFest(fest, feldtext);
+        vorlage_ = aeussere;
+    }
+
+    // A text whose column is too narrow for any glyph is not drawn; the host learns which.
+    void meldeZuSchmal(const Knoten& t, double breite, double mindestens) const {
+        const std::string var = t.attribut("var");
+        std::string wo = "Vorlage \"" + vorlage_ + "\"";
+        if (zustand_.dienst->aktuell) wo += ", Feld \"" + zustand_.dienst->aktuell->identifier + "\"";
+        wo += var.empty() ? ", Text \"" + t.text + "\"" : ", Variable \"" + var + "\"";
+        logge(4, "Text nicht gedruckt, seine Spalte ist zu schmal (" + punkte(breite) + ", mindestens " +
+                     punkte(mindestens) + "): " + wo);
     }
 
     // The texts of one row, each laid out in its column no higher than `grenze`; texts that show
@@ -393,7 +424,11 @@ private:
         for (std::size_t i = 0; i < texte.size(); ++i) {
             const Inhalt inhalt = textVon(*texte[i], feldtext);
             const double groesse = groesseVon(*texte[i]);
-            if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+            if (inhalt.text.empty()) continue;
+            if (sp[i].breite() < MINDESTBREITE * groesse) {
+                meldeZuSchmal(*texte[i], sp[i].breite(), MINDESTBREITE * groesse);
+                continue;
+            }
             auto absatz = schriften_.setze(inhalt.text, groesse, fett(*texte[i]), sp[i].breite(), lagen[i].rechts,
                                            grenze, inhalt.wiederkehrend);
             if (!absatz->zeilen().empty()) gesetzt.push_back({std::move(absatz), sp[i]});
@@ -568,6 +603,8 @@ private:
     p2::BaseIntrusivePtr<p2::SimplyTypedMap> exports_;
     std::vector<p2::BaseIntrusivePtr<p2::IteratorAttendant>> attendants_;
     std::map<std::string, const Knoten*> vorlagen_;
+    // The layout being drawn.
+    std::string vorlage_;
     cairo_surface_t* flaeche_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::string pdf_;
@@ -596,12 +633,8 @@ const Knoten& PdfDrucker::baum(const std::string& seitenbeschreibung) {
 
 int PdfDrucker::scheitert(int code, const std::string& name, const std::string& grund) {
     if (mitSpur_) spur_.push_back("fehler " + grund);
-    if (const auto fabrik = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger)) {
-        if (iface::IHostLogger* logger = fabrik()) {
-            logger->log(4, "PDF-Erstellung" + (name.empty() ? std::string() : " von " + name) + " gescheitert (Code " +
-                               std::to_string(code) + "): " + grund);
-        }
-    }
+    logge(4, "PDF-Erstellung" + (name.empty() ? std::string() : " von " + name) + " gescheitert (Code " +
+                 std::to_string(code) + "): " + grund);
     return code;
 }
 

@@ -51,7 +51,9 @@
 // not empty, ".", ".." and without "\"); the PDF goes to a new temporary file in the folder and
 // is then renamed onto the name (Ablage.h). Any failure (a bad name, an unknown class, an
 // exception of a print class, a write error) gives a non-zero code, is logged at level 4 with
-// its cause to the host logger (factory 8), and leaves no file of this call behind.
+// its cause to the host logger (factory 8), and leaves no file of this call behind. A text not
+// drawn because its column is too narrow is logged at level 4 with its layout, its field and
+// its variable or text.
 //
 // One engine per program; not thread-safe. The trace is kept only when asked for, for tests.
 #pragma once
