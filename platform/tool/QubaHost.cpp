@@ -17,6 +17,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,8 @@
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostSteuerung.h"
 #include "quba_host/HostUmgebung.h"
+#include "quba_host/Iso885915Text.h"
 #include "quba_host/StreamLogger.h"
-#include "quba_print/Iso885915Text.h"
 #include "quba_print/PdfDrucker.h"
 #include "util/TicketName.h"
 
@@ -253,8 +254,13 @@ private:
 int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool vorschau,
            const std::string& hersteller, quba::host::HostDefdaten& defdaten) {
     while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+    // The plug-in's file names are ISO-8859-15 text; the folder comes in the file system's UTF-8.
+    const std::optional<std::string> ordnerIso = quba::host::utf8NachIso885915(ordner);
+    if (!ordnerIso) {
+        throw std::runtime_error("Der Ausgabeordner ist kein in ISO-8859-15 darstellbarer UTF-8-Text: " + ordner);
+    }
     Anfrage anfrage(liesEingabe(datei));
-    anfrage.steuerung.pdfDateiname = ordner + "/pemox_%t.pdf";
+    anfrage.steuerung.pdfDateiname = *ordnerIso + "/pemox_%t.pdf";
     anfrage.steuerung.druck = true;
     anfrage.steuerung.vorschau = vorschau;
     anfrage.steuerung.hersteller = hersteller;
@@ -275,7 +281,7 @@ int drucke(PluginHost& host, const std::string& datei, std::string ordner, bool 
                 throw std::runtime_error("Das Ticket \"" + alsUtf8(quba::util::ticketLesbar(ticket)) +
                                          "\" kann nicht Teil des PDF-Dateinamens sein: " + fehler);
             }
-            anfrage.steuerung.pdfDateiname = ordner + "/pemox_" + ticket + ".pdf";
+            anfrage.steuerung.pdfDateiname = *ordnerIso + "/pemox_" + ticket + ".pdf";
         }
         ausgabeOrdner.lege();
         code = dienst->process(&anfrage, &defdaten, &fehlertexte, ergebnis);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <boost/make_shared.hpp>
@@ -291,6 +292,15 @@ TEST_F(Druckzugriff, Faelle) {
         EXPECT_TRUE(
             host.enthaelt(4, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + ordner_ + "/out_A1.pdf"));
         EXPECT_EQ(eintraege(), 1u);
+    }
+    {
+        // An ISO-8859-15 ticket: the PDF of an earlier print stands at the name in UTF-8.
+        test::HostAttrappe host(false, false, true);
+        std::ofstream(ordner_ + "/out_M\303\274ller.pdf") << "alt";
+        EXPECT_EQ(pruefe({block("M\374ller"), block("B2")}, ordner_ + "/out_%t.pdf"), 0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(ordner_ + "/out_M\303\274ller.pdf"));
+        EXPECT_FALSE(std::filesystem::exists(ordner_ + "/out_B2.pdf"));
+        std::filesystem::remove(ordner_ + "/out_M\303\274ller.pdf");
     }
     {
         test::HostAttrappe host(false, false, true);

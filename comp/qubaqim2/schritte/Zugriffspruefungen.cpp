@@ -14,6 +14,7 @@
 #include "qubaqim2/PrintUtils.h"
 #include "qubaqim2/PruefSchritte.h"
 #include "qubaqim2/QIMNutzdatenListe.h"
+#include "rules_base/UniversalStringTranscoder.h"
 #include "rules_meta/IMetaFeld.h"
 #include "rules_meta/RtMetaFeldUtil.h"
 #include "schritte/EigeneListe.h"
@@ -32,9 +33,14 @@ std::string kleinASCII(std::string text) {
     return text;
 }
 
-// Whether an existing file opens for reading and writing; closed at once.
+// Whether an existing file opens for reading and writing; closed at once. The name is 8-bit
+// (ISO-8859-15) text; the file system's names are UTF-8, as the host's file-system object
+// converts them too.
 bool oeffnetZumSchreiben(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK);
+    const tarvelrules_33_0::UniversalStringTranscoder iso(false);
+    const tarvelrules_33_0::UniversalStringTranscoder utf8(true);
+    const std::string pfad = utf8.fromXMLCh(iso.toXMLCh(name).c_str());
+    const int fd = ::open(pfad.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     ::close(fd);
     return true;

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "quba_host/Iso885915Text.h"
+
 namespace quba::host {
 namespace {
 
@@ -14,6 +16,15 @@ namespace {
 std::size_t nameBeginn(const std::string& path) {
     const std::size_t pos = path.find_last_of("/\\");
     return pos == std::string::npos ? 0 : pos + 1;
+}
+
+// 1 a file, 2 a folder, 0 anything else or nothing; a symbolic link is not followed.
+int artVon(const std::string& pfad) {
+    struct stat info {};
+    if (pfad.empty() || ::lstat(pfad.c_str(), &info) != 0) return 0;
+    if (S_ISREG(info.st_mode)) return 1;
+    if (S_ISDIR(info.st_mode)) return 2;
+    return 0;
 }
 
 }  // namespace
@@ -41,25 +52,33 @@ void HostFileSystemObject::setPath(const std::string& path) {
     erstellt_ = false;
 }
 
-int HostFileSystemObject::getKind() const {
-    struct stat info {};
-    if (path_.empty() || ::lstat(path_.c_str(), &info) != 0) return 0;
-    if (S_ISREG(info.st_mode)) return 1;
-    if (S_ISDIR(info.st_mode)) return 2;
-    return 0;
-}
+int HostFileSystemObject::getKind() const { return artVon(path_); }
 
 int HostFileSystemObject::createFile() {
     if (path_.empty()) return 1;
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(iso885915NachUtf8(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return 1;
+    struct stat info {};
+    const bool bekannt = ::fstat(fd, &info) == 0;
     ::close(fd);
+    // Without its identity the file cannot be told from another one at the name later; it
+    // stays rather than risk removing someone else's.
+    if (!bekannt) return 0;
     erstellt_ = true;
+    geraet_ = info.st_dev;
+    knoten_ = info.st_ino;
     return 0;
 }
 
 int HostFileSystemObject::removeFile() {
-    if (!erstellt_ || ::unlink(path_.c_str()) != 0) return 1;
+    if (!erstellt_) return 1;
+    const std::string pfad = iso885915NachUtf8(path_);
+    struct stat info {};
+    if (::lstat(pfad.c_str(), &info) != 0 || info.st_dev != geraet_ || info.st_ino != knoten_) {
+        erstellt_ = false;
+        return 1;
+    }
+    if (::unlink(pfad.c_str()) != 0) return 1;
     erstellt_ = false;
     return 0;
 }
@@ -74,10 +93,11 @@ int HostFileSystemObject::readAll(std::string& content) const {
 
 bool HostFileSystemObject::isAccessible(int mode) const {
     if (path_.empty()) return false;
-    if (mode == 0) return getKind() != 0;
+    const std::string pfad = iso885915NachUtf8(path_);
+    if (mode == 0) return artVon(pfad) != 0;
     if (mode == 2) {
         // An existing file is opened for writing without creating or following anything.
-        const int fd = ::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(pfad.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) return false;
         ::close(fd);
         return true;

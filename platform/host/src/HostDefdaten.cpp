@@ -72,6 +72,13 @@ int zahl(const std::string& text) {
     return static_cast<int>(wert);
 }
 
+// The digits shown of a four-digit part of the tax number: 0 to 4.
+int stellen(const std::string& text) {
+    const int wert = zahl(text);
+    if (wert < 0 || wert > 4) throw std::invalid_argument(text);
+    return wert;
+}
+
 std::vector<int> zahlen(const std::string& text, std::size_t anzahl) {
     std::vector<int> werte;
     std::istringstream in(text);
@@ -110,7 +117,8 @@ void HostDefdaten::lies(const std::string& text) {
             if (f[0] == "land" && f.size() == 3) {
                 laender_[zahl(f[1])] = f[2];
             } else if (f[0] == "format" && f.size() == 10) {
-                formate_[zahl(f[1])] = {zahl(f[2]), zahl(f[3]), zahl(f[4]), zahl(f[5]), f[6], f[7], f[8], f[9]};
+                const Formatierung neu{stellen(f[2]), stellen(f[3]), zahl(f[4]), stellen(f[5]), f[6], f[7], f[8], f[9]};
+                formate_[zahl(f[1])] = neu;
             } else if (f[0] == "verfahren" && f.size() == 7) {
                 verfahren_[{zahl(f[1]), zahl(f[2]), zahl(f[3])}] = {f[4], zahlen(f[5], 12), zahlen(f[6], 12)};
             } else if (f[0] == "finanzamt" && f.size() == 7 && f[1].size() == 4 && nurZiffern(f[1])) {

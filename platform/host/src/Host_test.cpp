@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "quba_host/HostDateien.h"
 #include "quba_host/HostSettings.h"
 #include "quba_host/HostUmgebung.h"
+#include "quba_host/Iso885915Text.h"
 #include "quba_host/StreamLogger.h"
 
 namespace quba::host {
@@ -98,6 +100,15 @@ TEST(HostFileSystemObject, ErzeugtExklusivUndLoeschtNurEigenes) {
     EXPECT_EQ(objekt.removeFile(), 0);
     EXPECT_EQ(objekt.getKind(), 0);
     EXPECT_NE(objekt.removeFile(), 0);
+    // Another run's finished PDF, renamed onto the name after createFile, stays.
+    ASSERT_EQ(objekt.createFile(), 0);
+    std::ofstream(verzeichnis.pfad + "/fertig.pdf") << "fertig";
+    std::filesystem::rename(verzeichnis.pfad + "/fertig.pdf", datei);
+    EXPECT_NE(objekt.removeFile(), 0);
+    std::string fertig;
+    ASSERT_EQ(objekt.readAll(fertig), 0);
+    EXPECT_EQ(fertig, "fertig");
+    std::filesystem::remove(datei);
 
     // A symbolic link is never followed on creation.
     const std::string ziel = verzeichnis.pfad + "/ziel";
@@ -117,6 +128,31 @@ TEST(HostFileSystemObject, ErzeugtExklusivUndLoeschtNurEigenes) {
     text.setPath(verzeichnis.pfad);
     EXPECT_EQ(text.getKind(), 2);
     EXPECT_NE(text.readAll(inhalt), 0);
+}
+
+// PDF names come as ISO-8859-15 and reach the file system as UTF-8; the print template's path
+// from the settings is taken as it stands.
+TEST(HostFileSystemObject, PdfNamenInUtf8) {
+    const TempVerzeichnis verzeichnis;
+    const std::string utf8 = verzeichnis.pfad + "/pemox_M\303\274ller-7.pdf";
+    HostFileSystemObject objekt;
+    objekt.setPath(verzeichnis.pfad + "/pemox_M\374ller-7.pdf");
+    EXPECT_FALSE(objekt.isAccessible(0));
+    ASSERT_EQ(objekt.createFile(), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(utf8));
+    EXPECT_TRUE(objekt.isAccessible(0));
+    EXPECT_TRUE(objekt.isAccessible(2));
+    EXPECT_EQ(objekt.getPath(), verzeichnis.pfad + "/pemox_M\374ller-7.pdf");
+    EXPECT_EQ(objekt.removeFile(), 0);
+    EXPECT_FALSE(std::filesystem::exists(utf8));
+
+    const std::string vorlage = verzeichnis.pfad + "/Vorl\303\244ge.xml";
+    std::ofstream(vorlage) << "<?xml";
+    objekt.setPath(vorlage);
+    EXPECT_EQ(objekt.getKind(), 1);
+    std::string inhalt;
+    ASSERT_EQ(objekt.readAll(inhalt), 0);
+    EXPECT_EQ(inhalt, "<?xml");
 }
 
 TEST(HostUmgebung, FabrikenRufenDasInstallierteAuf) {
@@ -208,6 +244,49 @@ TEST(HostDefdaten, AusText) {
         }
     }
     EXPECT_THROW(HostDefdaten::ausDatei("/nicht/da"), std::runtime_error);
+}
+
+// Digit counts that no 13-digit tax number can have (office, district and distinguishing
+// number have four digits each) are refused at load, with the line.
+TEST(HostDefdaten, UnmoeglicheFormateWerdenAbgewiesen) {
+    for (const char* falsch : {"format|91|-3|-4|0|-4||/|/|/", "format|91|-1|4|0|4||/|/|/", "format|91|3|5|0|4||/|/|/",
+                               "format|91|3|4|0|2000000000||/|/|/", "format|91|2000000000|4|0|4||/|/|/"}) {
+        try {
+            HostDefdaten::ausText(std::string("land|91|Eins\n") + falsch + "\n");
+            ADD_FAILURE() << falsch;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Defaults-Daten, Zeile 2: fehlerhafter Eintrag") << falsch;
+        }
+    }
+    // The bounds themselves; the additional number is no digit count.
+    HostDefdaten grenzen = HostDefdaten::ausText("format|91|0|4|-7|4||/|/|/\nformat|92|4|0|0|0||/|/|/\n");
+    std::string anzeige;
+    EXPECT_EQ(grenzen.konvertiereSteuernummer("9198000010010", anzeige), 0);
+    EXPECT_EQ(anzeige, "9198//1001/0");
+}
+
+TEST(Iso885915Text, BeideRichtungen) {
+    std::string alle;
+    for (int b = 1; b < 256; ++b) alle += static_cast<char>(b);
+    EXPECT_EQ(utf8NachIso885915(iso885915NachUtf8(alle)), alle);
+    EXPECT_EQ(iso885915NachUtf8("M\374ller \244 \246"), "M\303\274ller \342\202\254 \305\240");
+    const struct {
+        const char* utf8;
+        std::optional<std::string> iso;
+    } faelle[] = {
+        {"Ausdr\303\274cke", "Ausdr\374cke"},
+        {"\342\202\254", "\244"},
+        {"\302\244", std::nullopt},          // the currency sign of ISO-8859-1, not in ISO-8859-15
+        {"\304\200", std::nullopt},          // U+0100
+        {"\360\237\230\200", std::nullopt},  // U+1F600
+        {"\374", std::nullopt},              // an ISO-8859-15 byte, not UTF-8
+        {"\303", std::nullopt},              // cut off
+        {"\300\201", std::nullopt},          // overlong
+        {"\340\201\201", std::nullopt},      // overlong
+        {"\355\240\200", std::nullopt},      // a surrogate
+        {"\303\050", std::nullopt},          // no continuation byte
+    };
+    for (const auto& f : faelle) EXPECT_EQ(utf8NachIso885915(f.utf8), f.iso) << f.utf8;
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <locale>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include "Ablage.h"
 #include "Seitenbeschreibung.h"
 #include "Spalten.h"
 #include "Textsatz.h"
+#include "quba_host/Iso885915Text.h"
 #include "qubaapi/FactoryLookup.h"
 #include "qubaapi/print2/DataSetServiceQUBADataImpl.h"
 #include "qubaapi/print2/FormatConditionalAssignmentPredicate.h"
@@ -126,6 +130,21 @@ public:
     }
 };
 
+// A message to the host logger (factory 8), dropped without one.
+void logge(int stufe, const std::string& text) {
+    if (const auto fabrik = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger)) {
+        if (iface::IHostLogger* logger = fabrik()) logger->log(stufe, text);
+    }
+}
+
+// A length in points, in plain decimal.
+std::string punkte(double wert) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << wert << " pt";
+    return text.str();
+}
+
 struct Fehler : std::runtime_error {
     Fehler(int c, const std::string& text) : std::runtime_error(text), code(c) {}
     int code;
@@ -179,6 +198,7 @@ struct Reihe {
 
 // A layout set for drawing: its rows in order and its texts at a given height (and diagonal).
 struct Satz {
+    std::string vorlage;
     std::vector<Reihe> reihen;
     std::vector<Quelle> fest;
     // Whether drawing it puts anything on the page.
@@ -414,6 +434,8 @@ private:
         Satz satz;
         const Knoten* k = inhalt(vorlage);
         if (k == nullptr) return satz;
+        satz.vorlage = vorlage;
+        const std::string aeussere = std::exchange(vorlage_, vorlage);
         double y = y_;
         std::vector<Quelle> reihe;
         auto schliesse = [&](double mindestens) {
@@ -435,12 +457,26 @@ private:
             }
         }
         if (!reihe.empty()) schliesse(0);
+        vorlage_ = aeussere;
         return satz;
     }
 
     void zeichne(const Satz& satz, Bereich bereich) {
+        // Page parts drawn at a page break inside this layout set their own name meanwhile.
+        const std::string aeussere = std::exchange(vorlage_, satz.vorlage);
         for (const Reihe& r : satz.reihen) zeichneReihe(r, bereich);
         zeichneFest(satz.fest);
+        vorlage_ = aeussere;
+    }
+
+    // A text whose column is too narrow for any glyph is not drawn; the host learns which.
+    void meldeZuSchmal(const Knoten& t, double breite, double mindestens) const {
+        const std::string var = t.attribut("var");
+        std::string wo = "Vorlage \"" + vorlage_ + "\"";
+        if (zustand_.dienst->aktuell) wo += ", Feld \"" + zustand_.dienst->aktuell->identifier + "\"";
+        wo += var.empty() ? ", Text \"" + t.text + "\"" : ", Variable \"" + var + "\"";
+        logge(4, "Text nicht gedruckt, seine Spalte ist zu schmal (" + punkte(breite) + ", mindestens " +
+                     punkte(mindestens) + "): " + wo);
     }
 
     // The texts of one row, each laid out in its column no higher than `grenze`; texts that show
@@ -454,7 +490,11 @@ private:
             const Inhalt& inhalt = texte[i].inhalt;
             const Knoten& t = *texte[i].knoten;
             const double groesse = groesseVon(t);
-            if (inhalt.text.empty() || sp[i].breite() < MINDESTBREITE * groesse) continue;
+            if (inhalt.text.empty()) continue;
+            if (sp[i].breite() < MINDESTBREITE * groesse) {
+                meldeZuSchmal(t, sp[i].breite(), MINDESTBREITE * groesse);
+                continue;
+            }
             auto absatz = schriften_.setze(inhalt.text, groesse, fett(t), sp[i].breite(), lagen[i].rechts, grenze,
                                            inhalt.wiederkehrend);
             if (!absatz->zeilen().empty()) gesetzt.push_back({std::move(absatz), sp[i]});
@@ -645,6 +685,8 @@ private:
     std::map<std::string, const Knoten*> vorlagen_;
     // Headings and texts of the open blocks that wait for a field that prints, outermost first.
     std::vector<Satz> koepfe_;
+    // The layout being drawn.
+    std::string vorlage_;
     cairo_surface_t* flaeche_ = nullptr;
     cairo_t* cr_ = nullptr;
     std::string pdf_;
@@ -673,12 +715,8 @@ const Knoten& PdfDrucker::baum(const std::string& seitenbeschreibung) {
 
 int PdfDrucker::scheitert(int code, const std::string& name, const std::string& grund) {
     if (mitSpur_) spur_.push_back("fehler " + grund);
-    if (const auto fabrik = iface::factoryById<iface::LoggerFactory>(iface::kFactoryLogger)) {
-        if (iface::IHostLogger* logger = fabrik()) {
-            logger->log(4, "PDF-Erstellung" + (name.empty() ? std::string() : " von " + name) + " gescheitert (Code " +
-                               std::to_string(code) + "): " + grund);
-        }
-    }
+    logge(4, "PDF-Erstellung" + (name.empty() ? std::string() : " von " + name) + " gescheitert (Code " +
+                 std::to_string(code) + "): " + grund);
     return code;
 }
 
@@ -691,8 +729,11 @@ int PdfDrucker::printPdf(iface::IProcessingRequest* request, iface::IPrintDaten*
         }
     }
     if (daten == nullptr || factory == nullptr) return scheitert(DRUCK_AUSNAHME, "", "keine Druckdaten");
+    // The plug-in's name is ISO-8859-15 text, the file system's names are UTF-8; messages to
+    // the host logger keep the plug-in's text.
     const std::string name = daten->getPdfFileName();
-    const std::string basis = basisImOrdner(ordner_, name);
+    const std::string datei = iso885915NachUtf8(name);
+    const std::string basis = basisImOrdner(ordner_, datei);
     if (basis.empty()) {
         return scheitert(DRUCK_DATEINAME, name, "Dateiname " + name + " liegt nicht im Ausgabeordner " + ordner_);
     }
@@ -709,8 +750,8 @@ int PdfDrucker::printPdf(iface::IProcessingRequest* request, iface::IPrintDaten*
     }
     const std::string fehler = legeAb(ordner_, basis, pdf);
     if (!fehler.empty()) return scheitert(DRUCK_SCHREIBEN, name, fehler);
-    if (mitSpur_) spur_.push_back("datei " + name);
-    dateien_.push_back(name);
+    if (mitSpur_) spur_.push_back("datei " + datei);
+    dateien_.push_back(datei);
     return DRUCK_OK;
 }
 

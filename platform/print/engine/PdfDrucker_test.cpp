@@ -1,12 +1,15 @@
 #include "quba_print/PdfDrucker.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "Seitenbeschreibung.h"
@@ -135,6 +138,29 @@ std::string seiteMitZeilen(int bloecke, const std::string& werfen = "") {
     return s + "</vordruck></laufdaten></qubaprint>";
 }
 
+// A file-size limit for this process while the object lives; SIGXFSZ ignored, so a write past
+// the limit fails with EFBIG instead of ending the process.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &vorher_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = vorher_;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze() {
+        setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit vorher_{};
+    void (*signal_)(int);
+};
+
 class Engine : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { xercesc::XMLPlatformUtils::Initialize(); }
@@ -227,18 +253,57 @@ TEST_F(Engine, FehlerLassenKeineDateiUndNennenIhrenGrund) {
     EXPECT_TRUE(geloggt("gescheitert (Code 4): Fixierung gescheitert: Zeitraum"));
     EXPECT_FALSE(fs::exists(name));
     EXPECT_EQ(drucker.spur().back().rfind("fehler ", 0), 0u);
-    // A folder that cannot be written to.
-    if (geteuid() != 0) {
-        fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(drucke(name), DRUCK_SCHREIBEN);
-        fs::permissions(ordner, fs::perms::owner_all);
-        EXPECT_TRUE(geloggt("Temporaere Datei nicht anzulegen"));
-    }
     // A directory at the name is not replaced.
     fs::create_directory(ordner / "verz.pdf");
     EXPECT_EQ(drucke((ordner / "verz.pdf").string()), DRUCK_SCHREIBEN);
     EXPECT_TRUE(fs::is_directory(ordner / "verz.pdf"));
     EXPECT_EQ(dateienUnter(ordner), 0u);
+}
+
+// Writes that fail (a file-size limit fails them for root as well): the write-failure code, no
+// file of the call left, a PDF already at the name unchanged.
+TEST_F(Engine, SchreibfehlerLassenDieAlteDatei) {
+    const fs::path alt = ordner / "alt.pdf";
+    ASSERT_EQ(drucke(alt.string()), DRUCK_OK);
+    std::ifstream lesen(alt, std::ios::binary);
+    const std::string vorher((std::istreambuf_iterator<char>(lesen)), std::istreambuf_iterator<char>());
+    ASSERT_GT(vorher.size(), 100u);
+    {
+        const Dateigrenze grenze(100);
+        EXPECT_EQ(drucke(alt.string()), DRUCK_SCHREIBEN);
+        EXPECT_EQ(drucke((ordner / "neu.pdf").string()), DRUCK_SCHREIBEN);
+    }
+    std::ifstream nachher(alt, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(nachher)), std::istreambuf_iterator<char>()), vorher);
+    EXPECT_FALSE(fs::exists(ordner / "neu.pdf"));
+    EXPECT_EQ(dateienUnter(ordner), 1u);
+    EXPECT_TRUE(geloggt("gescheitert (Code 5)"));
+    EXPECT_EQ(drucker.dateien().size(), 1u);
+}
+
+// The plug-in's ISO-8859-15 name is written, and listed, as UTF-8.
+TEST_F(Engine, DateinameInUtf8) {
+    ASSERT_EQ(drucke((ordner / "pemox_M\374ller-7.pdf").string()), DRUCK_OK);
+    const std::string utf8 = (ordner / "pemox_M\303\274ller-7.pdf").string();
+    EXPECT_TRUE(fs::is_regular_file(utf8));
+    EXPECT_EQ(drucker.dateien(), std::vector<std::string>{utf8});
+    EXPECT_EQ(dateienUnter(ordner), 1u);
+}
+
+// A text whose column is too narrow shows nothing, and the host learns which one.
+TEST_F(Engine, ZuSchmaleSpalteWirdGemeldet) {
+    Weitergabe::werte = {{"wert", "1.234,56"}};
+    const std::string seite =
+        "<qubaprint><fixierungen><fixierungsklasse klassenname=\"Weitergabe\"/></fixierungen><formatvorlagen>"
+        "<vorlage name=\"seitenkopf\"><text x=\"36\" breite=\"4\" groesse=\"8\" var=\"wert\"/>"
+        "<text x=\"100\" breite=\"5\" groesse=\"9\">Kz</text><text x=\"200\">breit genug</text></vorlage>"
+        "</formatvorlagen></qubaprint>";
+    const fs::path datei = ordner / "schmal.pdf";
+    ASSERT_EQ(drucke(datei.string(), seite), DRUCK_OK);
+    EXPECT_TRUE(geloggt("zu schmal (4 pt, mindestens 9.6 pt): Vorlage \"seitenkopf\", Variable \"wert\""));
+    EXPECT_TRUE(geloggt("zu schmal (5 pt, mindestens 10.8 pt): Vorlage \"seitenkopf\", Text \"Kz\""));
+    EXPECT_FALSE(geloggt("breit genug"));
+    EXPECT_EQ(testhilfe::pdfText(testhilfe::pdfWoerter(datei.string())).find("1.234,56"), std::string::npos);
 }
 
 // Long texts wrap in their columns, rows that do not fit continue on the next page, and

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quba_print/Iso885915Text.h"
+#include "quba_host/Iso885915Text.h"
 
 namespace quba::host {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "quba_print/Iso885915Text.h"
+#include "quba_host/Iso885915Text.h"
 
 namespace quba::host {
 

@@ -50,12 +50,15 @@
 // variables; scope 2 is the block being laid out; a field's local scope reads through to its
 // block and then to the globals; texts are looked up there and then in the export map.
 //
-// The file name is the print data's PDF file name. It must name a plain file directly in the
-// output folder (its directory the folder, its base not empty, ".", ".." and without "\"); the
-// PDF goes to a new temporary file in the folder and is then renamed onto the name (Ablage.h).
-// Any failure (a bad name, an unknown class, an exception of a print class, a write error)
-// gives a non-zero code, is logged at level 4 with its cause to the host logger (factory 8),
-// and leaves no file of this call behind.
+// The file name is the print data's PDF file name: ISO-8859-15 text as the plug-in builds it,
+// converted to UTF-8, the file system's encoding, as the host's file-system object converts it.
+// It must name a plain file directly in the output folder (its directory the folder, its base
+// not empty, ".", ".." and without "\"); the PDF goes to a new temporary file in the folder and
+// is then renamed onto the name (Ablage.h). Any failure (a bad name, an unknown class, an
+// exception of a print class, a write error) gives a non-zero code, is logged at level 4 with
+// its cause to the host logger (factory 8), and leaves no file of this call behind. A text not
+// drawn because its column is too narrow is logged at level 4 with its layout, its field and
+// its variable or text.
 //
 // One engine per program; not thread-safe. The trace is kept only when asked for, for tests.
 #pragma once
@@ -96,7 +99,7 @@ public:
     // "datei NAME", "fehler TEXT". Empty without `mitSpur`.
     const std::vector<std::string>& spur() const { return spur_; }
     void spurLeeren() { spur_.clear(); }
-    // The files written, in order.
+    // The files written, in order, as UTF-8 names.
     const std::vector<std::string>& dateien() const { return dateien_; }
 
 private:
