@@ -54,7 +54,6 @@ private:
     bool umbenannt_ = false;
 };
 
-// Writes all of `inhalt`; answers 0 or the error number (EIO when nothing could be written).
 // The error number of a call that answered `ergebnis`: 0 for success (0 or more), else errno,
 // read at once, before a message is built.
 int fehlerNr(long ergebnis) { return ergebnis < 0 ? errno : 0; }
@@ -134,8 +133,10 @@ std::string ersetzeImOrdner(const std::string& verzeichnis, const std::string& b
 }
 
 std::string schreibeDatei(const std::string& pfad, std::string_view inhalt, mode_t modus) {
+    // Only the entry itself counts: a symbolic link to a device is replaced like any other link.
     struct stat ziel {};
-    if ((::stat(pfad.c_str(), &ziel) == 0 && !S_ISREG(ziel.st_mode) && !S_ISDIR(ziel.st_mode)) ||
+    if ((::lstat(pfad.c_str(), &ziel) == 0 && !S_ISREG(ziel.st_mode) && !S_ISDIR(ziel.st_mode) &&
+         !S_ISLNK(ziel.st_mode)) ||
         istProzessLink(pfad)) {
         return schreibeDirekt(pfad, inhalt);
     }

@@ -50,9 +50,10 @@ TEST_F(DateiSchreiben, ErsetztDenEintragAmNamen) {
     std::ofstream(ordner / "ziel") << "bleibt";
     fs::create_hard_link(ordner / "ziel", ordner / "hart");
     fs::create_symlink(ordner / "ziel", ordner / "sym");
+    fs::create_symlink("/dev/null", ordner / "geraet");
     std::ofstream(ordner / "alt") << "alt";
     fs::permissions(ordner / "alt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    for (const char* name : {"hart", "sym", "alt", "neu"}) {
+    for (const char* name : {"hart", "sym", "geraet", "alt", "neu"}) {
         EXPECT_EQ(schreibeDatei((ordner / name).string(), "neu", 0644), "") << name;
         EXPECT_EQ(inhalt(ordner / name), "neu") << name;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ordner / name))) << name;
@@ -60,7 +61,7 @@ TEST_F(DateiSchreiben, ErsetztDenEintragAmNamen) {
     EXPECT_EQ(inhalt(ordner / "ziel"), "bleibt");
     EXPECT_EQ(fs::status(ordner / "alt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(namen(), "alt hart neu sym ziel ");
+    EXPECT_EQ(namen(), "alt geraet hart neu sym ziel ");
 }
 
 // A write that fails (here past a file-size limit, which holds for root too) leaves the old file
