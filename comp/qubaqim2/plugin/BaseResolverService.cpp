@@ -1,5 +1,7 @@
 #include "BaseResolverService.h"
 
+#include <utility>
+
 #include "qubaapi/FactoryLookup.h"
 
 namespace quba::qim2 {
@@ -12,9 +14,9 @@ const std::string SCHEMA_VERSION_SCHLUESSEL = "ZOUFUDZRURUOUZUFUWZUUZIEIRUPUHUGT
 constexpr int STANDARD_SCHEMA_VERSION = 8;
 }  // namespace
 
-BaseResolverService::BaseResolverService(iface::IPluginContext* kontext, const SchemaTableEntry* tabelle,
+BaseResolverService::BaseResolverService(std::unique_ptr<iface::IPluginContext> kontext, const SchemaTableEntry* tabelle,
                                          std::size_t anzahl)
-    : BasePluginService(kontext), tabelle_(tabelle), anzahl_(anzahl) {}
+    : BasePluginService(std::move(kontext)), tabelle_(tabelle), anzahl_(anzahl) {}
 
 bool BaseResolverService::getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
                                     int& compressedSize) const {

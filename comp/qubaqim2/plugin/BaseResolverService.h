@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "BasePluginService.h"
@@ -22,7 +23,7 @@ struct SchemaTableEntry {
 
 class BaseResolverService : public BasePluginService<plugin2::iface::ISchemaResolverService> {
 public:
-    BaseResolverService(plugin2::iface::IPluginContext* kontext, const SchemaTableEntry* tabelle, std::size_t anzahl);
+    BaseResolverService(std::unique_ptr<plugin2::iface::IPluginContext> kontext, const SchemaTableEntry* tabelle, std::size_t anzahl);
 
     bool getSchema(std::string name, const unsigned char*& data, int& uncompressedSize,
                    int& compressedSize) const override;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
@@ -120,6 +124,36 @@ TEST(ProcessingInfoService, ErsterWertBleibt) {
     wert = "unveraendert";
     EXPECT_FALSE(dienst.getProperty("unbekannt", wert));
     EXPECT_EQ(wert, "unveraendert");
+}
+
+class ZaehlenderKontext : public plugin2::iface::IPluginContext {
+public:
+    explicit ZaehlenderKontext(int& geloescht) : geloescht_(geloescht) {}
+    ~ZaehlenderKontext() override { ++geloescht_; }
+
+private:
+    int& geloescht_;
+};
+
+struct WirftBeimBau {
+    WirftBeimBau() { throw std::runtime_error("Bau"); }
+};
+
+// A service whose member throws while it is built, after the base has taken the context.
+class DienstMitWerfendemGlied : public ProcessingInfoService {
+public:
+    using ProcessingInfoService::ProcessingInfoService;
+
+private:
+    WirftBeimBau glied_;
+};
+
+TEST(BasePluginService, KontextEinmalGeloeschtWennDerBauScheitert) {
+    int geloescht = 0;
+    std::unique_ptr<plugin2::iface::IPluginContext> kontext = std::make_unique<ZaehlenderKontext>(geloescht);
+    EXPECT_THROW(DienstMitWerfendemGlied{std::move(kontext)}, std::runtime_error);
+    EXPECT_EQ(kontext, nullptr);
+    EXPECT_EQ(geloescht, 1);
 }
 
 TEST(PemoxDataProcessingService, LiestNurEinfacheBloecke) {

@@ -1,5 +1,7 @@
 #include "PemoxDataProcessingService.h"
 
+#include <utility>
+
 #include "AusnahmeGrenze.h"
 #include "DruckFormular.h"
 #include "PemoxProcessingSteps.h"
@@ -23,8 +25,8 @@ namespace iface = plugin2::iface;
 PemoxDataProcessingService::PemoxDataProcessingService(const qim2::IFormularFront* validator,
                                                        const unsigned char* druckvorlage, int druckvorlageGroesse,
                                                        const qim2::DruckvorlageInformation* information,
-                                                       iface::IPluginContext* kontext)
-    : BasePluginService(kontext),
+                                                       std::unique_ptr<iface::IPluginContext> kontext)
+    : BasePluginService(std::move(kontext)),
       validator_(validator),
       druckvorlage_(druckvorlage),
       druckvorlageGroesse_(druckvorlageGroesse),

@@ -14,6 +14,7 @@
 // description, which are the library's.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "BasePluginService.h"
@@ -27,7 +28,7 @@ class PemoxDataProcessingService : public qim2::BasePluginService<plugin2::iface
 public:
     PemoxDataProcessingService(const qim2::IFormularFront* validator, const unsigned char* druckvorlage,
                                int druckvorlageGroesse, const qim2::DruckvorlageInformation* information,
-                               plugin2::iface::IPluginContext* kontext);
+                               std::unique_ptr<plugin2::iface::IPluginContext> kontext);
 
     int read(plugin2::iface::IProcessingRequest* request, void* unused) override;
     int reservedOperation2(void*, void*) override { return qim2::RC_NICHT_UNTERSTUETZT; }

@@ -34,8 +34,8 @@ char* kopiereVersion(char* puffer, const char* version) {
 }
 
 // The service that erzeuge makes, or null when that throws. erzeuge is given the guard of the
-// context, which deletes it until a service has taken it: erzeuge constructs the service over
-// the guarded context (the constructors take it without throwing) and then releases the guard.
+// context, which deletes it until a service has taken it over: erzeuge moves it into the
+// service's constructor, whose base owns it from then on.
 template <typename Schnittstelle, typename Erzeuge>
 Schnittstelle* neuerDienst(const char* getter, iface::IPluginContext* kontext, Erzeuge erzeuge) noexcept {
     std::unique_ptr<iface::IPluginContext> ohneDienst(kontext);
@@ -46,9 +46,7 @@ Schnittstelle* neuerDienst(const char* getter, iface::IPluginContext* kontext, E
 // A new service over the guarded context, which it then owns.
 template <typename Dienst, typename... Argumente>
 std::unique_ptr<Dienst> ueberKontext(std::unique_ptr<iface::IPluginContext>& kontext, Argumente&&... argumente) {
-    auto dienst = std::make_unique<Dienst>(std::forward<Argumente>(argumente)..., kontext.get());
-    kontext.release();
-    return dienst;
+    return std::make_unique<Dienst>(std::forward<Argumente>(argumente)..., std::move(kontext));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ProcessingInfoService.h"
 
+#include <utility>
+
 #include "AusnahmeGrenze.h"
 
 namespace quba::qim2 {
@@ -10,7 +12,8 @@ const std::string BETA = "isBetaVersion";
 
 }  // namespace
 
-ProcessingInfoService::ProcessingInfoService(plugin2::iface::IPluginContext* kontext) : BasePluginService(kontext) {}
+ProcessingInfoService::ProcessingInfoService(std::unique_ptr<plugin2::iface::IPluginContext> kontext)
+    : BasePluginService(std::move(kontext)) {}
 
 bool ProcessingInfoService::getProperty(const std::string& key, std::string& value) const {
     return ohneAusnahme("ProcessingInfoService::getProperty()", false, [&] {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "BasePluginService.h"
@@ -16,7 +17,7 @@ namespace quba::qim2 {
 
 class ProcessingInfoService : public BasePluginService<plugin2::iface::IProcessingInfoService> {
 public:
-    explicit ProcessingInfoService(plugin2::iface::IPluginContext* kontext);
+    explicit ProcessingInfoService(std::unique_ptr<plugin2::iface::IPluginContext> kontext);
 
     bool getProperty(const std::string& key, std::string& value) const override;
     void setProperty(const std::string& key, const std::string& value) override;

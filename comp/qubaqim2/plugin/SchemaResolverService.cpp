@@ -1,6 +1,7 @@
 #include "SchemaResolverService.h"
 
 #include <iterator>
+#include <utility>
 
 #include "AusnahmeGrenze.h"
 #include "schema/SchemaDaten.h"
@@ -28,8 +29,8 @@ const qim2::SchemaTableEntry SCHEMATA[] = {
 
 }  // namespace
 
-SchemaResolverService::SchemaResolverService(plugin2::iface::IPluginContext* kontext)
-    : BaseResolverService(kontext, SCHEMATA, std::size(SCHEMATA)) {}
+SchemaResolverService::SchemaResolverService(std::unique_ptr<plugin2::iface::IPluginContext> kontext)
+    : BaseResolverService(std::move(kontext), SCHEMATA, std::size(SCHEMATA)) {}
 
 bool SchemaResolverService::getExternalSchemaLocation(std::string& location) const {
     return qim2::ohneAusnahme("SchemaResolverService::getExternalSchemaLocation()", false, [&] {

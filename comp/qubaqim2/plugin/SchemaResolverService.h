@@ -6,6 +6,7 @@
 // Owned by the host; destroying it deletes the plug-in context.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "BaseResolverService.h"
@@ -14,7 +15,7 @@ namespace quba::pemox::az2016 {
 
 class SchemaResolverService : public qim2::BaseResolverService {
 public:
-    explicit SchemaResolverService(plugin2::iface::IPluginContext* kontext);
+    explicit SchemaResolverService(std::unique_ptr<plugin2::iface::IPluginContext> kontext);
 
     bool getExternalSchemaLocation(std::string& location) const override;
     bool getSchemaLocation(std::string&) const override { return false; }

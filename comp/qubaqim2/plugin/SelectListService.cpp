@@ -1,5 +1,6 @@
 #include "SelectListService.h"
 
+#include <utility>
 #include <vector>
 
 #include "AusnahmeGrenze.h"
@@ -49,8 +50,8 @@ void collectFelder(const meta::IMetaContainer& container, std::vector<const meta
 
 }  // namespace
 
-SelectListService::SelectListService(const IFormularFront& validator, plugin2::iface::IPluginContext* kontext)
-    : BasePluginService(kontext), meta_(validator.getMeta()) {}
+SelectListService::SelectListService(const IFormularFront& validator, std::unique_ptr<plugin2::iface::IPluginContext> kontext)
+    : BasePluginService(std::move(kontext)), meta_(validator.getMeta()) {}
 
 int SelectListService::getSelectList(const std::string& feldkennung, std::string& document) {
     const std::size_t vorher = document.size();

@@ -9,6 +9,7 @@
 // form, 610001018. Owned by the host; destroying it deletes the plug-in context.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "BasePluginService.h"
@@ -20,7 +21,7 @@ namespace quba::qim2 {
 
 class SelectListService : public BasePluginService<plugin2::iface::ISelectListService> {
 public:
-    SelectListService(const IFormularFront& validator, plugin2::iface::IPluginContext* kontext);
+    SelectListService(const IFormularFront& validator, std::unique_ptr<plugin2::iface::IPluginContext> kontext);
 
     int getSelectList(const std::string& feldkennung, std::string& document) override;
 

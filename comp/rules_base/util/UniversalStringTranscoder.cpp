@@ -74,6 +74,37 @@ XMLChString dekodiere(xercesc::XMLTranscoder& t, const std::string& text) {
     return ergebnis;
 }
 
+// The code point of the first character of the text that the transcoder cannot write (a
+// surrogate pair is one character), or 0 when it finds none.
+unsigned int ersteNichtDarstellbare(xercesc::XMLTranscoder& t, const XMLCh* text, XMLSize_t m) {
+    for (XMLSize_t i = 0; i < m; ++i) {
+        unsigned int zeichen = text[i];
+        if (zeichen >= 0xD800 && zeichen <= 0xDBFF && i + 1 < m && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            zeichen = 0x10000 + ((zeichen - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        }
+        if (!t.canTranscodeTo(zeichen)) {
+            return zeichen;
+        }
+    }
+    return 0;
+}
+
+// The parser's transcoder names the character after the one it cannot write (0x0 at the end
+// of a text); the error names that character itself. When none is found the parser's error
+// stands.
+[[noreturn]] void wirfNichtDarstellbar(xercesc::XMLTranscoder& t, const XMLCh* text, XMLSize_t m) {
+    const unsigned int zeichen = ersteNichtDarstellbare(t, text, m);
+    if (zeichen == 0) {
+        wirfUnvollstaendig(xercesc::XMLExcepts::Trans_Unrepresentable);
+    }
+    XMLCh hex[16];
+    xercesc::XMLString::binToText(zeichen, hex, 15, 16, xercesc::XMLPlatformUtils::fgMemoryManager);
+    throw xercesc::TranscodingException(__FILE__, __LINE__, xercesc::XMLExcepts::Trans_Unrepresentable, hex,
+                                        t.getEncodingName(), nullptr, nullptr,
+                                        xercesc::XMLPlatformUtils::fgMemoryManager);
+}
+
 std::string kodiere(xercesc::XMLTranscoder& t, const XMLCh* text, XMLSize_t m) {
     if (text == nullptr || m == 0) {
         return std::string();
@@ -83,10 +114,18 @@ std::string kodiere(xercesc::XMLTranscoder& t, const XMLCh* text, XMLSize_t m) {
     }
     std::string ergebnis(4 * m + 1, '\0');
     XMLSize_t gegessen = 0;
-    const XMLSize_t anzahl = t.transcodeTo(text, m, reinterpret_cast<XMLByte*>(ergebnis.data()), 4 * m, gegessen,
-                                           xercesc::XMLTranscoder::UnRep_Throw);
+    XMLSize_t anzahl = 0;
+    try {
+        anzahl = t.transcodeTo(text, m, reinterpret_cast<XMLByte*>(ergebnis.data()), 4 * m, gegessen,
+                               xercesc::XMLTranscoder::UnRep_Throw);
+    } catch (const xercesc::TranscodingException& e) {
+        if (e.getCode() != xercesc::XMLExcepts::Trans_Unrepresentable) {
+            throw;
+        }
+        wirfNichtDarstellbar(t, text, m);
+    }
     if (gegessen != m) {
-        wirfUnvollstaendig(xercesc::XMLExcepts::Trans_Unrepresentable);
+        wirfNichtDarstellbar(t, text, m);
     }
     ergebnis.resize(anzahl);
     return ergebnis;

@@ -10,34 +10,13 @@
 #include "rules_base/LoggerImpl.h"
 #include "rules_meta/XMLException.h"
 #include "rules_meta/XmlText.h"
+#include "util/xml/HandlerInstallation.h"
 #include "util/xml/HardenedSaxReader.h"
 
 namespace tarvelrules_33_0 {
 
+using quba::util::xml::HandlerInstallation;
 using quba::util::xml::HardenedSaxReader;
-
-namespace {
-
-// Hands the read's handler to the parser and takes it back when the read ends, also when it
-// throws, so that a kept parser never points at a handler that is gone.
-class HandlerEinsatz {
-public:
-    HandlerEinsatz(HardenedSaxReader& parser, KXMLNutzdatenHandler& handler) : parser_(parser) {
-        parser_.setContentHandler(&handler);
-        parser_.setErrorHandler(&handler);
-    }
-    ~HandlerEinsatz() {
-        parser_.setContentHandler(nullptr);
-        parser_.setErrorHandler(nullptr);
-    }
-    HandlerEinsatz(const HandlerEinsatz&) = delete;
-    HandlerEinsatz& operator=(const HandlerEinsatz&) = delete;
-
-private:
-    HardenedSaxReader& parser_;
-};
-
-}  // namespace
 
 KXMLReader::KXMLReader(bool mitWurzelelement, bool utf8, Parser parser)
     : mitWurzelelement_(mitWurzelelement), utf8_(utf8), behalten_(parser == Parser::Behalten) {}
@@ -65,7 +44,7 @@ void KXMLReader::read(const std::string& xml, XMLReaderErgebnis& ergebnis, ILogg
         if (behalten_) parser_ = std::move(eigener);
     }
     KXMLNutzdatenHandler handler(ergebnis, log, fehler, mitWurzelelement_, utf8_);
-    const HandlerEinsatz einsatz(*parser, handler);
+    const HandlerInstallation installation(*parser, handler);
 
     bool fehlgeschlagen = true;
     std::string meldung;

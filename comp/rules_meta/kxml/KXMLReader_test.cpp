@@ -189,7 +189,11 @@ TEST(KXMLReader, ParseFailuresBecomeXmlExceptions) {
     const Case faelle[] = {
         {DEKL + "<X version=\"1\"><A>1</B></X>", ""},
         {DEKL + "<X version=\"1\"><A>1</A>", ""},
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><X version=\"1\"><A>\342\230\203</A></X>", ""},
+        // Characters ISO-8859-15 does not have are named, one of the basic plane and one beyond.
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><X version=\"1\"><A>\342\230\203</A></X>",
+         "char 0x2603 is not representable in 'ISO-8859-15'"},
+        {DEKL + "<X version=\"1\"><A>a&#x1F600;b</A></X>", "char 0x1F600 is not representable in 'ISO-8859-15'"},
+        {DEKL + "<X version=\"1\"><A>&#x1F600;</A></X>", "char 0x1F600 is not representable"},
         {DEKL + "<!DOCTYPE X [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>"
                 "<X version=\"1\"><A>&b;&b;&b;&b;</A></X>",
          "DOCTYPE"},

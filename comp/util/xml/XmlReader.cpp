@@ -10,6 +10,7 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include "util/StringUtil.h"
+#include "util/xml/HandlerInstallation.h"
 #include "util/xml/WrongEncodingException.h"
 #include "util/xml/XmlParseState.h"
 #include "util/xml/XmlTransform.h"
@@ -22,29 +23,6 @@ namespace quba::util::xml {
 using namespace xercesc;
 
 namespace {
-
-// Takes the read's handlers off the parser again when the read ends, however it ends, so
-// that a kept parser never points at handlers that are gone.
-class HandlerInstallation {
-public:
-    HandlerInstallation(SAX2XMLReader& parser, XmlReaderHandler& handler, XmlEncodingHandler& encodingHandler)
-        : parser_(parser), encodingHandler_(encodingHandler) {
-        parser_.setContentHandler(&handler);
-        parser_.setErrorHandler(&handler);
-        parser_.installAdvDocHandler(&encodingHandler_);
-    }
-    ~HandlerInstallation() {
-        parser_.removeAdvDocHandler(&encodingHandler_);
-        parser_.setContentHandler(nullptr);
-        parser_.setErrorHandler(nullptr);
-    }
-    HandlerInstallation(const HandlerInstallation&) = delete;
-    HandlerInstallation& operator=(const HandlerInstallation&) = delete;
-
-private:
-    SAX2XMLReader& parser_;
-    XmlEncodingHandler& encodingHandler_;
-};
 
 // Encodings in which the byte of "<" stands for nothing else, so that a tag's start can be
 // found by looking back from the parser's offset.
@@ -122,7 +100,7 @@ XmlResultSet read(const char* input, std::size_t length, const XmlQuery& root, c
     }
     XmlEncodingHandler encodingHandler(expectedEncoding, state.transcoder);
     if (output != nullptr) encodingHandler.requireAsciiMarkup();
-    HandlerInstallation installation(*state.parser, handler, encodingHandler);
+    const HandlerInstallation installation(*state.parser, handler, &encodingHandler);
 
     XmlResultSet result = XmlResultSet::errorOnly(XmlResultSet::kOk, std::string(), false);
     // A read that ends by an exception not caught below leaves the parse unusable too.

@@ -1,6 +1,7 @@
 // SAX2 handler of the XPath reader (XmlReaderHandler.h).
 #include "xml/XmlReaderHandler.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -84,8 +85,13 @@ void XmlReaderHandler::setTokenStart(std::size_t offset) { tokenStart_ = checked
 void XmlReaderHandler::beginTag() {
     if (!findTagStarts_) return;
     const std::size_t end = sourceOffset();
-    const void* open = end == 0 ? nullptr : memrchr(input_, '<', end);
+    // The tag's "<" lies at or after the previous tag's: look back only that far, and before
+    // it only when nothing is found there, so that no call scans the whole prefix again.
+    const std::size_t from = std::min(lastTagStart_, end);
+    const void* open = end > from ? memrchr(input_ + from, '<', end - from) : nullptr;
+    if (open == nullptr && from > 0) open = memrchr(input_, '<', from);
     const std::size_t tag = open ? static_cast<std::size_t>(static_cast<const char*>(open) - input_) : 0;
+    lastTagStart_ = tag;
     if (stopRequested_ && tag != stopToken_) throw XmlReadStopped();
     tokenStart_ = tag;
 }

@@ -115,6 +115,7 @@ private:
     bool findTagStarts_ = false;
     std::size_t stopToken_ = 0;  // the tag at which the stop was requested
     std::size_t tokenStart_;
+    std::size_t lastTagStart_ = 0;  // where beginTag last found a tag's "<"
     std::string name_;  // reused buffer for converted names
 
     // Transform mode.

@@ -261,9 +261,10 @@ TEST(PluginLaden, WiederholtesLadenLaesstNichtsZurueck) {
     constexpr int ZYKLEN = 20;
     for (int i = 0; i < ZYKLEN; ++i) ladeVerarbeiteEntlade(beispiel);
     const std::size_t nachher = belegterSpeicher();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // The sanitizer's runtime keeps memory of its own for every library loaded; its leak check
-    // at exit reports what the cycles lost instead.
+    // at exit reports what the cycles lost instead. (ThreadSanitizer's allocator is not the one
+    // mallinfo2 counts.)
     static_cast<void>(vorher);
     static_cast<void>(nachher);
 #else

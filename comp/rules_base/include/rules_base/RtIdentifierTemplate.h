@@ -6,7 +6,9 @@
 // made by the builder is one shared, immutable instance, so that building and copying a plain
 // template allocates nothing beyond a long name or a text. That instance and the empty text are
 // owned by the library and destroyed when it is unloaded, after every template in static storage
-// (see Anker). Not thread-safe.
+// (see Anker). Const use is safe from any thread: a rule set builds its templates once and reads
+// them from several threads; the shared objects are made once, thread-safely. Changing a template
+// while another thread uses it is not.
 #pragma once
 
 #include "rules_base/IndexRange.h"
@@ -25,8 +27,8 @@ class RtInternalIdentifier;
 class SemanticIndexTemplate;
 
 // The name of a template: up to KURZ bytes inside the object, longer names on the heap. An
-// inline name is copied and moved without a call of the variable-length memcpy, since rules
-// build and copy their template lists on every call. A plain value; not thread-safe.
+// inline name is copied and moved without a call of the variable-length memcpy, which keeps
+// copies of a template cheap. A plain value; const use is safe from any thread.
 class VorlagenName {
 public:
     static constexpr std::size_t KURZ = 20;
@@ -124,7 +126,7 @@ public:
     RtIdentifierTemplate() : kind_(LEER) {}
     RtIdentifierTemplate(std::string name, IndexRange usb, IndexRanges indexRanges,
                          std::unique_ptr<SemanticIndexTemplate> semantic, std::string text, int32_t kind);
-    // Copies, moves and destruction are inline: rules copy their template lists on every call.
+    // Copies, moves and destruction are inline, so that a copy of a plain template costs little.
     RtIdentifierTemplate(const RtIdentifierTemplate& other)
         : anker_(other.anker_),
           name_(other.name_),
