@@ -15,6 +15,7 @@
 #include "Seitenbeschreibung.h"
 #include "Spalten.h"
 #include "quba_host/HostUmgebung.h"
+#include "quba_host/Iso885915Text.h"
 #include "quba_host/StreamLogger.h"
 #include "qubaapi/print2/FormatFixationExternalClass.h"
 #include "qubaapi/print2/ObjectFactory.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "quba_host/Iso885915Text.h"
 
 namespace quba::host {
 
