@@ -38,9 +38,9 @@
 // before the first field of the block or of a block inside it that prints something (a field
 // whose layout is "keinDruck", or whose texts are all empty, prints nothing); they then go onto
 // the page together with that field's first row, and all start the next page when they do not
-// fit below the run data already there. A text with y stays at that height (the top of its first line) and is cut to
-// what fits above the printable area's bottom edge; a diagonal text is made smaller until it fits
-// the printable area. Nothing is drawn outside the printable area, and no text is laid out beyond
+// fit below the run data already there. A text with y stays at that height (the top of its
+// first line) and is cut to what fits above the printable area's bottom edge; a diagonal text is
+// made smaller until it fits the printable area. Nothing is drawn outside the printable area, and no text is laid out beyond
 // what its area can hold. Texts of the page description stay laid out for the next PDFs;
 // fontconfig, from the first engine of the process on, knows only the two DejaVu Sans files
 // (Textsatz.h).
