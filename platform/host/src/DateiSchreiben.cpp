@@ -135,8 +135,8 @@ std::string ersetzeImOrdner(const std::string& verzeichnis, const std::string& b
 std::string schreibeDatei(const std::string& pfad, std::string_view inhalt, mode_t modus) {
     // Only the entry itself counts: a symbolic link to a device is replaced like any other link.
     struct stat ziel {};
-    if ((::lstat(pfad.c_str(), &ziel) == 0 && !S_ISREG(ziel.st_mode) && !S_ISDIR(ziel.st_mode) &&
-         !S_ISLNK(ziel.st_mode)) ||
+    const bool vorhanden = ::lstat(pfad.c_str(), &ziel) == 0;
+    if ((vorhanden && !S_ISREG(ziel.st_mode) && !S_ISDIR(ziel.st_mode) && !S_ISLNK(ziel.st_mode)) ||
         istProzessLink(pfad)) {
         return schreibeDirekt(pfad, inhalt);
     }
@@ -145,8 +145,7 @@ std::string schreibeDatei(const std::string& pfad, std::string_view inhalt, mode
     const std::string basis = strich == std::string::npos ? pfad : pfad.substr(strich + 1);
     if (basis.empty()) return pfad + " ist ein Ordner";
     // The rename needs only the folder's permission: a file its owner made read-only stays.
-    struct stat bisher {};
-    if (::lstat(pfad.c_str(), &bisher) == 0 && S_ISREG(bisher.st_mode)) {
+    if (vorhanden && S_ISREG(ziel.st_mode)) {
         if (const int nummer = fehlerNr(::eaccess(pfad.c_str(), W_OK)); nummer != 0) {
             return grund(pfad + " nicht beschreibbar", nummer);
         }

@@ -6,8 +6,6 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,12 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include "PluginBibliothek.h"
+#include "quba_host/DateiLesen.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSteuerung.h"
 #include "quba_host/HostUmgebung.h"
 #include "qubaapi/PluginEntryPoints.h"
 #include "testing/HostAttrappe.h"
-
 
 namespace {
 
@@ -36,41 +35,11 @@ const std::set<std::string> EINSTIEGE = {"quba_plugin2_initialize",
                                          "getQubaSharedLibFileversion",
                                          "getQubaSharedLibProductversion"};
 
-class Bibliothek {
-public:
-    Bibliothek() : handle_(dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_LOCAL)) {}
-    ~Bibliothek() {
-        if (handle_ != nullptr) dlclose(handle_);
-    }
-    template <typename F>
-    F get(const char* name) const {
-        return reinterpret_cast<F>(dlsym(handle_, name));
-    }
-    bool geladen() const { return handle_ != nullptr; }
-
-private:
-    void* handle_;
-};
-
-struct Registrierung {
-    int typ;
-    std::string getter;
-    std::string plugin;
-    std::map<std::string, std::string> eigenschaften;
-};
-
-class RegistryAttrappe : public iface::IPluginRegistry {
-public:
-    void setPluginVersions(const std::string& p, const std::string& f, const std::string& l) override {
-        versionen = {p, f, l};
-    }
-    void registerService(int typ, const std::string& getter, const std::string& plugin,
-                         const std::map<std::string, std::string>& eigenschaften) override {
-        registrierungen.push_back({typ, getter, plugin, eigenschaften});
-    }
-    std::vector<std::string> versionen;
-    std::vector<Registrierung> registrierungen;
-};
+using quba::host::test::Bibliothek;
+using quba::host::test::Fehlertexte;
+using quba::host::test::Kontext;
+using quba::host::test::RegistryAttrappe;
+using quba::host::test::Registrierung;
 
 class ZaehlenderKontext : public iface::IPluginContext {
 public:
@@ -204,13 +173,6 @@ TEST(PluginLaden, WirdEntladen) {
 // Bytes the program holds on the heap now.
 std::size_t belegterSpeicher() { return mallinfo2().uordblks; }
 
-class Kontext : public iface::IPluginContext {};
-
-class Fehlertexte : public iface::IFehlertexte {
-public:
-    std::string getFehlertext(int code) const override { return std::to_string(code); }
-};
-
 // Initialises the loaded library, reads and processes the sample (so the rule set runs and
 // builds its templates) and frees what the library made.
 void verarbeite(const Bibliothek& bibliothek, const std::string& beispiel) {
@@ -250,9 +212,7 @@ void ladeVerarbeiteEntlade(const std::string& beispiel) {
 }
 
 TEST(PluginLaden, WiederholtesLadenLaesstNichtsZurueck) {
-    std::ifstream in(std::string(BEISPIELE) + "/pemox_2016_zwei_bloecke.xml", std::ios::binary);
-    ASSERT_TRUE(in);
-    const std::string beispiel((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string beispiel = quba::host::liesDatei(std::string(BEISPIELE) + "/pemox_2016_zwei_bloecke.xml");
     xercesc::XMLPlatformUtils::Initialize();
     // One heap for every thread, so that the count below covers the threads' memory too.
     mallopt(M_ARENA_MAX, 1);

@@ -7,10 +7,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstddef>
-#include <fstream>
-#include <iterator>
 #include <latch>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -19,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "PluginBibliothek.h"
+#include "quba_host/DateiLesen.h"
 #include "quba_host/HostDefdaten.h"
 #include "quba_host/HostSteuerung.h"
 #include "quba_host/HostUmgebung.h"
@@ -32,25 +31,11 @@ namespace iface = quba::plugin2::iface;
 constexpr int THREADS = 8;
 constexpr int RUNDEN = 25;
 
-std::string liesDatei(const std::string& pfad) {
-    std::ifstream in(pfad, std::ios::binary);
-    EXPECT_TRUE(in) << pfad;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-class Kontext : public iface::IPluginContext {};
-
-class Fehlertexte : public iface::IFehlertexte {
-public:
-    std::string getFehlertext(int code) const override { return std::to_string(code); }
-};
-
-class Registry : public iface::IPluginRegistry {
-public:
-    void setPluginVersions(const std::string&, const std::string&, const std::string&) override {}
-    void registerService(int, const std::string&, const std::string&,
-                         const std::map<std::string, std::string>&) override {}
-};
+using quba::host::liesDatei;
+using quba::host::test::Bibliothek;
+using quba::host::test::Fehlertexte;
+using quba::host::test::Kontext;
+using quba::host::test::RegistryAttrappe;
 
 // A host logger for many threads: counts the messages.
 class ZaehlenderLogger : public iface::IHostLogger {
@@ -116,12 +101,12 @@ TEST(PluginNebenlaeufig, AchtThreadsLesenUndVerarbeitenWieEiner) {
         quba::host::HostDienste host;
         host.logger = [&logger] { return &logger; };
         const quba::host::HostDiensteScope dienste(std::move(host));
-        void* bibliothek = dlopen(PLUGIN_PFAD, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(bibliothek, nullptr) << dlerror();
-        Registry registry;
-        ASSERT_TRUE(reinterpret_cast<iface::InitializeFunc>(dlsym(bibliothek, iface::kInitializeName))(&registry));
-        const auto getter = reinterpret_cast<iface::DataProcessingGetter>(
-            dlsym(bibliothek, "quba_plugin_get_dataprocessing_service_pemox"));
+        const Bibliothek bibliothek;
+        ASSERT_TRUE(bibliothek.geladen()) << dlerror();
+        RegistryAttrappe registry;
+        ASSERT_TRUE(bibliothek.get<iface::InitializeFunc>(iface::kInitializeName)(&registry));
+        const auto getter =
+            bibliothek.get<iface::DataProcessingGetter>("quba_plugin_get_dataprocessing_service_pemox");
         ASSERT_NE(getter, nullptr);
 
         // The threads start together on the freshly loaded library, each sample in a different
@@ -159,7 +144,6 @@ TEST(PluginNebenlaeufig, AchtThreadsLesenUndVerarbeitenWieEiner) {
                 EXPECT_EQ(ergebnisse[t][i], einzeln[welches]) << "thread " << t << ", request " << i;
             }
         }
-        dlclose(bibliothek);
     }
     EXPECT_GT(logger.anzahl(), 0u);
     xercesc::XMLPlatformUtils::Terminate();
